@@ -1,0 +1,7 @@
+#include "core/singleton.h"
+
+#include "engine/engine.h"
+
+bool AreSingletonsAnswering() {
+    return !Engine::IsQuitting();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/faults.h"
+#include "engine/scene/scenes.h"
+
+bool AreSingletonsAnswering();
+
+// The base of the scene's managers. `T::Instance()` is the live T: the one on an active object of the scene, or else a
+// blank one made on the spot. It is empty once the game is quitting.
+template <class T>
+class Singleton : public Component {
+public:
+    static Ref<T> Instance() {
+        static Ref<T> instance;
+        if (!AreSingletonsAnswering()) return {};
+        if (!instance) instance = Scenes::Find<T>();
+        if (!instance) instance = SceneObject::Create("(singleton) " + ClassName(typeid(T))).template Add<T>();
+        return instance;
+    }
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+};
+
+// Queries see triggers and this frame's moves. Results come in an order that depends only on what happened before.
+namespace Physics {
+
+inline constexpr Vec2 kGravity{0, -9.81f};
+
+// No two layers meet until this says so. It holds for the whole launch.
+void SetContact(Layer layer, LayerMask others);
+
+std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask mask = LayerMask::All());
+std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::All());
+// Refills `found` with at most `limit` colliders, without allocating once it has grown.
+void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Collider>>& found, int limit = 1 << 30);
+std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask = LayerMask::All());
+
+// A cast that starts inside a collider hits it at distance 0. The lists are sorted by distance.
+std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = LayerMask::All());
+std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask = LayerMask::All());
+std::optional<RayHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
+                                 LayerMask mask = LayerMask::All());
+std::vector<RayHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float length,
+                                  LayerMask mask = LayerMask::All());
+
+// Called by the engine: moves the bodies, finds the contacts, and then reports them.
+void Step(float seconds);
+
+}  // namespace Physics

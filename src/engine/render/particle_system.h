@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/curve.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+// What a particle system emits. Lengths are in the object's local units.
+struct ParticleSettings {
+    struct Range {
+        float min;
+        float max;
+    };
+
+    Sprite sprite;
+    int burst = 0;       // particles at the start
+    float rate = 0;      // particles a second
+    float duration = 1;  // seconds of emission
+    bool loop = false;
+
+    Range lifetime{0.4f, 0.6f};
+    Range speed{0, 0};  // negative flies inwards
+    Range size{0.1f, 0.1f};
+    Range spin{0, 0};  // degrees a second; a spinning particle starts at a random angle
+
+    float direction = 90;  // degrees from local +x
+    float spread = 360;
+    float radius = 0;  // starts this far out along its direction
+    Vec2 area;         // starts anywhere in a box of this size
+    Vec2 gravity;
+    float drag = 0;
+    float stretch = 0;  // above 0 it points along its flight, and is this many times longer than wide
+
+    Curve sizeOverLife;          // empty: constant
+    Gradient colorOverLife;      // empty: fades out
+    std::vector<Color> palette;  // each particle picks one
+
+    bool additive = true;
+    bool worldSpace = true;  // off: particles move with the object
+    bool unscaled = false;
+    bool playOnEnable = true;
+};
+
+// Sparks, smoke and flashes. They are only seen: they never touch the game's random numbers, and cost next to nothing
+// while nothing is drawn. Deactivating the object clears them.
+class ParticleSystem : public Renderer {
+public:
+    ParticleSettings settings;
+
+    // These also reach the particle systems on active children.
+    void Play();
+    void Stop();  // living particles fly on
+    void Clear();
+    bool IsPlaying() const;
+
+    void Draw(DrawList& list) override;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};

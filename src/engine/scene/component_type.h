@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+class Component;
+
+// A component class as a value, for data that lists classes (a skill card, the plane's bullet effects).
+class ComponentType {
+public:
+    template <class T>
+    static ComponentType Of() {
+        static const ComponentType type = Register(typeid(T), []() -> Component* { return new T(); });
+        return type;
+    }
+    // Finds a class that `Of` has been asked for. Throws for any other name.
+    static ComponentType Named(std::string_view name);
+
+    std::string Name() const;
+    bool operator==(const ComponentType& other) const { return *type == *other.type; }
+
+private:
+    friend class SceneObject;
+    using Factory = Component* (*)();
+
+    ComponentType(const std::type_info& type, Factory create) : type(&type), create(create) {}
+    static ComponentType Register(const std::type_info& type, Factory create);
+
+    const std::type_info* type;
+    Factory create;
+};
+
+// Tests components against one class or interface. The answer is remembered for each concrete class, which makes a
+// search several times quicker than dynamic_cast.
+class ComponentQuery {
+public:
+    template <class T>
+    static ComponentQuery& For() {
+        static ComponentQuery query([](Component* component) -> void* { return dynamic_cast<T*>(component); });
+        return query;
+    }
+
+    void* Match(Component& component);
+
+private:
+    explicit ComponentQuery(void* (*cast)(Component*)) : cast(cast) {}
+
+    void* (*cast)(Component*);
+    std::vector<int> offsets;
+};
+
+// Whether the component is of the named class or of one derived from it.
+bool IsOfClass(const Component& component, std::string_view className);
