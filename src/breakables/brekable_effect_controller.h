@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/math/color.h"
+
+class PolygonCollider;
+
+// Shatters an outline: each edge flies off as a pooled line, in the colour of the object's first sprite.
+class BrekableEffectController : public Singleton<BrekableEffectController> {
+public:
+    static constexpr const char* kPoolTag = "Line";
+
+    // The points are local to `sender`. The pieces fly away from the force point, or else from this controller, and
+    // after `scaleDuration` they shrink away in `scaleDownTime`.
+    void Break(const std::vector<Vec2>& points, Ref<SceneObject> forcePointTransform, SceneObject& sender,
+               float scaleDuration, float scaleDownTime);
+    void Break(const PolygonCollider& polygonCollider2D, Ref<SceneObject> forcePointTransform, float scaleDuration,
+               float scaleDownTime);
+};
