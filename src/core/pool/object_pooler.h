@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/singleton.h"
+
+// Keeps switched-off copies of whatever comes and goes all the time, under tags. A pool grows to its peak demand.
+class ObjectPooler : public Singleton<ObjectPooler> {
+public:
+    ObjectPooler();
+    ~ObjectPooler() override;
+
+    Template busterSwordPrefab;
+
+    // `size` copies are made when the scene starts, so keep it small. Each copy is of one template, picked at random.
+    void AddPool(std::string tag, Template recipe, int size);
+    void AddPool(std::string tag, std::vector<Template> templates, int size);
+    bool HasPool(std::string_view tag) const;
+
+    // The object is switched on first, and then placed. An unknown tag gives nothing.
+    Ref<SceneObject> SpawnFromPool(std::string_view tag, Vec3 position, Quat rotation = {});
+    Ref<SceneObject> SpawnFromPool(const Template& recipe, Vec3 position, Quat rotation = {});
+
+    // Returning an object twice is harmless. An unknown tag destroys the object.
+    void ReturnToPool(std::string_view tag, SceneObject& objectToReturn);
+
+private:
+    class Pool;
+    struct Stock;
+
+    void OnStarted() override;
+
+    Pool* Find(std::string_view tag) const;
+    void Fill(Pool& pool);
+    void AddCopy(Pool& pool, int number);
+    SceneObject& HandOut(Pool& pool, Vec3 position, Quat rotation);
+
+    std::unique_ptr<Stock> stock;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class Tier { COMMON, RARE, EPIC };
