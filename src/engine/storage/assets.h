@@ -14,7 +14,7 @@ namespace Assets {
 bool Exists(std::string_view name);
 std::string Path(std::string_view name);
 std::string Text(std::string_view name);
-std::vector<std::string> List(std::string_view folder);  // the names of its files, sorted
+std::vector<std::string> List(std::string_view folder);  // the full names of its files ("text/menu.csv"), sorted
 
 // "planes" is data/planes.json, read once in a process.
 const Json& Data(std::string_view name);
