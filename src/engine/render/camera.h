@@ -29,9 +29,18 @@ public:
     // What this camera sees, to show in an Image.
     Sprite Picture();
 
+    bool IsMain() const { return pictureSize == Vec2(0); }
+    Vec2 ShakeOffset() const;
+
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    float ShakeStrength() const;
+
+    Sprite picture;
+    float shakeStrength = 0;
+    float shakeDuration = 0;
+    float shakeEnd = 0;
 };
 
 // The glow of bright pixels. A camera blends the enabled volumes that name it by their weights.

@@ -11,6 +11,11 @@
 // Four world points: bottom left, bottom right, top right, top left.
 using Corners = std::array<Vec2, 4>;
 
+inline Bounds BoundsOf(const Corners& corners) {
+    return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
 // A grey-level bitmap that the atlas keeps under a key, such as a glyph.
 struct Bitmap {
     int width = 0;

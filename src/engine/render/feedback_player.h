@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -32,4 +33,15 @@ public:
     Action sound;
 
     void Play();
+
+private:
+    void Update() override;
+    void OnDisabled() override;
+    void ShowFlash();
+    void ShowPunch();
+
+    float flashLeft = 0;  // from 1 down to 0
+    float punchLeft = 0;
+    Vec3 restingScale;
+    std::optional<Vec3> punchedScale;
 };

@@ -10,7 +10,7 @@
 class LineRenderer : public Renderer {
 public:
     std::vector<Vec3> points;
-    bool worldSpace = true;
+    bool worldSpace = true;  // off: points, width and tile length are local, and follow the object's world scale
     bool loop = false;
     float width = 0.05f;    // world units
     Curve widthOverLength;  // a factor from 0 to 1 along the line; empty: even

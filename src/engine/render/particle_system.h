@@ -57,6 +57,37 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    // Where the emitter was at some time.
+    struct Pose {
+        float time;
+        Vec2 origin;
+        Vec2 right;
+        Vec2 up;
+        float scale;
+    };
+    // One Play. No particle is stored: each follows from the seed, its number and its age.
+    struct Emission {
+        Pose start;
+        float stopTime;
+        std::uint32_t seed;
+    };
+
     void OnEnabled() override;
     void OnDisabled() override;
+    void LateUpdate() override;
+
+    void Begin();
+    void Settle();
+    float Now() const;
+    bool IsContinuous() const { return settings.loop || settings.rate > 0; }
+    float LastBirth(const Emission& emission) const;
+    bool IsOver(const Emission& emission) const;
+    Pose CurrentPose() const;
+    Pose PoseAt(float time) const;
+    void DrawParticle(DrawList& list, const Material& look, const Pose& pose, std::uint64_t seed, float age) const;
+
+    std::vector<Emission> emissions;
+    std::vector<Pose> history;
+    bool unsettled = false;  // the newest emission still follows the object, which is often placed after it is shown
+    bool begunByEnabling = false;
 };

@@ -22,7 +22,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnPlacementChanged() override;
 
 private:
     friend class RendererRegistry;

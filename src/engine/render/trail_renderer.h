@@ -29,6 +29,8 @@ private:
     };
 
     void LateUpdate() override;
+    void OnDisabled() override;
+    Vec2 Drifted(const Point& point) const;
 
     std::vector<Point> trail;
 };
