@@ -2,7 +2,8 @@
 
 namespace detail {
 void OnShutdown(void (*cleanUp)());
-}
+void RunShutdown();  // newest first
+}  // namespace detail
 
 // The one T of this launch of the game: made at first use, destroyed with the Engine. Use it in place of a mutable
 // static, so that a test can quit the game and start it again in one process. Main thread only.

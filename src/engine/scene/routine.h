@@ -81,7 +81,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { throw; }
+        void unhandled_exception();
 
         std::suspend_always await_transform(Wait wait);
         std::suspend_always await_transform(Routine&& inner);

@@ -82,6 +82,7 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     // Changes whenever the world pose does, so that physics and drawing can skip what stands still.
     std::uint32_t PoseVersion() const;
+    static std::uint64_t MoveCount();  // changes whenever any object moves
 
     // Adds a component. On a live, active object its OnCreated and OnEnabled run before the call returns; `fill` runs
     // before them. While a scene or a template is being built they wait until it is whole.
@@ -153,6 +154,8 @@ private:
     void CollectInto(std::vector<void*>& found, ComponentQuery& query, bool withChildren, Include include) const;
     std::vector<SceneObject*>& Siblings() const;
     void RefreshActive();
+    void SpreadActive(std::vector<Component*>& affected);
+    void NotifyPlacement(bool withChildren);
     void MarkMoved();
     void RefreshPose() const;
 
@@ -166,6 +169,7 @@ private:
     mutable Vec3 worldPosition;
     mutable Quat worldRotation;
     mutable Vec3 worldScale = Vec3::All(1);
+    mutable glm::mat3 worldBasis{1.0f};  // rotation and scale, exact also under a mirrored or squashed parent
     mutable std::uint32_t poseVersion = 0;
     mutable bool poseStale = true;
 
