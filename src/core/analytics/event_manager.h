@@ -2,10 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/run/game_type.h"
 #include "core/singleton.h"
 #include "engine/storage/json.h"
+
+enum class AnalyticsProvider;
 
 enum class LevelEventType { START, WIN, FAIL };
 
@@ -20,6 +23,8 @@ public:
 
     // `eventData` is an object, or nothing: `TrackEvent("Won", level, Json::Object({{"Stars", 3}}))`.
     void TrackEvent(const std::string& eventName, int level, Json eventData = {});
+    void TrackCustomEvent(const std::string& eventName, const std::string& type,
+                          const std::vector<AnalyticsProvider>& analyticsProviders, const Json& eventContextProperties);
 
     // "Fire Wall II" with "." is "fire.wall.ii".
     static std::string ToEventId(std::string_view displayName, std::string_view replace);

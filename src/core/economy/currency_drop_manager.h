@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/economy/item_type.h"
-#include "core/economy/transaction_placement.h"
+#include "core/economy/grant.h"
 #include "core/singleton.h"
 
 // Pays currency out as pickups that fly to their counter, and keeps the sums of what enemies dropped in this run.
@@ -21,6 +20,7 @@ public:
     // By stage: tracked drops that have not been reported yet.
     std::array<float, kStageSlots> spawnedCoinCurrencies{};
     std::array<float, kStageSlots> spawnedGemCurrencies{};
+    std::array<int, kStageSlots> spawnedBCCurrencies{};
 
     bool overrideDisabled = false;  // no pickups at all
 
@@ -42,4 +42,7 @@ private:
 
     float CoinCap() const;
     void Track(ItemType currencyType, float amount);
+
+    // Read while the scene is being built, so that none of this scene's own pickups is among them.
+    std::vector<Grant> leftovers = Grant::StillOwed();
 };

@@ -21,7 +21,6 @@ public:
     Curve baseLevelCoinMultiplier{{0, 1}};  // by level index
     float inflationValue = 1;
     std::optional<std::string> csv;  // for ReloadFromCsv: one multiplier a line
-    bool stepped = true;
 
     float baseLevelCoin = 0;  // fixed when a level is first entered
 

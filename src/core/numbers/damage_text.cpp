@@ -1,0 +1,43 @@
+#include "core/numbers/damage_text.h"
+
+#include "core/numbers/format_number.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+constexpr float kShowTime = 0.25f;
+constexpr float kFadeTime = 0.15f;
+constexpr float kPopTime = 0.1f;
+constexpr float kPopScale = 1.4f;
+constexpr float kSpecialHitScale = 1.35f;
+constexpr Color kInstaKillColor{1, 0, 0};
+constexpr Color kCriticalColor = Color::Hex(0xFFEB04);
+
+}  // namespace
+
+void DamageText::OnCreated() {
+    text = Get<Text>();
+    rect = Get<UiRect>();
+}
+
+void DamageText::Initiliaze(Vec2 position, float value, bool isCritic, bool instaKill) {
+    rect->SetAnchoredPosition(position);
+    text->text = instaKill ? "Insta Kill!" : FormatNumber::FormatDamageNumber(value);
+    text->color = instaKill ? kInstaKillColor : isCritic ? kCriticalColor : kWhite;
+    restingScale = instaKill || isCritic ? kSpecialHitScale : 1;
+    age = 0;
+    ShowAge();
+}
+
+// Driven by its age rather than by tweens, since hundreds of these appear every second.
+void DamageText::Update() {
+    age += Time::Delta();
+    ShowAge();
+    if (age >= kShowTime + kFadeTime) Object().SetActive(false);
+}
+
+void DamageText::ShowAge() {
+    Object().SetLocalScale(restingScale * Lerp(kPopScale, 1, age / kPopTime));
+    text->color.a = 1 - Eased(Ease::OutQuad, Clamp01((age - kShowTime) / kFadeTime));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Text;
+class UiRect;
+
+// One floating number. It shows for a moment, fades, and switches itself off.
+class DamageText : public Component {
+public:
+    void Initiliaze(Vec2 position, float value, bool isCritic, bool instaKill);
+
+private:
+    void OnCreated() override;
+    void Update() override;
+
+    void ShowAge();
+
+    Ref<Text> text;
+    Ref<UiRect> rect;
+    float age = 0;
+    float restingScale = 1;
+};

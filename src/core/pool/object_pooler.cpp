@@ -1,0 +1,173 @@
+#include "core/pool/object_pooler.h"
+
+#include <algorithm>
+#include <deque>
+#include <queue>
+#include <unordered_map>
+
+#include "engine/math/random.h"
+#include "engine/platform/log.h"
+
+// The members of one tag. Hands out the free one that joined first.
+class ObjectPooler::Pool {
+public:
+    struct Seat {
+        Pool* pool;
+        int index;
+    };
+
+    // One pooled object. It has a seat in every pool that it was ever returned to.
+    struct Member {
+        Ref<SceneObject> object;
+        bool inUse = false;
+        std::vector<Seat> seats;
+
+        void Release() {
+            inUse = false;
+            for (Seat seat : seats) seat.pool->Offer(seat.index);
+        }
+    };
+
+    Pool(std::string tag, std::vector<Template> templates, int size)
+        : tag(std::move(tag)), templates(std::move(templates)), size(size) {}
+
+    int MemberCount() const { return Count(members); }
+
+    void Admit(Member& member) {
+        if (std::ranges::any_of(member.seats, [this](Seat seat) { return seat.pool == this; })) return;
+        member.seats.push_back({this, Count(members)});
+        members.push_back(&member);
+        isOffered.push_back(false);
+    }
+
+    Member* TakeFree() {
+        while (!offers.empty()) {
+            int index = offers.top();
+            offers.pop();
+            isOffered[index] = false;
+            // Since it was offered, another of its pools may have handed it out, or somebody may have destroyed it.
+            Member* member = members[index];
+            if (!member->inUse && member->object && !member->object->IsBeingDestroyed()) return member;
+        }
+        return nullptr;
+    }
+
+    const std::string tag;
+    const std::vector<Template> templates;
+    const int size;
+
+private:
+    void Offer(int index) {
+        if (isOffered[index]) return;
+        isOffered[index] = true;
+        offers.push(index);
+    }
+
+    std::vector<Member*> members;
+    std::vector<bool> isOffered;
+    std::priority_queue<int, std::vector<int>, std::greater<>> offers;
+};
+
+struct ObjectPooler::Stock {
+    std::deque<Pool> pools;
+    std::unordered_map<std::string_view, Pool*> byTag;
+    std::unordered_map<std::string_view, Pool*> byTemplateName;
+
+    std::deque<Pool::Member> members;
+    std::unordered_map<const SceneObject*, Pool::Member*> byObject;
+
+    Pool::Member& MemberFor(SceneObject& object) {
+        Pool::Member*& member = byObject[&object];
+        // A new object may lie at the address of a destroyed one.
+        if (!member || !member->object) member = &members.emplace_back(Pool::Member{object, false, {}});
+        return *member;
+    }
+};
+
+ObjectPooler::ObjectPooler() : stock(std::make_unique<Stock>()) {}
+
+ObjectPooler::~ObjectPooler() = default;
+
+void ObjectPooler::AddPool(std::string tag, Template recipe, int size) {
+    AddPool(std::move(tag), std::vector{std::move(recipe)}, size);
+}
+
+void ObjectPooler::AddPool(std::string tag, std::vector<Template> templates, int size) {
+    if (HasPool(tag)) throw std::logic_error("There are two pools with the tag " + tag);
+    Pool& pool = stock->pools.emplace_back(std::move(tag), std::move(templates), size);
+    stock->byTag.emplace(pool.tag, &pool);
+    for (const Template& recipe : pool.templates) stock->byTemplateName.emplace(recipe.name, &pool);
+}
+
+bool ObjectPooler::HasPool(std::string_view tag) const {
+    return stock->byTag.contains(tag);
+}
+
+void ObjectPooler::OnStarted() {
+    for (Pool& pool : stock->pools) Fill(pool);
+}
+
+Ref<SceneObject> ObjectPooler::SpawnFromPool(std::string_view tag, Vec3 position, Quat rotation) {
+    Pool* pool = Find(tag);
+    if (!pool) return {};
+    return HandOut(*pool, position, rotation);
+}
+
+Ref<SceneObject> ObjectPooler::SpawnFromPool(const Template& recipe, Vec3 position, Quat rotation) {
+    auto found = stock->byTemplateName.find(recipe.name);
+    if (found == stock->byTemplateName.end()) throw std::logic_error("No pool holds the template " + recipe.name);
+    return HandOut(*found->second, position, rotation);
+}
+
+void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToReturn) {
+    Pool* pool = Find(tag);
+    if (!pool) {
+        objectToReturn.Destroy();
+        return;
+    }
+    int life = objectToReturn.Life();
+    objectToReturn.SetActive(false);
+    if (objectToReturn.Life() != life) return;  // its own callbacks returned it, and it is out again already
+
+    Pool::Member& member = stock->MemberFor(objectToReturn);
+    pool->Admit(member);
+    member.Release();
+}
+
+ObjectPooler::Pool* ObjectPooler::Find(std::string_view tag) const {
+    auto found = stock->byTag.find(tag);
+    if (found != stock->byTag.end()) return found->second;
+    Log::Warning("Pool with tag {} doesn't exist.", tag);
+    return nullptr;
+}
+
+void ObjectPooler::Fill(Pool& pool) {
+    while (pool.MemberCount() < pool.size) AddCopy(pool, pool.MemberCount());
+}
+
+void ObjectPooler::AddCopy(Pool& pool, int number) {
+    const Template& recipe = pool.templates.size() == 1 ? pool.templates.front() : Random().Pick(pool.templates);
+    SceneObject& copy = InstantiateInactive(recipe, Object());
+    copy.name = fmt::format("{}_{}", pool.tag, number);
+
+    Pool::Member& member = stock->MemberFor(copy);
+    pool.Admit(member);
+    member.Release();
+}
+
+SceneObject& ObjectPooler::HandOut(Pool& pool, Vec3 position, Quat rotation) {
+    Fill(pool);
+    Pool::Member* member = pool.TakeFree();
+    if (!member) {
+        AddCopy(pool, pool.MemberCount() + 1);
+        member = pool.TakeFree();
+    }
+    member->inUse = true;
+
+    SceneObject& object = *member->object;
+    object.BeginLife();
+    object.SetActive(true);
+    object.SetPosition(position);
+    object.SetRotation(rotation);
+    return object;
+}

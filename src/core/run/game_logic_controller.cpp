@@ -1,0 +1,44 @@
+#include "core/run/game_logic_controller.h"
+
+#include "breakables/spawning/brekable_spawner.h"
+#include "core/run/game_manager.h"
+#include "core/run/level_manager.h"
+
+namespace {
+
+constexpr int kFramesBeforeDuel = 90;
+
+}  // namespace
+
+void GameLogicController::OnCreated() {
+    GameManager::Instance()->OnGameStart.Add(this, [this] {
+        if (GameManager::Instance()->gameType == GameType::PVP) Start(StartDuelSoon());
+    });
+}
+
+void GameLogicController::GameStart() {
+    switch (GameManager::Instance()->gameType) {
+        case GameType::LEVEL: StartCampaignLevel(); break;
+        default: break;
+    }
+}
+
+void GameLogicController::StartCampaignLevel() {
+    StartSpawner(*BrekableSpawner::Instance());
+    if (LevelManager::Instance()->GetLevelType() == LevelType::BRIDGE) SetShown(bridgeDomeArea, true);
+    GameManager::Instance()->OnGameSuccess.Add(this, [this] { Instantiate(confetti); });
+}
+
+Routine GameLogicController::StartDuelSoon() {
+    co_await Frames(kFramesBeforeDuel);
+    StartPvP();
+}
+
+void GameLogicController::StartPvP() {
+    SetShown(tutorialInfinite, false);
+}
+
+void GameLogicController::StartSpawner(ISpawner& spawner) {
+    SetShown(tutorialInfinite, false);
+    spawner.StartSpawn();
+}
