@@ -19,10 +19,13 @@ Vec2 ViewportPosition();  // 0 to 1
 Vec3 WorldPosition();     // through the main camera
 float Wheel();            // notches, positive away from the player
 
+Vec3 ScreenToWorld(Vec2 screenPoint);
+
 bool KeyPressed(char key);       // lower-case letters, '\b', '\n' and '\x1b'
 const std::string& TypedText();  // UTF-8
 
-// Fed by the window or the driver. A press and a release that arrive together are shown in two frames.
+// Fed by the window or the driver. A press and a release that arrive together are shown in two frames, and
+// so are two keys.
 void FeedPointer(Vec2 viewportPosition, bool down);
 void FeedWheel(float notches);
 void FeedKey(char key);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
 // An object's world pose as the camera sees it, with depth dropped.
@@ -16,6 +18,9 @@ struct FlatPose {
     }
 
     Vec2 ToWorld(Vec2 local) const { return origin + right * local.x + up * local.y; }
+    std::optional<Vec2> ToLocal(Vec2 world) const;  // nothing if it is scaled away or seen edge on
+    Corners CornersOf(Bounds local) const;
+    Bounds Enclose(Bounds local) const;
 
     Vec2 origin;
     Vec2 right;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/faults.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPose) {
         SetRotation(rotation);
         SetPosition(position);
     }
+    if (Ref<UiRect> rect = Get<UiRect>()) rect->Reanchor(keepWorldPose);
     RefreshActive();
     NotifyPlacement(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/pointer_target.h"
 
 // A tappable rectangle. Its `face` dips while it is pressed, and is drawn dim and grey while the button itself is not
@@ -13,6 +15,18 @@ public:
     void OnPress(Vec2 point) override;
     void OnRelease() override;
     void OnTap() override;
+
+protected:
+    void OnDisabled() override;
+
+private:
+    Routine SpringBack();
+    Routine ScaleFace(float to, float duration, Ease ease);
+    void RestoreFace();
+
+    RoutineHandle animation;
+    std::optional<Vec3> restingScale;  // of the face, while it is out of shape
+    float faceScale = 1;
 };
 
 // A button that flips between on and off.
@@ -27,8 +41,11 @@ public:
 
     void OnTap() override;
 
-private:
+protected:
     void OnEnabled() override;
+
+private:
+    void ShowMarks();
 
     bool on = false;
 };

@@ -15,7 +15,13 @@ public:
     // world positions.
     static Canvas& CreateScreen(std::string name, SortingLayer layer);
 
+    static std::vector<Canvas*> FrontToBack();  // the live ones
+
     void Draw(DrawList& list) override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 // Fades and gates everything below it.
@@ -34,6 +40,8 @@ class CutOutMask : public Renderer {
 public:
     Ref<UiRect> hole;  // followed as it moves; empty: no hole
     float padding = 0;
+
+    bool Covers(Vec2 worldPoint) const;
 
     void Draw(DrawList& list) override;
 };

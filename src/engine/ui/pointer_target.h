@@ -10,6 +10,10 @@ public:
 
     bool IsUsable() const;  // live and interactable, as are all canvas groups above it
 
+    virtual bool TakesTaps() const { return true; }
+    // The finger came down on it or on something below it. True: it was caught in motion, and nothing is pressed.
+    virtual bool OnTouchWithin() { return false; }
+
     virtual void OnPress(Vec2 /*point*/) {}
     virtual void OnRelease() {}  // also when the press is cancelled
     virtual void OnTap() {}      // released over the target

@@ -17,6 +17,18 @@ public:
     void SetValue(float newValue);  // clamped; raises OnValueChanged if it changes
     Tween TweenTo(float target, float duration);
 
+    bool TakesTaps() const override { return interactable; }
+    void OnPress(Vec2 point) override { OnDrag(point); }
+    bool WantsDrag(Vec2 /*direction*/) const override { return true; }
+    void OnDrag(Vec2 point) override;
+
+protected:
+    void OnEnabled() override { Show(); }
+
 private:
+    void LateUpdate() override { Show(); }  // the limits may have changed
+    void Show();
+
+    float shownFraction = -1;
     float value = 0;
 };

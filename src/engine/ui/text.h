@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/renderer.h"
@@ -19,14 +20,27 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool bold = true;
     bool wrap = true;
+    bool richText = true;  // off: tags are shown as typed
+    bool showCaret = false;
     bool rightToLeft = false;
     float letterSpacing = 0;      // fractions of the font size
     Color shadow = kTransparent;  // a dark rim, for text over a busy picture
 
     Vec2 PreferredSize() const;  // at the full font size, wrapped to the rectangle's width
+    float UnwrappedWidth() const;
+    float FittedFontSize() const;  // after shrinking
+    int LineCount() const;
     bool Overflows() const;
     bool HasMissingGlyphs() const;
     std::string PlainText() const;  // without tags
 
     void Draw(DrawList& list) override;
+
+private:
+    struct Cache;
+
+    Cache& Shaped() const;
+    Cache& Fitted() const;
+
+    mutable std::shared_ptr<Cache> cache;
 };

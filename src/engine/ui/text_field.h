@@ -18,7 +18,18 @@ public:
     void SetValue(std::string newValue);
     bool IsEditing() const { return editing; }
 
+    void OnTap() override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    void Update() override;
+    void Type();
+    void EndEditing();
+    void Show();
+
     std::string value;
     bool editing = false;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 // The rectangle of a UI object, in canvas units with y up. Its anchors are fractions of the parent's rectangle; where
 // they lie apart, it stretches with the parent. It and the object's local position are two views of one thing: set or
-// tween either, and the other follows at once.
+// tween either, and the other follows at once. A parent without a rectangle counts as large as the one above it.
 class UiRect : public Component {
 public:
     Vec2 AnchorMin() const { return anchorMin; }
@@ -29,9 +31,24 @@ public:
     // Lays out this object and all below it now, rather than at the end of the frame.
     void RebuildLayout();
 
+    // Called by the object when it gets a new parent.
+    void Reanchor(bool keepWorldPose);
+
+protected:
+    void OnCreated() override { FollowParent(); }
+
 private:
+    friend class LayoutGroup;
+
+    Bounds ParentBounds() const;
+    Vec2 AnchorPoint() const;
+    void FollowParent();
+    static void MoveChildrenOf(const SceneObject& object);
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    Vec2 anchoredAt;                  // where in the parent the anchors were when last followed
+    std::optional<Vec2> layoutPlace;  // the local position that a layout last gave it
 };
