@@ -1,0 +1,4 @@
+#pragma once
+
+// Says which physics layers meet.
+void SetUpContacts();

@@ -1,0 +1,20 @@
+#include "content/scenes/main_scene.h"
+
+#include "content/scenes/contacts.h"
+
+// Components are created and started in the order of these lines, and so are the handlers of a run's start: the
+// plane's skin, its stats and the tree, the modules, and then the ability and the ultimate.
+void BuildMainScene() {
+    SetUpContacts();
+    MainScene scene;
+
+    // The frame of the game.
+
+    // The plane and what strengthens it.
+
+    // What it meets in a run.
+
+    // Between runs.
+
+    for (const Action& wire : scene.laterWiring) wire();
+}
