@@ -30,5 +30,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    Vec2 pendingForce;
+    float pendingTorque = 0;
     int slot = -1;
 };

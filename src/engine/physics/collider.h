@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class Body;
+class Shape;
 
 // A shape for contacts and queries. It follows its object's world pose and scale; SetEnabled switches it. Which layers
 // meet is set with Physics::SetContact. Two colliders of which one is a trigger raise OnTriggerEnter on both sides,
@@ -32,6 +33,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    virtual void Describe(Shape& shape) const = 0;  // in the object's own space
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnPlacementChanged() override;
@@ -46,6 +49,8 @@ public:
     void SetRadius(float newRadius);
 
 private:
+    void Describe(Shape& shape) const override;
+
     float radius = 0.5f;
 };
 
@@ -55,6 +60,8 @@ public:
     void SetSize(Vec2 newSize);
 
 private:
+    void Describe(Shape& shape) const override;
+
     Vec2 size{1, 1};
 };
 
@@ -65,6 +72,8 @@ public:
     void SetPoints(std::vector<Vec2> newPoints);
 
 private:
+    void Describe(Shape& shape) const override;
+
     std::vector<Vec2> points;
 };
 
@@ -75,6 +84,8 @@ public:
     void SetPoints(std::vector<Vec2> newPoints);
 
 private:
+    void Describe(Shape& shape) const override;
+
     std::vector<Vec2> points;
 };
 

@@ -72,6 +72,7 @@ Tween Sequence(const Tracked* owner);
 // Also a delay of 0 waits for a later update. Components have the shorthand `After`.
 Tween Delay(const Tracked* owner, float seconds, Action call);
 
+// These three pass over delayed calls and over the steps of a sequence: a sequence answers to its own owner.
 void Kill(const Tracked& target);
 void Complete(const Tracked& target);
 bool IsTweening(const Tracked& target);
