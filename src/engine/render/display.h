@@ -19,7 +19,7 @@ public:
     // Fills a framebuffer of this many pixels, with the game letterboxed in its middle.
     void Draw(int width, int height);
     void Finish();                           // waits until the last frame is really drawn
-    void WritePng(const std::string& path);  // of the last frame
+    void WritePng(const std::string& path);  // of the last frame, before any swap
     Statistics LastFrame() const;
 
 private:

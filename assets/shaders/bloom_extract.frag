@@ -1,0 +1,22 @@
+// Keeps the light of bright pixels. Alpha says how much of the area is bright.
+uniform sampler2D source;
+uniform vec2 reach;
+uniform float threshold;
+
+in vec2 uv;
+out vec4 result;
+
+const float kKnee = 0.2;
+const float kWhiteShare = 0.3;  // neon glows fully, white text only a little
+
+vec4 Light(vec2 offset) {
+    vec3 color = texture(source, uv + offset * reach).rgb;
+    float high = max(color.r, max(color.g, color.b));
+    float low = min(color.r, min(color.g, color.b));
+    float bright = clamp((high - threshold) / (2.0 * kKnee) + 0.5, 0.0, 1.0);
+    return vec4(color * min(kWhiteShare + 1.5 * (high - low), 1.0), 1.0) * bright;
+}
+
+void main() {
+    result = 0.25 * (Light(vec2(-1, -1)) + Light(vec2(1, -1)) + Light(vec2(-1, 1)) + Light(vec2(1, 1)));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/quad_batch.h"
+
+// The DrawList that really draws: it culls, clips, finds each picture in the atlas and turns materials into vertices.
+class Painter final : public DrawList {
+public:
+    // What follows is drawn into the current target, of `size` pixels, which shows `view` of the world.
+    void Begin(Bounds view, Pixels size);
+    void SetShake(Vec2 offset) { view = {steadyView.min + offset, steadyView.max + offset}; }
+    void End() { batch.Flush(); }
+
+    void Quad(Sprite sprite, const Corners& corners, const std::array<Color, 4>& colors, const Material& material,
+              Bounds region) override;
+    void Sliced(Sprite sprite, const Corners& corners, float borderScale, Color color,
+                const Material& material) override;
+    void Glyph(std::uint64_t key, const Bitmap& bitmap, const Corners& corners, Color color,
+               const Material& material) override;
+    float PixelsPerUnit() const override { return pixelsPerUnit; }
+
+    QuadBatch batch;
+    std::unordered_map<int, const Texture*> cameraPictures;  // by the sprite's id
+
+private:
+    struct Shading;
+    struct Point;
+
+    bool CanBeSeen(const Corners& corners, float opacity) const;
+    Patch PatchOf(Sprite sprite, float scale);
+    void Piece(const Patch& patch, const Shading& shading, const Corners& corners, const std::array<Color, 4>& colors,
+               Bounds local, Bounds source);
+    void EmitClipped(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
+    void Emit(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
+
+    Atlas atlas{[this] { batch.Flush(); }};
+    Bounds steadyView;
+    Bounds view;
+    float pixelsPerUnit = 1;
+};
