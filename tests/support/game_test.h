@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+// A test of the real game on a new save. It fails on any fault, and on any text that was looked up and is missing.
+//
+//     using ShopTest = GameTest;
+//     TEST_F(ShopTest, SellsGems) { game.Launch(); game.Tap("Shop"); ... }
+class GameTest : public testing::Test {
+protected:
+    void TearDown() override {
+        game.Quit();
+        std::map<std::string, int> faults;
+        for (const std::string& line : game.FaultLines()) ++faults[line];
+        for (const auto& [line, count] : faults) ADD_FAILURE() << line << " (" << count << " times)";
+        for (const std::string& key : game.MissingTexts()) ADD_FAILURE() << "Missing text: " << key;
+    }
+
+    Driver game;
+};

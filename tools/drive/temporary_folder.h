@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// A new, empty folder that is removed with all its files.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    std::string File(const std::string& name) const { return path + '/' + name; }
+
+private:
+    std::string path;
+};
