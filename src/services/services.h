@@ -1,15 +1,16 @@
 #pragma once
 
+#include <memory>
+
 struct Configuration;
 class PublisherSdk;
 class PurchaseService;
 
-// The outside world of this launch. Until something is installed these are on-device stand-ins with no remote records,
-// which answer without showing a screen.
+// The outside world of this launch. Unless something else is installed, these are the on-device stand-ins with no
+// remote records, answering without a screen.
 namespace Services {
 
-// All three must exist for as long as the engine does.
-void Install(const Configuration& settings, PublisherSdk& sdk, PurchaseService& store);
+void Install(Configuration settings, std::unique_ptr<PublisherSdk> sdk, std::unique_ptr<PurchaseService> store);
 
 const Configuration& Settings();
 PublisherSdk& Sdk();  // the game goes through Pellory

@@ -36,6 +36,4 @@ private:
 
     void ShowLock(bool locked);
     void Animate(Color color, float fromWidth, float toWidth);
-
-    bool selected = false;
 };

@@ -9,6 +9,9 @@
 #include "engine/time/date_time.h"
 
 class Text;
+namespace GameEvents {
+struct OnChromePromotionRewardClaimedEvent;
+}
 
 // The gate that every advertisement goes through, and the keeper of the entitlements that spare the player them.
 // A callback is dropped when its owner is gone.
@@ -51,7 +54,8 @@ private:
     void PlayInterstitial(std::function<void(bool)> callback);
     Routine GrantWhenFocused(Action onRewardClaim, std::string rewardedType);
     void OnRewardedVideoLoaded();
-    DateTime FirstOpenedTime();
+    DateTime FirstOpenedTime();  // stores it at the first call
+    void OnChromePromotionRewardClaimed(const GameEvents::OnChromePromotionRewardClaimedEvent&);
 
     void OnPanelActivated(PanelType panel);
     Routine RefreshCountdown();

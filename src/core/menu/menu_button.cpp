@@ -1,0 +1,62 @@
+#include "core/menu/menu_button.h"
+
+#include "core/localization/localization.h"
+#include "core/run/level_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+
+namespace {
+constexpr float kSwitchTime = 0.15f;
+constexpr float kSelectedWidth = 100;
+constexpr float kWidthLeftToLayout = -1;
+}  // namespace
+
+void MenuButton::OnCreated() {
+    SetShown(selectedTransform, false);
+}
+
+void MenuButton::OnStarted() {
+    if (LevelManager::Instance()->Level() < unlockedLevel) LockButton(false);
+}
+
+void MenuButton::LockButton(bool hideUnlockLevel) {
+    ShowLock(true);
+    if (hideUnlockLevel) SetShown(lockText, false);
+    lockText->text = fmt::format("{} {}", Localization::GetTranslation("Generic.Level"), unlockedLevel + 1);
+    SetShown(selectedTransform, false);
+}
+
+void MenuButton::Unlock() {
+    ShowLock(false);
+    lockText->text.clear();
+}
+
+void MenuButton::ShowLock(bool locked) {
+    SetShown(lockObj, locked);
+    SetShown(transparencyImage, locked);
+    for (const auto& element : buttonElements) SetShown(element, !locked);
+    Get<Button>()->interactable = !locked;
+}
+
+void MenuButton::Select() {
+    if (images.at(0)->color != unselectedColor) return;
+    Animate(selectedColor, defaultPreferredWidth, kSelectedWidth);
+    SetShown(selectedTransform, true);
+}
+
+void MenuButton::DeSelect() {
+    if (images.at(0)->color != selectedColor) return;
+    Animate(unselectedColor, kSelectedWidth, kWidthLeftToLayout);
+    SetShown(selectedTransform, false);
+}
+
+void MenuButton::Animate(Color color, float fromWidth, float toWidth) {
+    for (const auto& image : images) Tweens::Tint(*image, color, kSwitchTime);
+    Tweens::Tint(*nameText, color, kSwitchTime);
+    Tweens::Value(this, fromWidth, toWidth, kSwitchTime, [this](float width) {
+        Get<LayoutElement>()->preferredWidth = width;
+    }).SetEase(Ease::InOutSine);
+}

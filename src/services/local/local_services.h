@@ -1,0 +1,8 @@
+#pragma once
+
+#include "services/configuration.h"
+#include "services/local/local_publisher_sdk.h"
+
+// Makes the on-device stand-ins the services of the running engine, which owns them from then on.
+LocalPublisherSdk& InstallLocalServices(Configuration settings, std::shared_ptr<StandInScreens> screens,
+                                        std::shared_ptr<AnalyticsSink> analytics);
