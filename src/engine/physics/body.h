@@ -26,9 +26,16 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class SolidWorld;
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+    float Mass() const;
+    float InertiaOf(const Bounds& bounds) const;
+    void Accelerate(float seconds);
+    void Drift(float seconds);  // moves without meeting anything
+    void TurnBy(float degrees);
 
     Vec2 pendingForce;
     float pendingTorque = 0;

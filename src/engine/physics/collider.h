@@ -31,6 +31,7 @@ protected:
     void ShapeChanged();
 
 private:
+    friend class ColliderSet;
     friend class PhysicsWorld;
 
     virtual void Describe(Shape& shape) const = 0;  // in the object's own space

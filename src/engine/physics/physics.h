@@ -17,7 +17,7 @@ namespace Physics {
 
 inline constexpr Vec2 kGravity{0, -9.81f};
 
-// No two layers meet until this says so. It holds for the whole launch.
+// No two layers meet until this says so. It holds both ways, adds to earlier calls, and lasts the launch.
 void SetContact(Layer layer, LayerMask others);
 
 std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask mask = LayerMask::All());

@@ -82,7 +82,6 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     // Changes whenever the world pose does, so that physics and drawing can skip what stands still.
     std::uint32_t PoseVersion() const;
-    static std::uint64_t MoveCount();  // changes whenever any object moves
 
     // Adds a component. On a live, active object its OnCreated and OnEnabled run before the call returns; `fill` runs
     // before them. While a scene or a template is being built they wait until it is whole.

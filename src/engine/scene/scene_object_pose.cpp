@@ -1,17 +1,11 @@
 #include "engine/scene/scene_object.h"
 
-namespace {
-std::uint64_t moveCount = 0;
-}
-
-std::uint64_t SceneObject::MoveCount() {
-    return moveCount;
-}
+#include "engine/scene/moved_layers.h"
 
 void SceneObject::MarkMoved() {
-    ++moveCount;
     // The children of a stale object are stale already.
     if (std::exchange(poseStale, true)) return;
+    movedLayers.bits |= LayerMask(layer).bits;
     for (SceneObject* child : children) child->MarkMoved();
 }
 

@@ -1,0 +1,82 @@
+#include "engine/physics/collider_set.h"
+
+#include "engine/scene/moved_layers.h"
+
+int ColliderSet::Add(Collider& collider) {
+    if (freeSlots.empty()) {
+        freeSlots.push_back(Count(entries));
+        entries.emplace_back();
+    }
+    const int slot = freeSlots.back();
+    freeSlots.pop_back();
+    entries[slot].collider = collider;
+    entries[slot].serial = ++lastSerial;
+    List(slot);
+    return slot;
+}
+
+void ColliderSet::Remove(int slot) {
+    Unlist(slot);
+    entries[slot].serial = 0;
+    freeSlots.push_back(slot);
+}
+
+void ColliderSet::Invalidate(int slot) {
+    Unlist(slot);
+    List(slot);
+}
+
+void ColliderSet::List(int slot) {
+    ColliderEntry& entry = entries[slot];
+    const Layer layer = entry.collider->GetLayer();
+    entry.stale = true;
+    entry.layer = static_cast<int>(layer);
+    entry.indexInLayer = Count(slotsByLayer[entry.layer]);
+    slotsByLayer[entry.layer].push_back(slot);
+    occupied.bits |= LayerMask(layer).bits;
+    movedLayers.bits |= LayerMask(layer).bits;
+}
+
+void ColliderSet::Unlist(int slot) {
+    const ColliderEntry& entry = entries[slot];
+    std::vector<int>& slots = slotsByLayer[entry.layer];
+    entries[slots.back()].indexInLayer = entry.indexInLayer;
+    slots[entry.indexInLayer] = slots.back();
+    slots.pop_back();
+    if (slots.empty()) occupied.bits &= ~(1u << entry.layer);
+}
+
+void ColliderSet::SetContact(Layer layer, LayerMask others) {
+    contacts[static_cast<int>(layer)].bits |= others.bits;
+    ForEachLayer(others, [&](int other) { contacts[other].bits |= LayerMask(layer).bits; });
+}
+
+bool ColliderSet::CanMeet(const ColliderEntry& a, const ColliderEntry& b) const {
+    const auto layerA = static_cast<Layer>(a.layer), layerB = static_cast<Layer>(b.layer);
+    const bool together = a.body ? a.body == b.body : &a.collider->Object() == &b.collider->Object();
+    return !together && contacts[a.layer].Contains(layerB) && a.collider->touches.Contains(layerB) &&
+           b.collider->touches.Contains(layerA);
+}
+
+LayerMask ColliderSet::Refresh(LayerMask layers) {
+    layers.bits &= occupied.bits;
+    ForEachLayer(layers, [&](int layer) {
+        if (!movedLayers.Contains(static_cast<Layer>(layer))) return;
+        for (int slot : slotsByLayer[layer]) Refresh(entries[slot]);
+    });
+    movedLayers.bits &= ~layers.bits;
+    return layers;
+}
+
+void ColliderSet::Refresh(ColliderEntry& entry) {
+    const Collider& collider = *entry.collider;
+    const std::uint32_t poseVersion = collider.Object().PoseVersion();
+    if (!entry.stale && poseVersion == entry.poseVersion) return;
+    if (std::exchange(entry.stale, false)) {
+        entry.body = collider.AttachedBody();
+        entry.localShape.Clear();
+        collider.Describe(entry.localShape);
+    }
+    entry.poseVersion = poseVersion;
+    entry.shape.Place(entry.localShape, collider.Offset(), collider.Object());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/shape.h"
+
+inline constexpr int kLayerCount = 32;
+
+template <class Visit>
+void ForEachLayer(LayerMask mask, Visit visit) {
+    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
+// What physics knows of one enabled collider.
+struct ColliderEntry {
+    bool TakesPart() const { return !shape.Empty() && (!body || body->simulated); }
+
+    Ref<Collider> collider;
+    Ref<Body> body;
+    std::uint32_t serial = 0;  // new each time the collider is enabled; 0 in a free slot
+    std::uint32_t poseVersion = 0;
+    int layer = 0;
+    int indexInLayer = 0;
+    bool stale = true;  // its outline and its body have yet to be read
+    Shape localShape;
+    Shape shape;
+};
+
+// The enabled colliders by layer. Adding one only takes a slot: its shape is worked out when somebody asks for its
+// layer, by which time a pooled object stands in its new place.
+class ColliderSet {
+public:
+    int Add(Collider& collider);
+    void Remove(int slot);
+    void Invalidate(int slot);  // its shape, layer or body has changed
+
+    void SetContact(Layer layer, LayerMask others);
+    LayerMask ContactsOf(int layer) const { return contacts[layer]; }
+    bool CanMeet(const ColliderEntry& a, const ColliderEntry& b) const;
+
+    // Brings the shapes on these layers up to date, and returns those of the layers that have colliders.
+    LayerMask Refresh(LayerMask layers);
+    void Refresh(ColliderEntry& entry);
+
+    const std::vector<int>& SlotsOn(int layer) const { return slotsByLayer[layer]; }
+    int SlotCount() const { return Count(entries); }
+    ColliderEntry& operator[](int slot) { return entries[slot]; }
+    const ColliderEntry& operator[](int slot) const { return entries[slot]; }
+
+private:
+    void List(int slot);
+    void Unlist(int slot);
+
+    std::vector<ColliderEntry> entries;
+    std::vector<int> freeSlots;
+    std::array<std::vector<int>, kLayerCount> slotsByLayer;
+    std::array<LayerMask, kLayerCount> contacts;
+    LayerMask occupied;
+    std::uint32_t lastSerial = 0;
+};

@@ -1,0 +1,101 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+
+namespace {
+
+// A plain walk: the game's queries are wide and their layers short, so a tree would only add its upkeep.
+template <class Visit>
+void ForEachNear(const Bounds& area, LayerMask mask, Visit visit) {
+    ColliderSet& colliders = PhysicsWorld::Instance().Colliders();
+    ForEachLayer(colliders.Refresh(mask), [&](int layer) {
+        for (int slot : colliders.SlotsOn(layer)) {
+            const ColliderEntry& entry = colliders[slot];
+            if (Overlaps(entry.shape.GetBounds(), area) && entry.TakesPart()) visit(entry);
+        }
+    });
+}
+
+void Overlap(const Shape& area, LayerMask mask, std::vector<Ref<Collider>>& found, int limit) {
+    found.clear();
+    ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
+        if (Count(found) < limit && area.Touches(entry.shape)) found.push_back(entry.collider);
+    });
+}
+
+template <class Visit>
+void Cast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask, Visit visit) {
+    constexpr float kLongestCast = 1e5f;
+    direction = Normalized(direction).Flat();
+    length = Clamp(length, 0, kLongestCast);
+    const Vec2 extents(radius);
+    const Bounds area = Union(Bounds::Around(origin, extents), Bounds::Around(origin + direction * length, extents));
+    ForEachNear(area, mask, [&](const ColliderEntry& entry) {
+        if (const auto hit = entry.shape.Cast(origin, radius, direction, length)) {
+            visit(RayHit{entry.collider, hit->point, hit->normal, hit->distance});
+        }
+    });
+}
+
+}  // namespace
+
+namespace Physics {
+
+void SetContact(Layer layer, LayerMask others) {
+    PhysicsWorld::Instance().Colliders().SetContact(layer, others);
+}
+
+std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask mask) {
+    return OverlapCircle(point, 0, mask);
+}
+
+std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask mask) {
+    std::vector<Ref<Collider>> found;
+    OverlapCircle(center, radius, mask, found);
+    return found;
+}
+
+void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Collider>>& found, int limit) {
+    Shape& area = PhysicsWorld::Instance().QueryShape();
+    area.AddCircle(center, radius);
+    Overlap(area, mask, found, limit);
+}
+
+std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask) {
+    Shape& area = PhysicsWorld::Instance().QueryShape();
+    area.AddBox(center, size, degrees);
+    std::vector<Ref<Collider>> found;
+    Overlap(area, mask, found, std::numeric_limits<int>::max());
+    return found;
+}
+
+std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+    return CircleCast(origin, 0, direction, length, mask);
+}
+
+std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+    return CircleCastAll(origin, 0, direction, length, mask);
+}
+
+std::optional<RayHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask) {
+    std::optional<RayHit> nearest;
+    Cast(origin, radius, direction, length, mask, [&](const RayHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    });
+    return nearest;
+}
+
+std::vector<RayHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask) {
+    std::vector<RayHit> hits;
+    Cast(origin, radius, direction, length, mask, [&](const RayHit& hit) { hits.push_back(hit); });
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+void Step(float seconds) {
+    PhysicsWorld::Instance().Step(seconds);
+}
+
+}  // namespace Physics
