@@ -75,9 +75,9 @@ Room RoomOf(const Text& text) {
 }
 
 // Draws a fitted paragraph in its text's rectangle.
-class Painter {
+class TextPainter {
 public:
-    Painter(const Text& text, const Paragraph& paragraph, const Fit& fit, DrawList& list)
+    TextPainter(const Text& text, const Paragraph& paragraph, const Fit& fit, DrawList& list)
         : text(text),
           paragraph(paragraph),
           block(fit.block),
@@ -216,7 +216,7 @@ std::string Text::PlainText() const {
 void Text::Draw(DrawList& list) {
     if (color.a <= 0 || fontSize <= 0 || (text.empty() && !showCaret)) return;
     const Cache& fitted = Fitted();
-    const Painter painter(*this, fitted.paragraph, fitted.fit, list);
+    const TextPainter painter(*this, fitted.paragraph, fitted.fit, list);
     if (shadow.a > 0) painter.PaintLetters(Fonts::Stroke::Rim);
     painter.PaintLetters(Fonts::Stroke::Plain);
     if (showCaret && Repeat(Time::UnscaledNow(), 1) < 0.6f) painter.PaintCaret();
