@@ -22,6 +22,7 @@ public:
     void UpdateRank();
 
 private:
+    void OnEnabled() override { lastPos = Position(); }
     void OnStarted() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

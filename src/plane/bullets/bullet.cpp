@@ -1,0 +1,159 @@
+#include "plane/bullets/bullet.h"
+
+#include "bosses/boss.h"
+#include "breakables/spawning/brekable_spawner.h"
+#include "breakables/targets.h"
+#include "core/layers.h"
+#include "core/pool/object_pooler.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/per_launch.h"
+#include "plane/bullets/bullet_effects.h"
+
+namespace {
+
+constexpr float kRange = 10;  // from the middle of the screen
+constexpr float kHarmlessHeight = 6.65f;
+constexpr float kTargetSearchRadius = 10;
+constexpr int kQueryLimit = 64;
+
+// All bullets share these, so that a query allocates nothing.
+struct QueryBuffers {
+    std::vector<Ref<Collider>> area;
+    std::vector<Ref<Collider>> targets;
+};
+
+// Visits the effects on an object without making a list of them.
+template <class Visit>
+void ForEachEffect(SceneObject& object, Visit visit) {
+    ComponentQuery& query = ComponentQuery::For<BulletEffect>();
+    for (int index = 0; index < Count(object.Components()); ++index) {
+        if (void* effect = query.Match(*object.Components()[index])) visit(*static_cast<BulletEffect*>(effect));
+    }
+}
+
+}  // namespace
+
+Bullet& Bullet::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane) {
+    Bullet& bullet = *ObjectPooler::Instance()->SpawnFromPool(poolTag, position, rotation)->Get<Bullet>();
+    bullet.Initiliaze(damage, plane);
+    return bullet;
+}
+
+void Bullet::Initiliaze(float newDamage, Ref<SceneObject> plane) {
+    damage = newDamage;
+    planeTransform = plane;
+    hitcolliders.clear();
+}
+
+void Bullet::OnDisabled() {
+    overrideOutOfScene = false;
+    ForEachEffect(Object(), [](BulletEffect& effect) {
+        if (effect.DestroyWhenOriginDestroy()) effect.Remove();
+    });
+}
+
+void Bullet::MoveBullet() {
+    Object().Move(Object().Up() * (bulletSpeed * Time::Delta()));
+    if (IsOutOfRange() && !overrideOutOfScene) ReturnToPool();
+}
+
+bool Bullet::IsOutOfRange() const {
+    return SquaredLength(Position()) > kRange * kRange;
+}
+
+void Bullet::ReturnToPool() {
+    Get<BulletDestroyEffect>()->ReturnToPool();
+}
+
+void Bullet::Hit(Collider& other) {
+    if (other.GetLayer() == Layers::Breakable) {
+        if (RecordHit(other)) HitDamage(other);
+    } else if (other.GetLayer() == Layers::BulletDestroyer) {
+        SpawnHitParticle();
+        ReturnToPool();
+    }
+}
+
+bool Bullet::HasHit(Collider& collider) const {
+    return std::ranges::any_of(hitcolliders, [&](const Ref<Collider>& hit) { return hit.Get() == &collider; });
+}
+
+bool Bullet::RecordHit(Collider& other) {
+    if (HasHit(other)) return false;
+    hitcolliders.push_back(other);
+    SpawnHitParticle();
+    return true;
+}
+
+void Bullet::IgnoreLastHitOf(const Bullet& parent) {
+    if (!parent.hitcolliders.empty()) hitcolliders.push_back(parent.hitcolliders.back());
+}
+
+void Bullet::SpawnHitParticle() const {
+    if (bulletHitParticle) ObjectPooler::Instance()->SpawnFromPool(bulletHitParticle, Position());
+}
+
+void Bullet::ApplyDamageCutOff() {
+    if (Position().y >= kHarmlessHeight) damage = 0;
+}
+
+void Bullet::HitDamage(Collider& other) {
+    ApplyDamageCutOff();
+    auto target = other.Get<IHitable>();
+    if (!target) return;
+
+    bool isDead = target->Hit(damage, Object());
+    DoEffects(other.Object(), isDead);
+}
+
+void Bullet::AoeHit(Collider& struck, float radius) {
+    ApplyDamageCutOff();
+    auto& nearby = PerLaunch<QueryBuffers>().area;
+    Physics::OverlapCircle(Position().Flat(), radius, Layers::Breakable, nearby, kQueryLimit);
+    SpawnHitParticle();
+
+    for (const Ref<Collider>& collider : nearby) {
+        if (!collider || collider.Get() == &struck) continue;
+        if (auto target = collider->Get<IHitable>()) target->Hit(damage, nullptr);
+    }
+    HitDamage(struck);
+}
+
+void Bullet::DoEffects(SceneObject& hitObject, bool isDead) {
+    BulletEffect* decider = nullptr;
+    ForEachEffect(Object(), [&](BulletEffect& effect) {
+        if (effect.SortingOrder() == BulletEffect::kAlwaysRuns) {
+            effect.Execute(hitObject, isDead, planeTransform);
+        } else if (!decider || effect.SortingOrder() < decider->SortingOrder()) {
+            decider = &effect;
+        }
+    });
+    if (decider) decider->Execute(hitObject, isDead, planeTransform);
+}
+
+Ref<SceneObject> Bullet::FindClosestTarget() const {
+    Vec2 here = Position().Flat();
+    auto& candidates = PerLaunch<QueryBuffers>().targets;
+    Physics::OverlapCircle(here, kTargetSearchRadius, Layers::Breakable, candidates, kQueryLimit);
+
+    SceneObject* closest = nullptr;
+    float closestDistance = std::numeric_limits<float>::infinity();
+    for (const Ref<Collider>& collider : candidates) {
+        SceneObject& candidate = collider->Object();
+        float distance = SquaredLength(candidate.Position().Flat() - here);
+        if (distance < closestDistance && &candidate != &Object() && candidate.Has<IHitable>()) {
+            closest = &candidate;
+            closestDistance = distance;
+        }
+    }
+    if (closest) return closest;
+
+    Ref<Boss> boss = BrekableSpawner::Instance()->currentBoss;
+    return boss ? &boss->Object() : nullptr;
+}
+
+void Bullet::RotateTowardsTarget(float turnSpeed, Ref<SceneObject> target) {
+    if (!target) return;
+    Quat wanted = RotationZ(AngleOf(target->Position() - Position()) - 90);
+    Object().SetRotation(RotateTowards(Object().Rotation(), wanted, turnSpeed * Time::Delta()));
+}
