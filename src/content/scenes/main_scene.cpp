@@ -1,5 +1,6 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/core/core_content.h"
 #include "content/scenes/contacts.h"
 
 // Components are created and started in the order of these lines, and so are the handlers of a run's start: the
@@ -9,6 +10,7 @@ void BuildMainScene() {
     MainScene scene;
 
     // The frame of the game.
+    BuildCore(scene);
 
     // The plane and what strengthens it.
 

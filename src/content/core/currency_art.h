@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/economy/item_type.h"
+#include "engine/render/sprite.h"
+
+Sprite CurrencyIcon(ItemType type);
