@@ -1,6 +1,7 @@
 #include "core/ui/ui_manager.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/menu/pause_menu.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "engine/platform/device.h"
@@ -17,6 +18,7 @@ constexpr float kResultsDelay = 1;
 
 void UIManager::OnStarted() {
     AddClickFeedback();
+    if (Ref<PauseMenu> pauseMenu = Object().GetInChildren<PauseMenu>(Include::Inactive)) pauseMenu->Initiliaze();
     ShowOnly(menuPanel);
     if (chapterText) chapterText->text = fmt::format("CHAPTER {}", SaturatingAdd(LevelManager::Instance()->Level(), 1));
 
