@@ -32,12 +32,25 @@ bool Alike(const ShapePiece& a, const ShapePiece& b) {
     return std::abs(a.radius - b.radius) < kFitTolerance && std::ranges::equal(a.Points(), b.Points(), close);
 }
 
-// Box2D aborts over a polygon with corners that it cannot tell apart.
+// Too small for Box2D to find a normal.
 bool IsSliver(const ShapePiece& piece) {
     for (int i = 0; i < piece.count; ++i) {
         if (glm::distance(piece.points[i], piece.points[(i + 1) % piece.count]) < b2_linearSlop) return true;
     }
     return piece.count > 2 && piece.Area() < b2_linearSlop * b2_linearSlop;
+}
+
+// The piece is convex already. b2PolygonShape::Set would look for its hull, and abort if it is very thin.
+b2PolygonShape PolygonOf(const ShapePiece& piece) {
+    b2PolygonShape polygon;
+    polygon.m_count = piece.count;
+    for (int i = 0; i < piece.count; ++i) {
+        const Vec2 side = glm::normalize(piece.points[(i + 1) % piece.count] - piece.points[i]);
+        polygon.m_vertices[i] = ToBox2D(piece.points[i]);
+        polygon.m_normals[i] = {side.y, -side.x};
+        polygon.m_centroid += ToBox2D(piece.points[i] / static_cast<float>(piece.count));
+    }
+    return polygon;
 }
 
 b2Fixture* CreateFixture(b2Body& body, b2FixtureDef definition, const ShapePiece& piece) {
@@ -54,7 +67,7 @@ b2Fixture* CreateFixture(b2Body& body, b2FixtureDef definition, const ShapePiece
         edge.SetTwoSided(points[0], points[1]);
         definition.shape = &edge;
     } else {
-        polygon.Set(points, piece.count);
+        polygon = PolygonOf(piece);
         definition.shape = &polygon;
     }
     return body.CreateFixture(&definition);
