@@ -7,14 +7,14 @@ in vec2 uv;
 out vec4 result;
 
 const float kKnee = 0.2;
-const float kWhiteShare = 0.3;  // neon glows fully, white text only a little
+const float kWhiteShare = 0.25;  // neon glows fully, white text only a little
 
 vec4 Light(vec2 offset) {
     vec3 color = texture(source, uv + offset * reach).rgb;
     float high = max(color.r, max(color.g, color.b));
     float low = min(color.r, min(color.g, color.b));
     float bright = clamp((high - threshold) / (2.0 * kKnee) + 0.5, 0.0, 1.0);
-    return vec4(color * min(kWhiteShare + 1.5 * (high - low), 1.0), 1.0) * bright;
+    return vec4(color * min(kWhiteShare + 2.5 * (high - low) * (high - low), 1.0), 1.0) * bright;
 }
 
 void main() {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kFirstShrink = 4;        // four smooth samples see every pixel of a 4 x 4 block
 constexpr float kTightHaloRows = 195;  // on the whole screen
-constexpr float kBlurReach = 0.8f;     // in texels of the texture that is written
+constexpr float kBlurReach = 0.55f;    // in texels of the texture that is written
 
 Pixels Shrunk(Pixels size, float factor) {
     return glm::max(Pixels(glm::round(Vec2(size) / factor)), 1);
@@ -38,7 +38,7 @@ Bloom::Bloom(Pixels size, int screenHeight) : glow(Shrunk(size, screenHeight / k
         chain.emplace_back(Shrunk(size, shrink));
         shrink *= 2;
     } while (shrink < tightShrink);
-    for (float factor : {1, 2, 2}) chain.emplace_back(Shrunk(size, tightShrink * factor));
+    for (float factor : {1, 1, 2, 2, 2}) chain.emplace_back(Shrunk(size, tightShrink * factor));
 }
 
 int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders) {
@@ -61,7 +61,7 @@ int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShader
     }
 
     glow.DrawInto();
-    chain[Count(chain) - 3].Bind();
+    chain[Count(chain) - 4].Bind();
     chain.back().Bind(1);
     shaders.combine.Set("strength", look.tint.Scaled(look.intensity));
     shaders.combine.Cover();

@@ -32,6 +32,6 @@ public:
     const Texture& Glow() const { return glow; }
 
 private:
-    std::deque<RenderTarget> chain;  // ends with the tight halo and two steps to the wide one
+    std::deque<RenderTarget> chain;  // ends with the tight halo and three steps to the wide one
     RenderTarget glow;
 };

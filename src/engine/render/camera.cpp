@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/input/input.h"
 #include "engine/render/renderer_registry.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/per_launch.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr Vec2 kScreenSize{1080, 2340};
 constexpr Vec2 kShakeRates{83, 107};  // radians a second; unlike, so that the path does not repeat
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "engine/input/input.h"
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -17,8 +18,6 @@
 #include "engine/ui/canvas.h"
 
 namespace {
-
-constexpr Vec2 kScreenSize{1080, 2340};
 
 // The textures of one camera.
 struct View {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kBrightnessPerEmission = 0.02f;
 constexpr float kLightPerGlow = 0.02f;
+constexpr float kGlowWhitening = 0.3f;  // the rest of a glow takes on the renderer's colour
 constexpr glm::vec3 kGhostColor{0.35f, 0.42f, 0.5f};
 constexpr float kGhostOpacity = 0.55f;
 constexpr float kInvisible = 1.0f / 512;
@@ -56,7 +57,11 @@ struct Painter::Shading {
         const float ghost = Clamp01(material.ghostBlend), hit = Clamp01(material.hitBlend);
         const float kept = (1 - ghost / 2) * (1 - hit);
         gain = Rgb(material.tint) * brightness * kept;
-        if (material.glowOn) lift = Rgb(material.glowColor) * material.glow * kLightPerGlow * brightness * kept;
+        if (material.glowOn) {
+            const glm::vec3 light = Rgb(material.glowColor) * material.glow * kLightPerGlow * brightness * kept;
+            gain += light * (1 - kGlowWhitening);
+            lift = light * kGlowWhitening;
+        }
         add = glm::mix(kGhostColor * ghost, Rgb(material.hitColor), hit);
         opacity = material.tint.a * std::min(material.opacity, 1.0f) * groupAlpha * Lerp(1, kGhostOpacity, ghost);
 

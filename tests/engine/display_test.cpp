@@ -1,0 +1,194 @@
+#include "engine/render/display.h"
+
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/faults.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+constexpr int kWidth = 400;  // wider than the game, which is letterboxed
+constexpr int kHeight = 585;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+class DisplayTest : public testing::Test {
+protected:
+    static SpriteRenderer& AddBox(Vec2 center, Vec2 size, Color color) {
+        SceneObject& object = SceneObject::Create("Box");
+        object.SetPosition(center);
+        SpriteRenderer& box = object.Add<SpriteRenderer>();
+        box.size = size;
+        box.color = color;
+        return box;
+    }
+
+    static Image& AddImage(SceneObject& parent, Vec2 size, Color color) {
+        SceneObject& object = parent.AddChild("Image");
+        object.Add<UiRect>().SetSize(size);
+        Image& image = object.Add<Image>();
+        image.color = color;
+        return image;
+    }
+
+    void Draw() {
+        const int faults = Faults::Count();
+        engine.Step(1.0f / 60, [this] { display.Draw(kWidth, kHeight); });
+        EXPECT_EQ(Faults::Count(), faults);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+
+    static Color ColorAt(Vec2 world) {
+        const Pixels pixel(Vec2(kWidth, kHeight) / 2.0f + world * (kHeight / 10.0f));
+        std::uint8_t rgba[4];
+        glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f};
+    }
+
+    static testing::AssertionResult Shows(Vec2 world, Color expected) {
+        const Color seen = ColorAt(world);
+        if (Distance({seen.r, seen.g, seen.b}, {expected.r, expected.g, expected.b}) < 0.03f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << seen.ToHex() << " in place of " << expected.ToHex();
+    }
+
+    OffscreenContext context{kWidth, kHeight};
+    Display display;
+    Engine engine;
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+};
+
+TEST_F(DisplayTest, SortsByLayerThenOrderThenAgeInsideTheLetterbox) {
+    AddBox({0, 0}, {1, 1}, kRed).sortingLayer = SortingLayer{1};
+    AddBox({0, 0}, {2, 2}, kGreen).sortingOrder = 5;
+    AddBox({0, 0}, {20, 20}, kWhite);
+    AddBox({0, 0}, {3, 3}, kBlue);
+    AddBox({0, 0}, {20, 20}, kBlack).SetEnabled(false);
+    Draw();
+
+    EXPECT_TRUE(Shows({0, 0}, kRed));
+    EXPECT_TRUE(Shows({0.75f, 0}, kGreen));
+    EXPECT_TRUE(Shows({1.25f, 0}, kBlue));
+    EXPECT_TRUE(Shows({2.2f, 0}, kWhite));
+    EXPECT_TRUE(Shows({2.4f, 0}, kBlack));
+}
+
+TEST_F(DisplayTest, ShadesByMaterial) {
+    const struct {
+        const char* name;
+        Material material;
+        Color topLeft;
+        Color bottomRight;
+    } cases[] = {
+        {"half opaque", {.opacity = 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}},
+        {"additive", {.additive = true}, {1, 0, 1}, {1, 0, 1}},
+        {"hit", {.hitBlend = 1, .hitColor = kGreen}, kGreen, kGreen},
+        {"grey", {.greyscale = true}, kWhite.Scaled(0.3f), kWhite.Scaled(0.3f)},
+        {"top cut", {.clipUp = 0.5f}, kBlue, kRed},
+        {"right cut", {.clipRight = 0.5f}, kRed, kBlue},
+        {"half a turn", {.radialFill = 0.5f}, kBlue, kRed},
+    };
+    camera.background = kBlue;
+    SpriteRenderer& box = AddBox({0, 0}, {2, 2}, kRed);
+    for (const auto& [name, material, topLeft, bottomRight] : cases) {
+        box.material = material;
+        Draw();
+        EXPECT_TRUE(Shows({-0.5f, 0.5f}, topLeft)) << name;
+        EXPECT_TRUE(Shows({0.5f, -0.5f}, bottomRight)) << name;
+    }
+}
+
+TEST_F(DisplayTest, ACanvasClipsAndFadesTurnedImagesInOneCall) {
+    SceneObject& window = Canvas::CreateScreen("Screen", {}).Object().AddChild("Window");
+    window.Add<UiRect>().SetSize({468, 468});  // two world units
+    window.Add<ClipRect>();
+    window.Add<CanvasGroup>().alpha = 0.5f;
+    AddImage(window, {600, 600}, kRed).Object().SetAngle(45);
+    AddBox({0, 3}, {1, 1}, kGreen);
+    Draw();
+
+    EXPECT_TRUE(Shows({0.9f, 0}, kRed.Scaled(0.5f)));
+    EXPECT_TRUE(Shows({-0.7f, 0.9f}, kRed.Scaled(0.5f)));
+    EXPECT_TRUE(Shows({1.1f, 0}, kBlack));
+    EXPECT_TRUE(Shows({0, 3}, kGreen));
+    EXPECT_EQ(display.LastFrame().drawCalls, 1);
+}
+
+TEST_F(DisplayTest, ACameraPictureIsUprightLeavesOutTheScreenAndFreezesWhenDisabled) {
+    Camera& second = SceneObject::Create("Second").Add<Camera>();
+    second.pictureSize = {468, 468};
+    second.halfHeight = 1;
+    second.background = kBlue;
+    second.Object().SetPosition({0, 3});
+    SpriteRenderer& box = AddBox({0, 3.5f}, {2, 1}, kRed);
+    SceneObject& screen = Canvas::CreateScreen("Screen", SortingLayer{1}).Object();
+    AddImage(screen, {1080, 2340}, kWhite);
+    AddImage(screen, second.pictureSize, kWhite).sprite = second.Picture();
+    Draw();
+    EXPECT_TRUE(Shows({0, 0.5f}, kRed));
+    EXPECT_TRUE(Shows({0, -0.5f}, kBlue));
+
+    second.SetEnabled(false);
+    box.color = kGreen;
+    Draw();
+    EXPECT_TRUE(Shows({0, 0.5f}, kRed));
+}
+
+TEST_F(DisplayTest, SpritesWithDifferentMaterialsShareOneCall) {
+    for (int i = 0; i < 2000; ++i) {
+        const float share = i / 2000.0f;
+        SpriteRenderer& box = AddBox({0, share}, {0.2f, 0.2f}, kRed);
+        box.sprite = i % 3 ? "icons/bolt" : "currency/coin";
+        box.material = {
+            .additive = i % 2 == 0, .glow = share, .hitBlend = share, .greyscale = i % 5 == 0, .clipUp = share / 2};
+    }
+    Draw();
+    EXPECT_EQ(display.LastFrame().quads, 2000);
+    EXPECT_EQ(display.LastFrame().drawCalls, 1);
+}
+
+TEST_F(DisplayTest, BloomLightsTheSurroundingsButNotAButtonsLabel) {
+    AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
+    AddBox({0, 0}, {0.8f, 0.1f}, kBlack);
+    BloomVolume& volume = camera.Object().Add<BloomVolume>();
+    Draw();
+    EXPECT_GT(ColorAt({0, 0.42f}).g, 0.08f);
+    EXPECT_TRUE(Shows({0, 0}, kBlack));
+
+    volume.weight = 0;
+    Draw();
+    EXPECT_TRUE(Shows({0, 0.42f}, kBlack));
+}
+
+TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
+    // Each of these takes a page of its own. Only the first and the last are solid.
+    struct HugeGlyphs : Renderer {
+        void Draw(DrawList& list) override {
+            constexpr int kSide = 1100, kGlyphs = 8;
+            for (int i = 0; i < kGlyphs; ++i) {
+                const std::vector<std::uint8_t> coverage(kSide * kSide, i == 0 || i == kGlyphs - 1 ? 255 : 0);
+                const float y = i - 4;
+                list.Glyph(i, {kSide, kSide, coverage.data()}, {Vec2(0, y), {1, y}, {1, y + 1}, {0, y + 1}}, kRed, {});
+            }
+        }
+    };
+    SceneObject::Create("Glyphs").Add<HugeGlyphs>();
+    AddBox({-1, 0}, {1, 1}, kGreen).sprite = "ui/solid";
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_TRUE(Shows({0.5f, -3.5f}, kRed));
+        EXPECT_TRUE(Shows({0.5f, 2.5f}, kBlack));
+        EXPECT_TRUE(Shows({0.5f, 3.5f}, kRed));
+        EXPECT_TRUE(Shows({-1, 0}, kGreen));
+    }
+}
+
+}  // namespace
