@@ -32,11 +32,8 @@ Configuration Configuration::FromFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
 
-    // The parser's own message quotes the text at the mistake, which may be the licence key.
-    const std::optional<Json> entries = Json::TryParse(text.str());
-    if (!entries) throw std::runtime_error("The configuration " + path + " is not valid JSON");
     Configuration settings = Shipped();
-    Overlay(settings, *entries);
+    Overlay(settings, Json::Parse(text.str(), path));
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/platform/log.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/per_launch.h"
 #include "engine/scene/running_routine.h"
@@ -221,4 +222,5 @@ void World::LoadRequestedScene() {
     }
     activeScene = index;
     Faults::Guard(typeid(Scene), [&] { Build(scenes[index].build); });
+    Log::Info("Loaded the scene {}", scenes[index].name);
 }

@@ -68,7 +68,8 @@ Json Json::Parse(std::string_view text, const std::string& source) {
     try {
         return JsonConverter::Read(Document::parse(text, limitDepth), source, "");
     } catch (const Document::exception& error) {
-        const std::string_view message = error.what();  // "[json.exception.parse_error.101] parse error at line..."
+        std::string_view message = error.what();  // "[json.exception.parse_error.101] parse error at line..."
+        message = message.substr(0, message.find("; last read"));  // the quoted text may be a secret
         throw JsonError(fmt::format("{}:{}", source, message.substr(message.find(']') + 1)));
     }
 }
