@@ -1,13 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
-#include "services/configuration.h"
+
+class AnalyticsSink;
+class LocalPublisherSdk;
+class StandInScreens;
 
 struct GameOptions {
     EngineOptions engine;
     std::string configPath;  // empty: the shipped configuration
+
+    // Left out: the placeholder screens, and a file beside the save.
+    std::shared_ptr<StandInScreens> screens;
+    std::shared_ptr<AnalyticsSink> analytics;
 };
 
 // One launch of the game, from the splash to a clean quit. The program and the driver both run this.
@@ -19,8 +27,9 @@ public:
     explicit Game(const GameOptions& options);
 
     Engine& GetEngine() { return engine; }
+    LocalPublisherSdk& Sdk() { return sdk; }
 
 private:
-    Configuration configuration;
-    Engine engine;  // last, since components use everything above until they are destroyed
+    Engine engine;
+    LocalPublisherSdk& sdk;
 };

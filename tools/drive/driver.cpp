@@ -14,6 +14,7 @@
 #include "engine/storage/save_file.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/ui_system.h"
+#include "services/local/local_publisher_sdk.h"
 
 namespace {
 
@@ -87,12 +88,36 @@ void Driver::LaunchToSplash() {
     GameOptions options;
     options.engine = {savePath, seed, developer, &clock, &device, &network};
     options.configPath = configPath;
+    const std::shared_ptr<SimulatedServices> borrowed(&services, [](SimulatedServices*) {});
+    options.screens = borrowed;
+    options.analytics = borrowed;
     try {
         game = std::make_unique<Game>(options);
     } catch (...) {
         OpenSave();
         throw;
     }
+    ApplyServices();
+}
+
+void Driver::ApplyServices() {
+    if (!game) return;
+    if (remote || configPath.empty()) game->Sdk().remote = remote.value_or(Json());
+    if (const auto granted = std::exchange(consentToApply, {})) game->Sdk().SetConsent({*granted, *granted});
+}
+
+void Driver::SetRemote(Json records) {
+    remote = std::move(records);
+    ApplyServices();
+}
+
+void Driver::SetRemote(std::string_view record, Json fields) {
+    SetRemote(remote.value_or(Json()).Set(record, std::move(fields)));
+}
+
+void Driver::SetConsent(bool granted) {
+    consentToApply = granted;
+    ApplyServices();
 }
 
 void Driver::Launch() {

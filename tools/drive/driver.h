@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drive/screen.h"
+#include "drive/simulated_services.h"
 #include "drive/simulated_world.h"
 #include "drive/temporary_folder.h"
 #include "engine/storage/save.h"
@@ -44,6 +45,7 @@ public:
     SimulatedClock clock;
     SimulatedNetwork network{clock};
     SimulatedDevice device;
+    SimulatedServices services;
     bool developer = false;  // these two are read at each launch
     std::string configPath;
 
@@ -51,6 +53,11 @@ public:
     void Set(std::string_view key, float value) { Save::SetFloat(key, value); }
     void Set(std::string_view key, std::string_view value) { Save::SetString(key, value); }
     void Set(std::string_view key, DateTime value) { Save::SetDate(key, value); }
+
+    // The remote records, as {record: {field: value}}. Until they are set there are none, or those of `configPath`.
+    void SetRemote(Json records);
+    void SetRemote(std::string_view record, Json fields);
+    void SetConsent(bool granted);
 
     void Launch();          // runs until the main scene has started
     void LaunchToSplash();  // runs no frame
@@ -97,6 +104,7 @@ private:
     using Controls = std::vector<Ref<PointerTarget>>;
 
     void OpenSave();
+    void ApplyServices();
     Controls Named(std::string_view name) const;
     bool TryTap(const Controls& controls);
     void TapOneOf(const Controls& controls, std::string_view name);
@@ -107,6 +115,8 @@ private:
     std::vector<std::string> logLines;
     std::vector<std::string> faultLines;
     std::set<std::string> earlierMissingTexts;
+    std::optional<Json> remote;
+    std::optional<bool> consentToApply;
     Vec2 finger;
     bool fingerDown = false;
     std::unique_ptr<Studio> studio;

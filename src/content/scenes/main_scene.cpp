@@ -2,6 +2,7 @@
 
 #include "content/core/core_content.h"
 #include "content/scenes/contacts.h"
+#include "content/shell/shell_content.h"
 
 // Components are created and started in the order of these lines, and so are the handlers of a run's start: the
 // plane's skin, its stats and the tree, the modules, and then the ability and the ultimate.
@@ -11,6 +12,7 @@ void BuildMainScene() {
 
     // The frame of the game.
     BuildCore(scene);
+    BuildShell(scene);
 
     // The plane and what strengthens it.
 

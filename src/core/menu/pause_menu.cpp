@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/transition.h"
 #include "plane/control/plane_controller.h"
 #include "plane/control/plane_locator.h"
 #include "plane/control/plane_movement_controller.h"
@@ -107,8 +108,9 @@ void PauseMenu::OnEnabled() {
 }
 
 void PauseMenu::CloseMenu() {
+    if (!InRun()) return Transition::Hide(Object());
+    // No fading in a run: the player must see what is coming.
     Object().SetActive(false);
-    if (!InRun()) return;
     Time::SetScale(1);
     PlayerMovement().UnlockMovement();
 }
