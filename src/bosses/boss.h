@@ -18,6 +18,7 @@ class Boss : public Component, public IHitable, public IHealable {
 public:
     float baseHealthMultiplier = 1;
     Ref<FeedbackPlayer> hitEffect;
+    Template deathEffect;
     Ref<SpriteRenderer> bossEyes;
     std::vector<BossBehaviourSlot> orderedSequence;
 
@@ -46,7 +47,7 @@ private:
 
     bool IsInSequence(const Ref<IBossBehaviour>& behaviour) const;
     Routine SequenceRoutine();
-    Routine PlayStep(BossBehaviourSlot slot);
+    Routine PlayStep(int index);
     bool IsPlayable(const BossBehaviourSlot& slot) const;
 
     void Die(Ref<SceneObject> sender);

@@ -7,7 +7,13 @@
 
 class PolygonCollider;
 
-// Shatters an outline: each edge flies off as a pooled line, in the colour of the object's first sprite.
+// The colour of an object's shards. Without one they take the colour of its first sprite.
+class ShardTint : public Component {
+public:
+    Color color;
+};
+
+// Shatters an outline: each edge flies off as a pooled line.
 class BrekableEffectController : public Singleton<BrekableEffectController> {
 public:
     static constexpr const char* kPoolTag = "Line";

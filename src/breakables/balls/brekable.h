@@ -11,6 +11,7 @@
 class Body;
 class SpriteRenderer;
 class Text;
+enum class BodyType;
 
 enum class BreakableType { NORMAL, QUESTIONMARK, CURRENCY, SNAKE, WALL };
 
@@ -24,7 +25,7 @@ public:
 
     BreakableSizeType breakableSizeType = BreakableSizeType::SMALL;
     BreakableType breakableType = BreakableType::NORMAL;
-    std::string poolTag;  // the pool that it goes back to; empty: the one of its size
+    std::string poolTag;  // the pool that it goes back to; empty: it is destroyed
     Ref<Text> healthText;
     Gradient healthColorGradient;              // over the share of health that is left
     Ref<SpriteRenderer> spriteRenderer;        // the outer ring
@@ -42,7 +43,7 @@ public:
     // Raised once when this life ends in any way, then cleared: whoever decorates a pooled ball undoes it here.
     Signal<> OnLifeEnded;
 
-    // Begins a new life, as the template made it: full health, at rest.
+    // Begins a new life: full health, at rest. The rest was put back as the template had it when the last life ended.
     void Initiliaze(float health);
     void InitiliazeRigidbody(Vec2 velocity, bool lockVelocity);
     // Slides to the target, then rolls on towards the middle of the screen.
@@ -59,6 +60,8 @@ public:
     // Takes the ball out of play without a death: back to its pool, or destroyed if it has none.
     void Dispose();
     void SetColliderEnabled(bool enable);
+    // A delayed call that is dropped if the ball has left play by then, even if its pool has handed it out again.
+    Tween AfterInThisLife(float seconds, Action call);
 
 protected:
     void OnCreated() override;
@@ -71,12 +74,13 @@ protected:
 
     void PlayDestroyEffects();  // also switches the collider off
     void Shatter(Ref<SceneObject> sender);
-    void DisposeShortly();
+    void DisposeShortly();  // a dead ball lingers for a moment, for the effects of the hit that killed it
 
 private:
     // What a boss move or a skill may change on a pooled ball, as the template had it.
     struct AuthoredState {
         Vec3 scale;
+        BodyType bodyType{};
         float gravityScale = 0;
         float linearDamping = 0;
         float angularDamping = 0;
@@ -85,6 +89,7 @@ private:
     };
 
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     void SortBySize();
     void RestoreAuthoredState();

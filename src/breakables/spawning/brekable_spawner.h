@@ -29,6 +29,9 @@ public:
     std::vector<Template> specialBrekables;  // the currency ball, then the spinner ball
     int specialBreakableLevel = 0;
 
+    Vec3 bossSpawnPos{0, 7};  // above the screen
+    Vec3 bossTargetPos{0, 2.5f};
+
     Ref<FeedbackPlayer> brekableDestroyEffect;
     Ref<BossWarningUI> bossIncomingWarningTransform;
     Ref<Slider> bossHealthSlider;
@@ -47,13 +50,13 @@ public:
     float GetTime() const;
     float GetTotalTime() const;
 
-    // What a ball of the given health is really given: a draw from the health curve, from `lowestDraw` up.
+    // `health` times the health curve at a random point from `lowestDraw` to 1; at least 1.
     float DrawHealth(float health, float lowestDraw) const;
 
     void SpecialBreakableSpawn();
     void SpawnSpinnerBall();
-    // Ends the running stage at once with this boss in place of its own. For development tools.
-    void CallBossNow(Template boss);
+    // For development tools: brings this boss at once, in place of the stage's own. False between two stages.
+    bool CallBossNow(Template boss);
     void EditorWin();
 
 private:
@@ -65,7 +68,11 @@ private:
     void OnRunEnded(int winCountChange);
     void FitHealthToPlayer();
     void ApplyEaseOnUpgrade();
+    void ApplyTier();
+    float StartOfStage(int index) const;
+    int StageCount() const { return Count(stageTimers); }
     void ReportStageStart() const;
+    void ReportStageWon() const;
 
     Routine SpawnRoutine();
     void SpawnBall();
@@ -73,7 +80,6 @@ private:
     void TickSpecials();
 
     Routine BossRoutine(float firstWait);
-    Routine AnnounceBoss();
     void BeginBossFight();
     void SpawnBoss();
     void OnBossDefeated();

@@ -1,0 +1,29 @@
+#include "breakables/balls/normal_breakable.h"
+
+#include "breakables/critical_hit.h"
+#include "core/economy/currency_drop_manager.h"
+#include "core/run/game_manager.h"
+#include "engine/math/random.h"
+
+namespace {
+constexpr int kDropPercent = 10;  // of small balls
+}
+
+bool NormalBreakable::Hit(float damage, Ref<SceneObject> sender) {
+    if (currentHealth <= 0) return false;
+    const RolledHit hit = RollCritical(damage);
+    return TakeDamage(hit.damage, sender, hit.critical);
+}
+
+void NormalBreakable::Die(Ref<SceneObject> sender) {
+    Brekable::Die(sender);
+    if (GameManager::Instance()->gameType == GameType::LEVEL) RewardCampaignKill();
+    DisposeShortly();
+}
+
+void NormalBreakable::RewardCampaignKill() {
+    if (breakableSizeType == BreakableSizeType::SMALL) {
+        if (Random().Int(0, 100) < kDropPercent)
+            CurrencyDropManager::Instance()->SpawnRandomCurrency(Position(), TransactionPlacement::earning_from_enemy);
+    }
+}

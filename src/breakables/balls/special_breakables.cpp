@@ -1,0 +1,65 @@
+#include "breakables/balls/special_breakables.h"
+
+#include "core/economy/currency_drop_manager.h"
+#include "core/economy/economy_manager.h"
+#include "engine/math/random.h"
+#include "engine/tween/tweens.h"
+#include "plane/control/plane_controller.h"
+#include "plane/control/plane_locator.h"
+
+namespace {
+
+constexpr float kMinCoinShare = 0.01f;  // of what the level is worth
+constexpr float kMaxCoinShare = 0.02f;
+constexpr float kSwell = 0.3f;
+constexpr float kSwellTime = 1.5f;
+
+void Drop(Vec3 position, ItemType currency, int amount) {
+    CurrencyDropManager::Instance()->SpawnCurrency(position, currency, static_cast<float>(amount), true, false,
+                                                   TransactionPlacement::earning_from_enemy);
+}
+
+}  // namespace
+
+void ShowCracks(const std::vector<Ref<SceneObject>>& cracks, float currentHealth, float baseHealth) {
+    const float unlockCrackThreshold = baseHealth / static_cast<float>(cracks.size());
+    const int shown = std::min(Count(cracks), FloorToInt((baseHealth - currentHealth) / unlockCrackThreshold));
+    for (int i = 0; i < shown; ++i) cracks[i]->SetActive(true);
+}
+
+bool CrackingBreakable::Hit(float damage, Ref<SceneObject> sender) {
+    return TakeDamage(damage, sender);
+}
+
+void CrackingBreakable::ShowHealth() {
+    ShowCracks(cracks, currentHealth, baseHealth);
+}
+
+void CurrencyBreakable::Die(Ref<SceneObject> sender) {
+    Brekable::Die(sender);
+    const float levelCoin = EconomyManager::Instance()->baseLevelCoin;
+    const int coins = Random().Int(FloorToInt(levelCoin * kMinCoinShare), FloorToInt(levelCoin * kMaxCoinShare));
+    Drop(Position(), ItemType::Coin, coins);
+    DisposeShortly();
+}
+
+void QuestionMarkBreakable::Die(Ref<SceneObject> /*sender*/) {
+    Start(Reveal());
+}
+
+Routine QuestionMarkBreakable::Reveal() {
+    // Another panel may be holding the run.
+    while (Time::Scale() < 1) co_await NextFrame();
+
+    const Ref<SceneObject> sparkle = Instantiate(sparklePrefab, Position());
+    Time::SetScale(0);
+    PlaneLocator::Instance()->playerPlaneController->StopPlane();
+    PlayDestroyEffects();
+    OnDie();
+    if (myAnim) myAnim();
+
+    const Tween swell = Tweens::Scale(Object(), kSwell, kSwellTime).Relative().SetEase(Ease::Linear).Unscaled();
+    co_await swell;
+    sparkle->Destroy();
+    Dispose();
+}
