@@ -60,6 +60,7 @@ Routine QuestionMarkBreakable::Reveal() {
 
     const Tween swell = Tweens::Scale(Object(), kSwell, kSwellTime).Relative().SetEase(Ease::Linear).Unscaled();
     co_await swell;
+    Time::SetScale(1);
     sparkle->Destroy();
     Dispose();
 }

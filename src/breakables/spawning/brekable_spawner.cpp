@@ -23,7 +23,6 @@
 #include "engine/tween/tweens.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
-#include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "publisher_sdk/pellory.h"
 
 namespace {
@@ -132,7 +131,7 @@ void BrekableSpawner::ApplyEaseOnUpgrade() {
     if (!ease.isEnabled) return;
 
     const std::string key = fmt::format("Level_{}TotalUpgradeCount", LevelIndex());
-    const int total = PlaneUpgradeControllerABV::Instance()->TotalUpgradeCount();
+    const int total = Save::GetInt("PlaneUpgradeCount");
     if (!Save::Has(key)) Save::SetInt(key, total);
     const int atFirstStart = Save::GetInt(key);
 
