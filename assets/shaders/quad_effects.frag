@@ -7,7 +7,7 @@ flat in vec3 add;
 in vec2 local;         // 0 to 1 across the whole picture
 flat in vec4 tile;     // the corner and size of a repeating picture in the texture; otherwise zero
 flat in vec4 shine;    // colour, location
-flat in vec4 effects;  // saturation, thickening, radial fill, radial start in turns
+flat in vec4 effects;  // saturation (negative: recolour), thickening, radial fill, radial start in turns
 out vec4 result;
 
 const float kTurn = 6.2831853;
@@ -24,8 +24,10 @@ void main() {
     vec4 texel = texture(source, tile.z == 0.0 ? uv : tile.xy + fract(uv) * tile.zw);
     texel *= min(effects.y, 1.0 / max(texel.a, 1e-3));
 
+    if (effects.x < 0.0) texel.rgb = vec3(max(texel.r, max(texel.g, texel.b)));
+
     vec4 color = texel * multiply;
-    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, effects.x);
+    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, abs(effects.x));
 
     float centre = mix(-kShineWidth, 1.0 + kShineWidth, shine.w);
     float band = 1.0 - smoothstep(0.0, kShineWidth, abs(dot(local, vec2(0.75, 0.25)) - centre));

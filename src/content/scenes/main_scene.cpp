@@ -1,6 +1,8 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/core/core_content.h"
+#include "content/plane/plane_upgrade_page.h"
+#include "content/plane/planes.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
 
@@ -15,6 +17,8 @@ void BuildMainScene() {
     BuildShell(scene);
 
     // The plane and what strengthens it.
+    BuildPlanes(scene);
+    BuildPlaneUpgradePage(scene);
 
     // What it meets in a run.
 

@@ -24,6 +24,7 @@ struct Material {
     float ghostBlend = 0;  // towards a pale, see-through look
     bool greyscale = false;
     float saturation = 1;
+    bool recolor = false;  // only the brightness of the picture counts, so the tint replaces its colours
 
     // The fractions of the picture that are cut away.
     float clipUp = 0;

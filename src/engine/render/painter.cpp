@@ -65,7 +65,7 @@ struct Painter::Shading {
         add = glm::mix(kGhostColor * ghost, Rgb(material.hitColor), hit);
         opacity = material.tint.a * std::min(material.opacity, 1.0f) * groupAlpha * Lerp(1, kGhostOpacity, ghost);
 
-        const float saturation = material.greyscale ? 0 : material.saturation;
+        const float saturation = material.greyscale ? 0 : material.recolor ? -1 : material.saturation;
         effects = {saturation, std::max(material.opacity, 1.0f), material.radialFill, material.radialStartAngle / 360};
         if (material.shineOn) shine = {Rgb(material.shineColor) * material.shineColor.a, material.shineLocation};
         repeats = material.tiling != Vec2(1) || material.offset != Vec2(0);
