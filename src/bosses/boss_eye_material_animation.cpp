@@ -11,5 +11,7 @@ constexpr float kPulseTime = 0.45f;
 
 void BossEyeMaterialAnimation::OnStarted() {
     const auto show = [eyes = Get<SpriteRenderer>()](float glow) { eyes->material.glow = glow; };
-    Tweens::Value(this, kDimGlow, kBrightGlow, kPulseTime, show).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+    Tweens::Value(this, kDimGlow, kBrightGlow, kPulseTime, show)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kForever, Loop::Yoyo);
 }

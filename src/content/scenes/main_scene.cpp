@@ -1,5 +1,6 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/breakables/campaign.h"
 #include "content/core/core_content.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
@@ -21,6 +22,7 @@ void BuildMainScene() {
     BuildPlaneUpgradePage(scene);
 
     // What it meets in a run.
+    BuildCampaign(scene);
 
     // Between runs.
 

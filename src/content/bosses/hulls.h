@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/bosses/boss_builder.h"
+
+namespace Hulls {
+
+BossHull Bat();
+BossHull Crab();
+BossHull Jelly();
+BossHull Skull();
+BossHull Wasp();
+
+}  // namespace Hulls
