@@ -70,8 +70,8 @@ void BossBuilder::Look(const BossHull& hull, const BossColors& colors) {
 }
 
 SpriteRenderer& BossBuilder::Part(std::string name, const std::string& sprite, Color color, Vec2 at, int order) {
-    SpriteRenderer& part =
-        AddArt(Object(), std::move(name), sprite, {.color = color, .layer = SortingLayers::Boss, .order = order, .at = at});
+    SpriteRenderer& part = AddArt(Object(), std::move(name), sprite,
+                                  {.color = color, .layer = SortingLayers::Boss, .order = order, .at = at});
     boss.hitEffect->flash.renderers.push_back(&part);
     return part;
 }

@@ -25,10 +25,8 @@ Slider& BuildBossHealthBar(SceneObject& parent) {
 }
 
 BossWarningUI& BuildBossWarning(SceneObject& parent) {
-    auto banner = Picture(parent, "BossWarning", {}, Color::Hex(0x2A0818, 0.82f))
-                      .Size(1080, kBannerHeight)
-                      .At(0, 420)
-                      .Hidden();
+    auto banner =
+        Picture(parent, "BossWarning", {}, Color::Hex(0x2A0818, 0.82f)).Size(1080, kBannerHeight).At(0, 420).Hidden();
     banner.Add<CanvasGroup>().alpha = 0;
     for (Vec2 edge : {Anchor::Top, Anchor::Bottom}) Picture(banner, "Edge", {}, Palette::Red).Size(1080, 6).At(edge);
     for (float x : {-390.0f, 390.0f})

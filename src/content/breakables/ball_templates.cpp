@@ -90,7 +90,8 @@ Template SpinnerSparkle() {
 }  // namespace
 
 void AddIce(SceneObject& target, float radius, SortingLayer layer) {
-    SceneObject& ice = AddArt(target, "Ice", "breakables/ice", {.layer = layer, .order = kIce, .scale = radius}).Object();
+    SceneObject& ice =
+        AddArt(target, "Ice", "breakables/ice", {.layer = layer, .order = kIce, .scale = radius}).Object();
     ice.Add<IceSprite>();
     ice.SetActive(false);
 }

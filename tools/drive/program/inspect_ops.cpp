@@ -26,6 +26,10 @@ void DescribeState(Driver& game, const Json& /*request*/, Json& answer) {
     Ops::AddState(game, answer);
 }
 
+void DescribeCatalog(Driver& game, const Json& /*request*/, Json& answer) {
+    Ops::AddCatalog(game, answer);
+}
+
 void Find(Driver& game, const Json& request, Json& answer) {
     game.Running();
     const std::string& className = request.At("component").String();
@@ -54,6 +58,7 @@ void Shot(Driver& game, const Json& request, Json& /*answer*/) {
 const Ops::Table kOps({
     {"ui", DescribeUi},
     {"state", DescribeState},
+    {"catalog", DescribeCatalog},
     {"find", Find},
     {"log", TakeLog},
     {"shot", Shot},

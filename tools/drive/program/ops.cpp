@@ -11,6 +11,7 @@ namespace {
 struct Registry {
     std::map<std::string, Ops::Handler> handlers;
     std::vector<void (*)(Json&)> stateFields;
+    std::vector<void (*)(Json&)> catalogFields;
     std::vector<void (*)(Component&, Json&)> componentFields;
 };
 
@@ -27,6 +28,10 @@ Ops::Table::Table(const std::vector<std::pair<std::string, Handler>>& ops) {
 
 Ops::StateFields::StateFields(void (*add)(Json&)) {
     TheRegistry().stateFields.push_back(add);
+}
+
+Ops::CatalogFields::CatalogFields(void (*add)(Json&)) {
+    TheRegistry().catalogFields.push_back(add);
 }
 
 Ops::ComponentFields::ComponentFields(void (*add)(Component&, Json&)) {
@@ -56,6 +61,11 @@ void Ops::AddState(Driver& game, Json& answer) {
     answer.Set("faults", Count(game.FaultLines()));
     answer.Set("missingTexts", ListOf(game.MissingTexts()));
     for (const auto add : TheRegistry().stateFields) add(answer);
+}
+
+void Ops::AddCatalog(Driver& game, Json& answer) {
+    game.Running();
+    for (const auto add : TheRegistry().catalogFields) add(answer);
 }
 
 Json Ops::FieldsOf(Component& component) {

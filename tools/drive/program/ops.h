@@ -31,8 +31,14 @@ struct ComponentFields {
     explicit ComponentFields(void (*add)(Component& component, Json& fields));
 };
 
+// More lists for the answer to `catalog`. Asked only while the game is running.
+struct CatalogFields {
+    explicit CatalogFields(void (*add)(Json& catalog));
+};
+
 Json Answer(Driver& game, const std::string& requestLine);  // never throws
 void AddState(Driver& game, Json& answer);
+void AddCatalog(Driver& game, Json& answer);
 Json FieldsOf(Component& component);
 
 template <class Values>

@@ -17,7 +17,8 @@ void Vesper(BossBuilder& boss) {
 
 // Drops heavy balls down the middle: attack it from the side.
 void Crusher(BossBuilder& boss) {
-    boss.Look(Hulls::Crab(), {.body = Palette::Orange, .limbs = Palette::Red, .trim = Palette::Gold, .eyes = Palette::Text});
+    boss.Look(Hulls::Crab(),
+              {.body = Palette::Orange, .limbs = Palette::Red, .trim = Palette::Gold, .eyes = Palette::Text});
     boss.Health(35);
     auto& drop = boss.Always<BossDropBrekable>();
     drop.breakableSizeType = BreakableSizeType::MEDIUM;
@@ -49,7 +50,8 @@ void Stinger(BossBuilder& boss) {
 
 // Aims at the plane while larger balls crowd the field.
 void Monarch(BossBuilder& boss) {
-    boss.Look(Hulls::Skull(), {.body = Palette::Violet, .limbs = Palette::Red, .trim = Palette::Gold, .eyes = Palette::Green});
+    boss.Look(Hulls::Skull(),
+              {.body = Palette::Violet, .limbs = Palette::Red, .trim = Palette::Gold, .eyes = Palette::Green});
     boss.Health(60);
     auto& toss = boss.Always<BossMiniBrekableSpawner>();
     toss.breakableSizeType = BreakableSizeType::MEDIUM;
