@@ -72,7 +72,8 @@ TEST(Localization, FillsPlaceholders) {
 using LanguageTest = GameTest;
 
 TEST_F(LanguageTest, StartsInTheDeviceLanguageIfItIsOffered) {
-    const std::array<const char*, 3> cases[] = {{"pt", "BR", "PT"}, {"zh", "TW", "ZH-TW"}, {"zh", "", "ZH-CN"}, {"th", "", "EN"}};
+    const std::array<const char*, 3> cases[] = {
+        {"pt", "BR", "PT"}, {"zh", "TW", "ZH-TW"}, {"zh", "", "ZH-CN"}, {"th", "", "EN"}};
     for (const auto& [language, region, code] : cases) {
         game.device.language = language;
         game.device.region = region;
@@ -87,7 +88,6 @@ TEST_F(LanguageTest, StartsInTheDeviceLanguageIfItIsOffered) {
 
 TEST_F(LanguageTest, AnUnknownStoredLanguageIsEnglish) {
     game.Set("GameLanguage", "XX");
-    game.Set("LanguageString", "XX");
     game.Launch();
     EXPECT_EQ(Localization::GetTranslation("Generic.Level"), "Level");
 }

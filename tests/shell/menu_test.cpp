@@ -30,10 +30,12 @@ TEST_F(MenuTest, ShowsOnePageAtATime) {
     auto& menu = *MenuButtonController::Instance();
     std::vector<bool> shopEvents;
     menu.Entry(PanelType::SHOP).OnPanelEnabled.Add(&menu, [&](bool shown) { shopEvents.push_back(shown); });
-    const std::pair<const char*, PanelType> taps[] = {
-        {"Buttons/Shop", PanelType::SHOP},           {"Buttons/Shop", PanelType::SHOP},
-        {"Buttons/Upgrade", PanelType::PLANEUPGRADE}, {"Buttons/SkillTree", PanelType::SKILLTREE},
-        {"Buttons/Inventory", PanelType::INVENTORY}, {"Buttons/Fight", PanelType::FIGHT}};
+    const std::pair<const char*, PanelType> taps[] = {{"Buttons/Shop", PanelType::SHOP},
+                                                      {"Buttons/Shop", PanelType::SHOP},
+                                                      {"Buttons/Upgrade", PanelType::PLANEUPGRADE},
+                                                      {"Buttons/SkillTree", PanelType::SKILLTREE},
+                                                      {"Buttons/Inventory", PanelType::INVENTORY},
+                                                      {"Buttons/Fight", PanelType::FIGHT}};
     for (const auto& [button, page] : taps) {
         game.Tap(button);
         game.Step(0.2f);

@@ -12,5 +12,4 @@ protected:
         game.Launch();
         game.Step(0.5f);
     }
-
 };

@@ -12,6 +12,8 @@
 #include "core/startup/remote_config_loader.h"
 #include "core/startup/splash_scene_controller.h"
 #include "engine/engine.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/json.h"
 #include "engine/storage/save.h"
 #include "plane/upgrades/plane_upgrade_data.h"
 
@@ -34,7 +36,7 @@ Ref<Slider> BuildProgress(SceneObject& canvas) {
     auto& loading = caption.Add<LoadingScreen>();
     loading.loadingText = caption;
     // The player's language is only applied by the main scene.
-    const std::string language = Save::GetString("LanguageString");
+    const std::string language = Save::GetString("GameLanguage");
     const bool known = std::ranges::count(Localization::LanguageCodes(), language) > 0;
     loading.baseText = Localization::GetTranslation("Splash.Loading", known ? language : "");
     return Bar(canvas, "Progress", Palette::Cyan).Size(700, 30).At(Anchor::Bottom, 0, 380);
@@ -54,5 +56,5 @@ void BuildSplashScene() {
     controller.remoteConfigLoader = splash.Add<RemoteConfigLoader>();
     controller.networkTime = SceneObject::Create("NetworkTime").Add<NetworkTime>();
     controller.damageUpgradeData = std::make_shared<DamageUpgradeData>();
-    controller.damageUpgradeData->upgradeKey = "damage";
+    controller.damageUpgradeData->upgradeKey = Assets::Data("plane_upgrades").At("Damage").At("key").String();
 }

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr Color kUnselected = Palette::Dim.Scaled(0.8f);
 constexpr float kSelectedRise = 30;
 constexpr float kIconHeight = 22;  // above the bar's middle
 
@@ -34,8 +35,8 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
 
     auto selected = Box(face, "Selected").Fill();
     Card(selected, "Frame", Palette::Cyan).Fill({.top = -kSelectedRise, .bottom = -40});
-    auto icon = Icon(face, "Icon", look.icon, 104, Palette::Dim).At(0, kIconHeight);
-    auto name = Label(selected, "Name", Tr(std::string("Menu.") + look.name), 36, Palette::Dim)
+    auto icon = Icon(face, "Icon", look.icon, 100, kUnselected).At(0, kIconHeight);
+    auto name = Label(selected, "Name", Tr(std::string("Menu.") + look.name), 36, kUnselected)
                     .Size(260, 50)
                     .At(Anchor::Bottom, 0, 44);
 
@@ -43,7 +44,7 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
     menuButton.images = {icon};
     menuButton.nameText = name;
     menuButton.selectedColor = Palette::Cyan;
-    menuButton.unselectedColor = Palette::Dim;
+    menuButton.unselectedColor = kUnselected;
     menuButton.selectedTransform = selected;
     menuButton.buttonElements = {icon};
     menuButton.unlockedLevel = Assets::Data("menu").At("unlockedLevel").At(look.name).Int();

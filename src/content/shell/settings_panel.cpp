@@ -99,7 +99,7 @@ void BuildSettings(MainScene& scene) {
                        Closing::ByRules);
     auto& menu = popUp.Add<PauseMenu>();
     popUp.Add<GlowDisabler>();
-    popUp.Object().FindChild("Dimmer")->Get<Image>()->color.a = 0.4f;  // the veil is drawn under it as well
+    popUp.Object().FindChild("Dimmer")->Get<Image>()->color.a = 0.2f;  // the veil is drawn under it as well
     popUp.close->OnClick.Add(&menu, &PauseMenu::CloseMenu);
     menu.shownInMenu = {popUp.title->Object()};
     menu.shownInRun = {Label(*popUp.window, "Paused", Tr("Settings.Paused"), 56, Palette::Cyan)
