@@ -121,7 +121,8 @@ TEST_F(BossTest, TakesHitsOnlyOnceArrivedAndUnshielded) {
 TEST_F(BossTest, DiesOnceAndPaysAfterTellingItsSpawner) {
     Ref<Boss> boss = Place([](BossBuilder&) {});
     std::vector<float> coinsAtDefeat;
-    boss->OnBossDefeated.Add(&Spawner(), [&] { coinsAtDefeat.push_back(CurrencyDropManager::Instance()->spawnedCoinCurrency); });
+    boss->OnBossDefeated.Add(&Spawner(),
+                             [&] { coinsAtDefeat.push_back(CurrencyDropManager::Instance()->spawnedCoinCurrency); });
     boss->BossInitiliaze();
 
     EXPECT_TRUE(boss->Hit(boss->BaseHealth() - 0.0005f, {}));
@@ -143,8 +144,12 @@ TEST_F(BossTest, PlaysItsStepsInOrderWithTheirParallels) {
     });
     boss->BossInitiliaze();
     game.Step(0.5f);
-    const Diary bySecond[] = {{"always starts"}, {"side starts", "first starts"}, {"side killed"},
-                              {"second starts"}, {},                              {"side starts", "first starts"}};
+    const Diary bySecond[] = {{"always starts"},
+                              {"side starts", "first starts"},
+                              {"side killed"},
+                              {"second starts"},
+                              {},
+                              {"side starts", "first starts"}};
     for (const Diary& expected : bySecond) {
         EXPECT_EQ(Entries(), expected);
         game.Step(1);
@@ -152,7 +157,8 @@ TEST_F(BossTest, PlaysItsStepsInOrderWithTheirParallels) {
 
     Entries();
     boss->Hit(1e9f, {});
-    EXPECT_THAT(Entries(), ElementsAre("first killed", "second killed", "always killed", "side killed", "no move killed"));
+    EXPECT_THAT(Entries(),
+                ElementsAre("first killed", "second killed", "always killed", "side killed", "no move killed"));
 }
 
 TEST_F(BossTest, ItsDeathStopsTheRunningMoveAtOnce) {

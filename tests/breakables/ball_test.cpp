@@ -160,8 +160,10 @@ TEST_F(BallTest, TheSpinnerBallWaitsForOtherPanelsAndThenHoldsTheRun) {
 }
 
 TEST_F(BallTest, ADummyLeavesOnlyShardsThatSoonGo) {
-    const auto shards = [] { return std::ranges::count_if(Scenes::FindAll<Body>(), [](const Ref<Body>& body) {
-        return body->Object().name.starts_with("Line"); }); };
+    const auto shards = [] {
+        return std::ranges::count_if(Scenes::FindAll<Body>(),
+                                     [](const Ref<Body>& body) { return body->Object().name.starts_with("Line"); });
+    };
     Place(DummyBall(BIG), 4)->HitByPercent(1);
     EXPECT_EQ(shards(), 12);
     game.Step(0.5f);

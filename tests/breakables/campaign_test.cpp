@@ -4,8 +4,8 @@
 #include "breakables/spawning/stage_progress_bar.h"
 #include "content/breakables/level_catalogue.h"
 #include "core/economy/currency_drop_manager.h"
+#include "core/economy/economy_manager.h"
 #include "engine/ui/slider.h"
-#include "skills/plane_level_controller.h"
 #include "support/quiet_level_test.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(LevelBalance, SomeTiersAreBoostedAtSomeLevels) {
     const struct {
         int level, tier;
         float boost;
-    } cases[] = {{7, 15, 1},  {8, 15, 1.35f}, {10, 22, 1.2f}, {9, 31, 1},     {11, 15, 1},
+    } cases[] = {{7, 15, 1},  {8, 15, 1.35f}, {10, 22, 1.2f}, {9, 31, 1},      {11, 15, 1},
                  {43, 22, 1}, {44, 22, 1.2f}, {73, 31, 1.1f}, {74, 31, 1.15f}, {74, 16, 1}};
     for (const auto& each : cases) EXPECT_EQ(TierBoost(each.level, each.tier), each.boost) << each.level;
 }
@@ -36,7 +36,6 @@ class CampaignTest : public QuietLevelTest {
 protected:
     void StartLevel(int levelIndex) {
         EnterLevel(levelIndex);
-        PlaneLevelController::Instance()->upgradeCurve = {{0, 1e6f}};  // no card offer stops the clock
         Spawner().StartSpawn();
     }
 
@@ -132,6 +131,7 @@ TEST_F(CampaignTest, SpecialBallsComeOnlyFromTheirFirstLevelOn) {
     for (int level : {0, 2}) {
         StartLevel(level);
         Spawner().specialBrekables.resize(1);
+        EconomyManager::Instance()->baseLevelCoin = 1e6f;  // the level has coins left to give
         bool seen = false;
         while (GameManager::Instance()->gameStatus == GameStatus::GAME) {
             seen = seen || Scenes::Find<CurrencyBreakable>();

@@ -3,6 +3,7 @@
 #include "breakables/balls/brekable.h"
 #include "breakables/spawning/brekable_spawner.h"
 #include "core/run/game_manager.h"
+#include "core/ui/ui_manager.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/stats/plane_stat_controller.h"
@@ -15,7 +16,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Launch();
-        GameManager::Instance()->StartGame();
+        UIManager::Instance()->PressedPlayButton();
         game.StepFrames(2);
         StatOfPlane(StatType::CRITICALCHANCE) = 0;
         StatOfPlane(StatType::XPMULTIPLIER) = 0;

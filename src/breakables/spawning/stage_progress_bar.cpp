@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 
 void StageProgressBar::PlaceMarks(const std::vector<float>& stageTimers) {
+    Object().SetActive(true);
     const float total = std::accumulate(stageTimers.begin(), stageTimers.end(), 0.0f);
     float elapsed = 0;
     for (float duration : stageTimers) {

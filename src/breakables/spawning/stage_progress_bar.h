@@ -17,7 +17,7 @@ public:
     Template bossIconPrefab;     // carries an Image
     Color calledColor;
 
-    void PlaceMarks(const std::vector<float>& stageTimers);
+    void PlaceMarks(const std::vector<float>& stageTimers);  // the bar is hidden until then
     void SetProgress(float fraction);
     void LightMark(int stage);
     void HideMark(int stage);

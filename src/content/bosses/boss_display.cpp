@@ -21,7 +21,7 @@ Template WarningSlide() {
 }  // namespace
 
 Slider& BuildBossHealthBar(SceneObject& parent) {
-    return *Bar(parent, "BossBar", Palette::Red).Size(720, 36).At(Anchor::Top, 0, -320).Hidden();
+    return *Bar(parent, "BossBar", Palette::Red).Size(720, 36).At(Anchor::Top, 0, -298).Hidden();
 }
 
 BossWarningUI& BuildBossWarning(SceneObject& parent) {

@@ -48,7 +48,7 @@ Template BossMark() {
 }
 
 StageProgressBar& BuildStageBar(SceneObject& gamePanel) {
-    auto track = Bar(gamePanel, "StageBar", Palette::Cyan).Size(920, 22).At(Anchor::Top, 0, -228);
+    auto track = Bar(gamePanel, "StageBar", Palette::Cyan).Size(920, 22).At(Anchor::Top, 0, -228).Hidden();
     auto& bar = track.Add<StageProgressBar>();
     bar.progressFill = track;
     bar.bossIconParent = Box(track, "Marks").Fill();
@@ -74,6 +74,6 @@ void BuildCampaign(MainScene& scene) {
     spawner.brekableDestroyEffect = spawner.Object().Add<FeedbackPlayer>();
     spawner.brekableDestroyEffect->shake = {.strength = 0.025f, .duration = 0.1f};
     spawner.progressBar = BuildStageBar(scene.gamePanel);
-    spawner.bossHealthSlider = BuildBossHealthBar(scene.modeDisplays);
-    spawner.bossIncomingWarningTransform = BuildBossWarning(scene.modeDisplays);
+    spawner.bossHealthSlider = BuildBossHealthBar(scene.gamePanel);
+    spawner.bossIncomingWarningTransform = BuildBossWarning(scene.gamePanel);
 }
