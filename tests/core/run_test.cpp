@@ -2,12 +2,15 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/events/event_bus.h"
+#include "core/layers.h"
 #include "core/numbers/damage_number_manager.h"
 #include "core/numbers/damage_text.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "services/publisher_sdk.h"
 #include "services/services.h"
@@ -117,6 +120,32 @@ TEST_F(RunTest, LeavingARunCostsAnAttemptAndTheStreak) {
     EXPECT_EQ(LevelManager::Instance()->attempCount, 4);
     EXPECT_EQ(Save::GetInt("WinStreak"), 0);
     EXPECT_EQ(Run().gameStatus, GameStatus::MENU);
+}
+
+TEST_F(RunTest, AnInterstitialHoldsTheReloadExceptAfterWinningTheLevelThatIntroducesThem) {
+    game.SetRemote("AdFrequencyConfiguration", Json::Object({{"delayInSecondsBetweenInterstitialAds", 31}}));
+    game.SetRemote("ForcedAdsEnableLevelAndGracePeriod", Json::Object({{"level", 2}}));
+    game.services.showsAdScreen = true;
+    LaunchAt(1);
+    for (GameStatus afterwards : {GameStatus::MENU, GameStatus::SUCCESS}) {
+        game.Step(40);
+        Ui().PressedPlayButton();
+        Run().Success();
+        Run().RestartScene();
+        game.Step(0.5f);
+        EXPECT_EQ(Run().gameStatus, afterwards);
+    }
+}
+
+TEST_F(RunTest, BallsMeetTheSidesAndTheBottomButOnlyCastsMeetTheTop) {
+    LaunchAt(0);
+    for (Vec3 direction : {kLeft, kRight, kUp, kDown}) {
+        auto hit = Physics::Raycast({}, direction.Flat(), 20, {Layers::Border, Layers::Deactivator});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, direction.x != 0 ? Camera::kHalfWidth : Camera::kHalfHeight, 0.02f);
+        EXPECT_EQ(hit->collider->touches.Contains(Layers::Breakable), direction != kUp);
+        EXPECT_TRUE(Physics::Raycast({}, direction.Flat(), 20, Layers::BulletDestroyer));
+    }
 }
 
 TEST_F(RunTest, LevelsRepeatPastTheirListsAndADamagedIndexIsTheFirst) {

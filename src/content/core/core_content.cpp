@@ -43,8 +43,8 @@ void BuildConfetti(SceneObject& confetti) {
 }
 
 SceneObject& BuildFirstTouchHint(SceneObject& gamePanel) {
-    auto hint = Box(gamePanel, "FirstTouchHint").At(0, -200);
-    Label(hint, "Text", Tr("Run_DragHint"), 52).Size(940, 80).At(0, 190);
+    auto hint = Box(gamePanel, "FirstTouchHint").At(0, -480);
+    Label(hint, "Text", Tr("Run_DragHint"), 52).Size(940, 80).At(0, -280);
     Picture(hint, "Loop", "core/drag_loop", Palette::Cyan.WithAlpha(0.8f)).Size(480, 200);
 
     auto fingertip = Box(hint, "Fingertip");

@@ -28,6 +28,9 @@ void CurrencyCounter::OnStarted() {
     Item& item = EconomyManager::Instance()->GetItem(itemType);
     knownAmount = item.Amount();
     item.OnChangeAmount.Add(this, &CurrencyCounter::OnAmountChanged);
+
+    // A counter that was switched off in the menu may start in the middle of a run.
+    if (GameManager::Instance()->gameStatus != GameStatus::MENU) MoveAside();
     GameManager::Instance()->OnGameStart.Add(this, &CurrencyCounter::MoveAside);
 }
 
