@@ -71,6 +71,7 @@ void AddEngineFlame(SceneObject& skin, Vec2 nozzle, Color color) {
 
 ParticleSystem& AddShockwave(SceneObject& parent, Color color, int sparks, float reach) {
     ParticleSystem& ring = AddWaiting(parent, "Shockwave", RingBurst(reach), color);
+    AddWaiting(ring.Object(), "Flash", FlashBurst(reach), color);
     if (sparks > 0) AddWaiting(ring.Object(), "Sparks", SparkBurst(sparks, reach), color);
     return ring;
 }

@@ -59,8 +59,17 @@ PlaneSkin& BuildSkin(SceneObject& plane, const PlaneModel& model) {
     return skin;
 }
 
-FeedbackPlayer& AddFeedback(SceneObject& plane, std::string name, Color color, int sparks, float shake) {
-    SceneObject& object = plane.AddChild(std::move(name));
+// A faint light under the plane, which shows where it is while it blinks.
+void AddAura(PlaneSkinController& skins) {
+    ArtStyle style{
+        .color = Palette::Cyan.WithAlpha(0.3f), .layer = SortingLayers::Plane, .order = -5, .additive = true};
+    SceneObject& aura = AddArt(skins.Object(), "Aura", "effects/glow", style).Object();
+    aura.SetActive(false);
+    skins.OnPlaneSkinChanged.Add(&aura, [aura = Ref(aura)](PlaneSkin&) { aura->SetActive(true); });
+}
+
+FeedbackPlayer& AddFeedback(SceneObject& parent, std::string name, Color color, int sparks, float shake) {
+    SceneObject& object = parent.AddChild(std::move(name));
     auto& feedback = object.Add<FeedbackPlayer>();
     feedback.shake = {shake, 0.3f};
     feedback.particles = {AddShockwave(object, color, sparks)};
@@ -108,6 +117,7 @@ SceneObject& BuildPlane(MainScene& scene, std::string name, PlaneType type) {
 
     auto& skins = plane.Add<PlaneSkinController>();
     for (const PlaneModel& model : LoadPlaneModels()) skins.planeSkins.push_back(BuildSkin(plane, model));
+    AddAura(skins);
     plane.Add<PlaneStatController>().stats = skins.planeSkins.front()->planeProfile->stats;
     plane.Add<PlaneGameplayArea>();
     plane.Add<PlaneHealthController>();
@@ -115,7 +125,7 @@ SceneObject& BuildPlane(MainScene& scene, std::string name, PlaneType type) {
 
     auto& contacts = plane.Add<PlaneColliderController>();
     contacts.postProcessVolume = bloom;
-    contacts.takeDamageFeedback = AddFeedback(plane, "Hurt", Palette::Red, 16, 0.18f);
+    contacts.takeDamageFeedback = AddFeedback(scene.world, plane.name + "Hurt", Palette::Red, 24, 0.18f);
     BuildShield(plane, bloom);
 
     if (controller.IsPlayer()) {

@@ -86,7 +86,7 @@ void FitProjectile(Bullet& bullet, const ProjectileStyle& style) {
 }
 
 void BuildBulletPools(MainScene& scene) {
-    AddPool(scene, Projectile<Bullet>({.poolTag = "Bullet", .sprite = "bullets/bullet", .speed = 11}), 8);
+    AddPool(scene, Projectile<Bullet>({.poolTag = "Bullet", .sprite = "bullets/bullet", .speed = 9}), 8);
     AddPool(scene, BulletHitSpark(), 4);
     AddPool(scene, MuzzleFlash("BulletMuzzle", Palette::Cyan), 2);
 

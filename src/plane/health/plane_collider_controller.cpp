@@ -43,6 +43,7 @@ void PlaneColliderController::TakeDamage(bool ignoreShieldAbility) {
 
     if (Get<PlaneController>()->IsPlayer()) {
         FlashBloom(postProcessVolume, kHitTint);
+        takeDamageFeedback->Object().SetPosition(Position());
         takeDamageFeedback->Play();
         AudioManager::Instance()->PlaySound(ClipType::TakeDamage, false, false);
     } else {

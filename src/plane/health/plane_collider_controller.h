@@ -9,7 +9,7 @@ class FeedbackPlayer;
 class PlaneColliderController : public Component {
 public:
     Ref<BloomVolume> postProcessVolume;
-    Ref<FeedbackPlayer> takeDamageFeedback;
+    Ref<FeedbackPlayer> takeDamageFeedback;  // not on the plane, which the last hit hides
     bool ghostActivated = false;
     bool shieldActivated = false;
 

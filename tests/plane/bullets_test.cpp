@@ -1,0 +1,141 @@
+#include "engine/physics/collider.h"
+#include "plane/bullets/bullet_effects.h"
+#include "plane/bullets/homing_bullets.h"
+#include "plane/frost/brekable_frozen_effect.h"
+#include "plane/plane_fixture.h"
+#include "skills/barrage/bullet_siege.h"
+#include "skills/lightning/lightning_markers.h"
+
+class BulletTest : public PlaneFixture {
+protected:
+    void SetUp() override {
+        PlaneFixture::SetUp();
+        StartRun();
+        Plane().SetPosition({2, -4.5f});
+        Plane().SetActive(false);
+    }
+
+    // A bullet of 12 damage, on its way up the middle of the screen.
+    template <class... Effects>
+    static Bullet& Fire(Vec3 from = {0, -1}) {
+        Bullet& bullet = Bullet::Launch("Bullet", from, {}, 12, Plane());
+        (bullet.Object().Add<Effects>(), ...);
+        return bullet;
+    }
+
+    static float Lost(const Brekable& ball) { return ball.baseHealth - ball.currentHealth; }
+};
+
+TEST_F(BulletTest, EachPiercingEffectPassesOneBallAndEffectsLastOneFlight) {
+    std::vector<Ref<Brekable>> balls{Ball({0, 0}), Ball({0, 1.2f}), Ball({0, 2.4f}), Ball({0, 3.6f})};
+    Bullet& bullet = Fire<BulletPiercingEffect, BulletPiercingEffect, BulletSplintEffect>();
+    game.Step(1);
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(Lost(*balls[index]), index < 3 ? 12 : 0) << index;
+    EXPECT_FALSE(bullet.Object().ActiveSelf());
+    EXPECT_EQ(Count(bullet.Object().GetAll<BulletEffect>()), 1);
+}
+
+TEST_F(BulletTest, ABounceComesBeforePiercingAndSiegeHalvesIt) {
+    Plane().Add<BulletSiege>();
+    Brekable& first = Ball({0, 0});
+    Brekable& aside = Ball({-1.4f, 0});
+    Bullet& bullet = Fire<BulletPiercingEffect, BulletBounceEffect>();
+    game.StepUntil([&] { return Lost(aside) > 0; }, 1);
+    EXPECT_EQ(Lost(first), 12);
+    EXPECT_EQ(Lost(aside), 6);
+    EXPECT_TRUE(bullet.Object().ActiveSelf());
+}
+
+TEST_F(BulletTest, NothingIsHurtFarAboveTheScreen) {
+    Brekable& ball = Ball({0, 7});
+    Fire({0, 6.65f}).HitDamage(*ball.Get<Collider>());
+    EXPECT_EQ(Lost(ball), 0);
+}
+
+TEST_F(BulletTest, AMissGoesBackToItsOwnPool) {
+    Bullet& mini = Bullet::Launch("MiniBullet", {}, {}, 1, Plane());
+    game.Step(2);
+    EXPECT_EQ(&Bullet::Launch("MiniBullet", {}, {}, 1, Plane()), &mini);
+}
+
+TEST_F(BulletTest, AnAreaHitDamagesEveryNeighbourOnce) {
+    Brekable& struck = Ball({0, 0});
+    Brekable& near = Ball({1, 0});
+    Brekable& far = Ball({0, 3});
+    Fire({0, 0}).AoeHit(*struck.Get<Collider>(), 1.6f);
+    EXPECT_EQ(Lost(struck), 12);
+    EXPECT_EQ(Lost(near), 12);
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(BulletTest, AFollowBulletBendsTowardsTheNearestBall) {
+    Ball({-1.5f, 2});
+    Ball({1.5f, 4});
+    Bullet& bullet = Bullet::Launch("FollowMiniBullet", {0, -4}, {}, 1, Plane());
+    game.StepFrames(12);
+    EXPECT_NEAR(bullet.Object().Angle(), 6, 0.1f);
+}
+
+TEST_F(BulletTest, AKillSplintersIntoThirds) {
+    Ref<Collider> victim = Ball({0, 0}, 1).Get<Collider>();
+    Fire<BulletSplintEffect>().Hit(*victim);
+    auto splinters = Scenes::FindAll<Bullet>();
+    ASSERT_EQ(Count(splinters), 3);
+    for (const auto& splinter : splinters) {
+        EXPECT_EQ(splinter->damage, 4);
+        EXPECT_TRUE(splinter->HasHit(*victim));
+    }
+}
+
+TEST_F(BulletTest, LightningUpgradesAddBoltsAndDamage) {
+    Plane().Add<BurstOfLight>();
+    Plane().Add<GodOfLights>();
+    Plane().Add<LightsOpen>();
+    Plane().Add<LightningStrike>();
+    SceneObject& victim = Ball({0, 0}).Object();
+    for (int kill = 0; kill < 20 && !Scenes::Find<ChainBullet>(); ++kill)
+        Fire<BulletChainEffect>().DoEffects(victim, true);
+
+    auto bolts = Scenes::FindAll<ChainBullet>();
+    ASSERT_EQ(Count(bolts), 6);
+    EXPECT_EQ(bolts[0]->damage, 18);
+    EXPECT_NEAR(DeltaAngle(bolts[0]->Object().Angle(), bolts[1]->Object().Angle()), 60, 0.01f);
+}
+
+TEST_F(BulletTest, AnInstantKillTakesTheWholeBall) {
+    Stats().BaseValue(StatType::INSTAKILLCHANCE) = 101;
+    Brekable& ball = Ball({0, 0});
+    Fire<InstaKillEffect>().Hit(*ball.Get<Collider>());
+    EXPECT_EQ(ball.currentHealth, 0);
+}
+
+TEST_F(BulletTest, FrostSlowsABallForThreeSeconds) {
+    Brekable& ball = Ball({0, 4});
+    ball.rb->gravityScale = 0.04f;
+    ball.rb->velocity = {0, -0.2f};
+    float mass = ball.rb->mass;
+    Bullet& bullet = Fire<FrostStrike>();
+    bullet.changeMultilier = 3;  // a certainty
+    bullet.DoEffects(ball.Object(), false);
+    EXPECT_FLOAT_EQ(ball.rb->velocity.y, -0.1f);
+    EXPECT_FLOAT_EQ(ball.rb->gravityScale, 0.01f);
+    EXPECT_EQ(ball.rb->mass, 2 * mass);
+    EXPECT_TRUE(ball.Object().GetInChildren<IceSprite>());
+
+    game.Step(3.1f);
+    EXPECT_EQ(ball.rb->gravityScale, 0.04f);
+    EXPECT_EQ(ball.rb->mass, mass);
+    EXPECT_FALSE(ball.Object().GetInChildren<IceSprite>());
+    EXPECT_FALSE(ball.Object().Has<FrozenEffect>());
+}
+
+TEST_F(BulletTest, ABallKilledWhileSlidingInIsNotThawedOfAFreezeItNeverHad) {
+    Brekable& ball = Ball({-3, 3});
+    ball.InitiliazeFromSpawner(1, 1, {-1, 3});
+    float mass = ball.rb->mass;
+    ball.Object().Add<BrekableFrozenEffect>().Initiliaze(3, Plane());
+    ball.Dispose();
+    game.StepFrames(2);
+    EXPECT_EQ(ball.rb->mass, mass);
+    EXPECT_FALSE(ball.Object().Has<FrozenEffect>());
+}
