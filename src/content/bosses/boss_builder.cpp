@@ -37,8 +37,10 @@ Template Explosion(BossColors colors) {
                 sparks.palette = {colors.body, colors.limbs, colors.trim, kWhite};
                 AddParticles(object, "Sparks", sparks);
                 AddParticles(object, "Flash", FlashBurst(3));
-                AddParticles(object, "InnerRing", RingBurst(1.6f), {.color = colors.limbs});
-                AddParticles(object, "OuterRing", RingBurst(2.8f), {.color = colors.body});
+                AddParticles(object, "Ring", RingBurst(1.2f), {.color = colors.limbs});
+                ParticleSettings wave = RingBurst(3.4f);
+                wave.sprite = "effects/soft_ring";
+                AddParticles(object, "Wave", wave, {.color = colors.body});
             }};
 }
 
