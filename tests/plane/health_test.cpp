@@ -26,7 +26,10 @@ protected:
 TEST_F(PlaneHealthTest, AHitCostsOneHeartAndGivesThreeSafeSeconds) {
     StartRun();
     Obstacle(Layers::PlaneDamager, {0, 0});
-    game.Step(2.9f);
+    game.Step(0.1f);
+    EXPECT_TRUE(Health().damageFeedbackImage->ActiveSelf());
+    game.Step(2.8f);
+    EXPECT_FALSE(Health().damageFeedbackImage->ActiveSelf());
     EXPECT_EQ(game.TextAt("Hearts"), "2");
     EXPECT_TRUE(Health().isHit);
     game.Step(0.3f);

@@ -6,6 +6,7 @@
 #include "content/progression/customization_items.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
+#include "core/visuals/damage_feedback_image.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/feedback_player.h"
@@ -101,6 +102,9 @@ void BuildHeartsDisplay(MainScene& scene, PlaneHealthController& health) {
 
     auto vignette = Picture(scene.gamePanel, "DamageFeedback", "planes/damage_vignette", kTransparent).Fill().Hidden();
     vignette.Object().SetSiblingIndex(0);
+    auto& flash = vignette.Add<DamageFeedbackImage>();
+    flash.targetImage = vignette;
+    flash.fadeEffect = true;
     health.damageFeedbackImage = vignette;
 }
 

@@ -28,7 +28,7 @@ Template FrostExplosion() {
         ParticleSettings shards = SparkBurst(14, 1.6f);
         shards.sprite = "effects/shard";
         AddParticles(object, "Shards", shards, {.color = kIce});
-        AddParticles(object, "Ring", RingBurst(2), {.color = kIce.WithAlpha(0.6f)});
+        AddParticles(object, "Ring", RingBurst(2), {.color = Palette::Cyan}).settings.sprite = "effects/soft_ring";
         AddParticles(object, "Flash", FlashBurst(1), {.color = Palette::Cyan});
     });
 }
