@@ -53,6 +53,7 @@ TEST_F(EconomyTest, ChangesAreWholeAndOnlyCoinIncomeIsDoubled) {
         EXPECT_EQ(Balance(test.type) - before, test.expected);
     }
     Economy().GetItem(Gem).Change(1224, false);
+    game.Step(0.2f);  // the gem counter is tucked away until a change makes it peek out
     EXPECT_EQ(game.TextAt("GemCounter"), "1.23k");
     EXPECT_EQ(Save::GetFloat("Gem_Amount"), 1234);
     EXPECT_EQ(Save::GetString("Gem_DateTime").substr(0, 13), "01/05/2026 12");

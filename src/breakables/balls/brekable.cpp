@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
+#include "loadout/ultimates/ultimate_manager.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ void Brekable::Die(Ref<SceneObject> sender) {
     Split();
     OnDie();
     OnDie.Clear();
+    UltimateManager::Instance()->DropPickupIfDue(Position());
 }
 
 void Brekable::PlayDestroyEffects() {

@@ -6,11 +6,15 @@
 #include "engine/tween/tweens.h"
 #include "plane/control/plane_controller.h"
 #include "plane/control/plane_locator.h"
+#include "loadout/abilities/ability_manager.h"
+#include "loadout/abilities/ability_use.h"
 
 namespace {
 
 constexpr float kMinCoinShare = 0.01f;  // of what the level is worth
 constexpr float kMaxCoinShare = 0.02f;
+constexpr float kGemChance = 0.1f;
+constexpr int kMostGems = 2;
 constexpr float kSwell = 0.3f;
 constexpr float kSwellTime = 1.5f;
 
@@ -40,6 +44,9 @@ void CurrencyBreakable::Die(Ref<SceneObject> sender) {
     const float levelCoin = EconomyManager::Instance()->baseLevelCoin;
     const int coins = Random().Int(FloorToInt(levelCoin * kMinCoinShare), FloorToInt(levelCoin * kMaxCoinShare));
     Drop(Position(), ItemType::Coin, coins);
+    if (AbilityManager::Instance()->anyAbilityOpened && Random().Value() > 1 - kGemChance) {
+        Drop(Position(), ItemType::Gem, Random().Int(1, kMostGems + 1));
+    }
     DisposeShortly();
 }
 
@@ -52,6 +59,8 @@ Routine QuestionMarkBreakable::Reveal() {
     while (Time::Scale() < 1) co_await NextFrame();
 
     const Ref<SceneObject> sparkle = Instantiate(sparklePrefab, Position());
+    const Ref<AbilityUse> abilityUse = PlaneLocator::Instance()->playerPlaneTransform->Get<AbilityUse>();
+    abilityUse->SkillPanelActive();
     Time::SetScale(0);
     PlaneLocator::Instance()->playerPlaneController->StopPlane();
     PlayDestroyEffects();
@@ -61,6 +70,7 @@ Routine QuestionMarkBreakable::Reveal() {
     const Tween swell = Tweens::Scale(Object(), kSwell, kSwellTime).Relative().SetEase(Ease::Linear).Unscaled();
     co_await swell;
     Time::SetScale(1);
+    abilityUse->SkillPanelDeactive();
     sparkle->Destroy();
     Dispose();
 }

@@ -6,6 +6,8 @@
 #include "content/plane/planes.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
+#include "content/loadout/loadout.h"
+#include "content/progression/skill_tree.h"
 
 // Components are created and started in the order of these lines, and so are the handlers of a run's start: the
 // plane's skin, its stats and the tree, the modules, and then the ability and the ultimate.
@@ -20,6 +22,8 @@ void BuildMainScene() {
     // The plane and what strengthens it.
     BuildPlanes(scene);
     BuildPlaneUpgradePage(scene);
+    BuildSkillTree(scene);
+    BuildLoadout(scene);
 
     // What it meets in a run.
     BuildCampaign(scene);

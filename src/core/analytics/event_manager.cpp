@@ -5,10 +5,13 @@
 #include "core/run/run_progress.h"
 #include "engine/storage/save.h"
 #include "publisher_sdk/pellory.h"
+#include "progression/tree/branch_skill_tree_manager.h"
+#include "core/analytics/loadout_report.h"
 
 namespace {
 
 void AddGrowth(Json& context) {
+    context.Set("nb_upgrades", BranchSkillTreeManager::Instance()->BoughtLevelCount());
     context.Set("xp_level", Save::GetInt("PlaneUpgradeCount"));
 }
 
@@ -40,6 +43,7 @@ void EventManager::LevelEvent(LevelEventType levelEventType, int levelIndex, int
     }
 
     AddGrowth(context);
+    AddEquipment(context);
 
     GameFinishedParameters finished;
     finished.level = std::to_string(levelIndex);

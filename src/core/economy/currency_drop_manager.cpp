@@ -8,6 +8,7 @@
 #include "core/pool/object_pooler.h"
 #include "engine/math/random.h"
 #include "engine/storage/save.h"
+#include "loadout/abilities/ability_manager.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void CurrencyDropManager::SpawnCurrency(Vec3 pos, ItemType currencyType, float a
 void CurrencyDropManager::SpawnRandomCurrency(Vec3 pos, TransactionPlacement transactionPlacement) {
     if (overrideDisabled || spawnedCoinCurrency > CoinCap()) return;
 
-    bool isGem = Random().Int(0, 100) < kGemDropPercent;
+    bool isGem = Random().Int(0, 100) < kGemDropPercent && AbilityManager::Instance()->anyAbilityOpened;
     ItemType type = isGem ? ItemType::Gem : ItemType::Coin;
     int count = isGem ? 1 : Random().Int(kFewestRandomCoins, kMostRandomCoins + 1);
     Track(type, static_cast<float>(count));

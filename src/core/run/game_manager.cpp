@@ -17,6 +17,10 @@
 #include "plane/health/plane_health_controller.h"
 #include "services/configuration.h"
 #include "services/services.h"
+#include "loadout/abilities/ability_manager.h"
+#include "loadout/ultimates/ultimate_manager.h"
+#include "loadout/drones/drone_manager.h"
+#include "plane/modules/module_manager.h"
 
 namespace {
 
@@ -39,6 +43,10 @@ void PublishLevelCompleted() {
     if (Ref<SceneObject> plane = PlaneLocator::Instance()->playerPlaneTransform) {
         completed.isHit = plane->GetInChildren<PlaneHealthController>(Include::Inactive)->isHit;
     }
+    completed.equippedUltimate = UltimateManager::Instance()->equippedUltimate;
+    completed.equippedDrone = DroneManager::Instance()->currentDroneSO;
+    completed.equippedModules = ModuleManager::Instance()->equippedModules;
+    completed.equippedAbility = AbilityManager::Instance()->equippedAbility;
     EventBus::Publish(completed);
 }
 

@@ -36,5 +36,4 @@ private:
     float chargeTimer = 0;
     bool abilityReady = false;
     bool isActive = false;
-    bool haveAbility = false;
 };

@@ -18,6 +18,7 @@ namespace {
 constexpr float kBounceRadius = 5;
 constexpr float kChainChance = 0.7f;
 constexpr int kSplinterCount = 3;
+constexpr int kSplitCount = 2;  // each as strong as a splinter
 constexpr float kFreezeChancePerVolley = 0.35f;
 constexpr float kFreezeTime = 3;
 constexpr Vec3 kInstaKillTextOffset{0, -0.4f};
@@ -90,6 +91,13 @@ void BulletSplintEffect::Execute(SceneObject& hitObject, bool isKilled, Ref<Scen
     if (!isKilled) return;
     const Bullet& bullet = *Get<Bullet>();
     Scatter(bullet, hitObject.Position(), "MiniBullet", kSplinterCount, bullet.damage / kSplinterCount, [](Bullet&) {});
+    Remove();
+}
+
+void ModuleBulletSplitEffect::Execute(SceneObject& hitObject, bool isKilled, Ref<SceneObject>) {
+    if (!isKilled) return;
+    const Bullet& bullet = *Get<Bullet>();
+    Scatter(bullet, hitObject.Position(), "MiniBullet", kSplitCount, bullet.damage / kSplinterCount, [](Bullet&) {});
     Remove();
 }
 

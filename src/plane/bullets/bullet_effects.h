@@ -46,6 +46,12 @@ public:
     void Execute(SceneObject& hitObject, bool isKilled, Ref<SceneObject> planeTransform) override;
 };
 
+// A kill splits the bullet in two.
+class ModuleBulletSplitEffect : public BulletEffect {
+public:
+    void Execute(SceneObject& hitObject, bool isKilled, Ref<SceneObject> planeTransform) override;
+};
+
 // A hit may freeze the ball.
 class FrostStrike : public BulletEffect {
 public:

@@ -13,6 +13,8 @@
 #include "plane/health/shield_controller.h"
 #include "plane/skins/plane_skin.h"
 #include "plane/skins/plane_skin_controller.h"
+#include "loadout/ultimates/ultimate_manager.h"
+#include "loadout/ultimates/ultimate.h"
 
 namespace {
 constexpr Color kHitTint{1, 0, 0, 1};
@@ -82,7 +84,10 @@ void PlaneColliderController::TakePickup(SceneObject& pickup) {
     }
 }
 
-void PlaneColliderController::TakeUltimate() {}
+void PlaneColliderController::TakeUltimate() {
+    if (auto ultimate = Get<IUltimate>()) ultimate->Use();
+    UltimateManager::Instance()->TakeUltimate(Object());
+}
 
 void PlaneColliderController::TakeSkill(SceneObject&) {
     Get<PlaneController>()->levelUpParticle->Play();

@@ -6,6 +6,17 @@
 #include "plane/skins/plane_skin_controller.h"
 #include "plane/stats/plane_profile.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
+#include "progression/tree/branch_skill_tree_manager.h"
+#include "engine/platform/log.h"
+
+namespace {
+
+bool IsMultipliedByTree(StatType type) {
+    using enum StatType;
+    return type == DAMAGE || type == FIRERATE || type == BULLETSPEED || type == BULLETSIZE || type == CRITICALDAMAGE;
+}
+
+}  // namespace
 
 std::string SenderText(const Component& component) {
     return fmt::format("{} ({})", component.Object().name, ClassName(typeid(component)));
@@ -34,7 +45,18 @@ void PlaneStatController::ApplyRunBonuses() {
     GetStatsFromBranchSkillTree();
 }
 
-void PlaneStatController::GetStatsFromBranchSkillTree() {}
+void PlaneStatController::GetStatsFromBranchSkillTree() {
+    for (const auto& [type, value] : BranchSkillTreeManager::Instance()->BoughtStats()) {
+        if (IsMultipliedByTree(type)) {
+            MultiplierChangeStat(type, value);
+        } else {
+            AddStat(type, value);
+        }
+        if (type == StatType::PROJECTILECOUNT) {
+            Log::Error("Added Projectile Count from Skill Tree: {} plane: {}", ToText(value), Object().name);
+        }
+    }
+}
 
 void PlaneStatController::GetStatForEditor() {
     Get<PlaneSkinController>()->CalculateSkin();

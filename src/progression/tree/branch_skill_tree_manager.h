@@ -3,12 +3,14 @@
 #include "core/singleton.h"
 #include "progression/tree/skill_node_data.h"
 
+class CurrencyCounter;
+
 // Owns the skill tree: sells its levels for boss cells, and sees to it that every level played has paid its cells.
 class BranchSkillTreeManager : public Singleton<BranchSkillTreeManager> {
 public:
     std::vector<std::shared_ptr<SkillNodeData>> skillNodes;  // the first is the root
     std::vector<std::shared_ptr<ItemNodeData>> unlockItemNodes;
-    Ref<SceneObject> bossCellCurrencyTransform;
+    Ref<CurrencyCounter> bossCellCurrencyTransform;
     Ref<SceneObject> excalamiationTransform;
 
     const std::vector<std::shared_ptr<SkillNodeData>>& GetAllNodes() const { return skillNodes; }
@@ -26,6 +28,7 @@ private:
     void OnCreated() override;
 
     void RetroGrantBossCellsIfNeeded();
+    void OpenReachedNodes();
     void ShowCellsWhereTheyCount();
     void ExclamationControl();
 };
