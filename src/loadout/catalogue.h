@@ -16,7 +16,8 @@ typename Catalogue::value_type FindEquipped(const Catalogue& catalogue) {
 
 template <class Catalogue>
 int CountUnlocked(const Catalogue& catalogue) {
-    return static_cast<int>(std::ranges::count_if(catalogue, [](const auto& feature) { return feature->IsUnlocked(); }));
+    return static_cast<int>(
+        std::ranges::count_if(catalogue, [](const auto& feature) { return feature->IsUnlocked(); }));
 }
 
 template <class Catalogue>

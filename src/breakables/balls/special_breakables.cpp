@@ -4,10 +4,10 @@
 #include "core/economy/economy_manager.h"
 #include "engine/math/random.h"
 #include "engine/tween/tweens.h"
-#include "plane/control/plane_controller.h"
-#include "plane/control/plane_locator.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/abilities/ability_use.h"
+#include "plane/control/plane_controller.h"
+#include "plane/control/plane_locator.h"
 
 namespace {
 

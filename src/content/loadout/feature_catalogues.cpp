@@ -64,7 +64,8 @@ std::vector<std::shared_ptr<PlaneModule>> LoadModules() {
         module.moduleSprite = IconOf(entry);
         module.cardCountsForLevelUp = PricesOf(entry).At("cards").Ints();
         module.upgradeCosts = PricesOf(entry).At("gems").Ints();
-        for (const Json& level : entry.At("levels").Items()) module.moduleEffectsByLevel.push_back(ReadModuleLevel(level));
+        for (const Json& level : entry.At("levels").Items())
+            module.moduleEffectsByLevel.push_back(ReadModuleLevel(level));
     });
 }
 

@@ -51,7 +51,8 @@ Ref<SceneObject> AddReadyEffect(SceneObject& plane) {
     pulse.loop = true;
     pulse.duration = 1;
     pulse.worldSpace = false;
-    AddParticles(effect, "Pulse", pulse, {.color = Palette::Gold.WithAlpha(0.7f), .layer = SortingLayers::Plane, .order = -1});
+    AddParticles(effect, "Pulse", pulse,
+                 {.color = Palette::Gold.WithAlpha(0.7f), .layer = SortingLayers::Plane, .order = -1});
     effect.SetActive(false);
     return effect;
 }
@@ -98,7 +99,12 @@ void BuildUltimatePickup(SceneObject& object) {
             beat.period = 0.6f;
         });
     AddParticles(object, "Sparkles",
-                 {.sprite = "effects/star", .rate = 18, .loop = true, .speed = {0.2f, 0.6f}, .size = {0.1f, 0.2f}, .radius = 0.25f},
+                 {.sprite = "effects/star",
+                  .rate = 18,
+                  .loop = true,
+                  .speed = {0.2f, 0.6f},
+                  .size = {0.1f, 0.2f},
+                  .radius = 0.25f},
                  {.color = Palette::Green});
 }
 

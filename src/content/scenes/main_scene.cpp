@@ -2,12 +2,12 @@
 
 #include "content/breakables/campaign.h"
 #include "content/core/core_content.h"
+#include "content/loadout/loadout.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
+#include "content/progression/skill_tree.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
-#include "content/loadout/loadout.h"
-#include "content/progression/skill_tree.h"
 
 // Components are created and started in the order of these lines, and so are the handlers of a run's start: the
 // plane's skin, its stats and the tree, the modules, and then the ability and the ultimate.

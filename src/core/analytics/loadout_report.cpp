@@ -15,8 +15,9 @@ std::string ModulesText() {
     Json report = Json::Object({{"unlocked_modules", CountUnlocked(modules.allPlaneModules)}});
     char letter = 'a';
     for (const std::shared_ptr<PlaneModule>& module : modules.equippedModules) {
-        report.Set(fmt::format("key_{}", letter++), Json::Object({{"id", EventManager::ToEventId(module->moduleName, ".")},
-                                                                  {"level", module->GetLevel() + 1}}));
+        report.Set(fmt::format("key_{}", letter++),
+                   Json::Object(
+                       {{"id", EventManager::ToEventId(module->moduleName, ".")}, {"level", module->GetLevel() + 1}}));
     }
     return report.Dump();
 }
@@ -37,7 +38,9 @@ void AddEquipment(Json& context) {
     auto ownedDrones = static_cast<int>(std::ranges::count_if(drones.droneSOs, &DroneSO::IsPurchased));
 
     context.Set("modules", ModulesText());
-    context.Set("ability", SlotText("unlocked_ability", CountUnlocked(abilities.allAbilities), abilities.equippedAbility.get()));
-    context.Set("ultimate", SlotText("unlocked_ultimate", CountUnlocked(ultimates.allUltimates), ultimates.equippedUltimate.get()));
+    context.Set("ability",
+                SlotText("unlocked_ability", CountUnlocked(abilities.allAbilities), abilities.equippedAbility.get()));
+    context.Set("ultimate",
+                SlotText("unlocked_ultimate", CountUnlocked(ultimates.allUltimates), ultimates.equippedUltimate.get()));
     context.Set("drones", SlotText("unlocked_drone", ownedDrones, drones.currentDroneSO.get()));
 }

@@ -12,15 +12,15 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/tween/tweens.h"
+#include "loadout/abilities/ability_manager.h"
+#include "loadout/drones/drone_manager.h"
+#include "loadout/ultimates/ultimate_manager.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
+#include "plane/modules/module_manager.h"
 #include "services/configuration.h"
 #include "services/services.h"
-#include "loadout/abilities/ability_manager.h"
-#include "loadout/ultimates/ultimate_manager.h"
-#include "loadout/drones/drone_manager.h"
-#include "plane/modules/module_manager.h"
 
 namespace {
 

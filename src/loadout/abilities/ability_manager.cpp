@@ -40,8 +40,8 @@ void AbilityManager::GainAbilityCard(int amount) {
 }
 
 void AbilityManager::AttachEquippedAbility() {
-    bool attaches = GameManager::Instance()->gameType != GameType::PVP && equippedAbility &&
-                    equippedAbility->abilityObjectPrefab;
+    bool attaches =
+        GameManager::Instance()->gameType != GameType::PVP && equippedAbility && equippedAbility->abilityObjectPrefab;
     SetShown(abilitySlider, attaches);
     SetShown(abilityLockSlider, !attaches);
     if (attaches) AddAbilityToPlane(*PlaneLocator::Instance()->playerPlaneTransform, equippedAbility);

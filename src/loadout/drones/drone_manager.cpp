@@ -72,7 +72,8 @@ std::shared_ptr<DroneSO> DroneManager::FindDrone(int droneId) const {
 }
 
 bool DroneManager::AnyDroneUpgradeble() const {
-    return std::ranges::any_of(droneSOs, [](const auto& drone) { return drone->IsPurchased() && drone->IsUpgradeable(); });
+    return std::ranges::any_of(droneSOs,
+                               [](const auto& drone) { return drone->IsPurchased() && drone->IsUpgradeable(); });
 }
 
 bool DroneManager::AnyDroneAffordable() const {

@@ -7,14 +7,14 @@
 #include "engine/physics/physics.h"
 #include "engine/render/feedback_player.h"
 #include "engine/render/particle_system.h"
+#include "loadout/ultimates/ultimate.h"
+#include "loadout/ultimates/ultimate_manager.h"
 #include "plane/control/plane_controller.h"
 #include "plane/health/bloom_flash.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/health/shield_controller.h"
 #include "plane/skins/plane_skin.h"
 #include "plane/skins/plane_skin_controller.h"
-#include "loadout/ultimates/ultimate_manager.h"
-#include "loadout/ultimates/ultimate.h"
 
 namespace {
 constexpr Color kHitTint{1, 0, 0, 1};

@@ -2,12 +2,12 @@
 
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
+#include "engine/platform/log.h"
 #include "plane/skins/plane_skin.h"
 #include "plane/skins/plane_skin_controller.h"
 #include "plane/stats/plane_profile.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "progression/tree/branch_skill_tree_manager.h"
-#include "engine/platform/log.h"
 
 namespace {
 

@@ -75,8 +75,8 @@ void BranchSkillTreeManager::ShowCellsWhereTheyCount() {
 
 void BranchSkillTreeManager::ExclamationControl() {
     SetShown(excalamiationTransform, std::ranges::any_of(skillNodes, [](const auto& node) {
-        return !node->IsMaxed() && BossCells().CanIBuy(static_cast<float>(node->NextLevelCost()));
-    }));
+                 return !node->IsMaxed() && BossCells().CanIBuy(static_cast<float>(node->NextLevelCost()));
+             }));
 }
 
 void BranchSkillTreeManager::Purchase(SkillNodeData& node) {
