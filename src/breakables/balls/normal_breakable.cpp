@@ -4,6 +4,7 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/run/game_manager.h"
 #include "engine/math/random.h"
+#include "liveops/tasks/task_manager.h"
 
 namespace {
 constexpr int kDropPercent = 10;  // of small balls
@@ -22,7 +23,11 @@ void NormalBreakable::Die(Ref<SceneObject> sender) {
 }
 
 void NormalBreakable::RewardCampaignKill() {
+    TaskManager& tasks = *TaskManager::Instance();
+    ++tasks.destroyedBallCount;
+    ++tasks.splitBallCount;
     if (breakableSizeType == BreakableSizeType::SMALL) {
+        ++tasks.destroyedSmallBallCount;
         if (Random().Int(0, 100) < kDropPercent)
             CurrencyDropManager::Instance()->SpawnRandomCurrency(Position(), TransactionPlacement::earning_from_enemy);
     }

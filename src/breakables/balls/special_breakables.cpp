@@ -4,6 +4,7 @@
 #include "core/economy/economy_manager.h"
 #include "engine/math/random.h"
 #include "engine/tween/tweens.h"
+#include "liveops/tasks/task_manager.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/abilities/ability_use.h"
 #include "plane/control/plane_controller.h"
@@ -41,6 +42,7 @@ void CrackingBreakable::ShowHealth() {
 
 void CurrencyBreakable::Die(Ref<SceneObject> sender) {
     Brekable::Die(sender);
+    ++TaskManager::Instance()->destroyedSpecialBallCount;
     const float levelCoin = EconomyManager::Instance()->baseLevelCoin;
     const int coins = Random().Int(FloorToInt(levelCoin * kMinCoinShare), FloorToInt(levelCoin * kMaxCoinShare));
     Drop(Position(), ItemType::Coin, coins);
@@ -63,6 +65,7 @@ Routine QuestionMarkBreakable::Reveal() {
     abilityUse->SkillPanelActive();
     Time::SetScale(0);
     PlaneLocator::Instance()->playerPlaneController->StopPlane();
+    ++TaskManager::Instance()->destroyedSpecialBallCount;
     PlayDestroyEffects();
     OnDie();
     if (myAnim) myAnim();

@@ -2,7 +2,10 @@
 
 #include "content/breakables/campaign.h"
 #include "content/core/core_content.h"
+#include "content/liveops/league.h"
+#include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
+#include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
 #include "content/progression/skill_tree.h"
@@ -16,6 +19,7 @@ void BuildMainScene() {
     MainScene scene;
 
     // The frame of the game.
+    BuildTasks(scene);  // first, since the GameManager reports to it as it starts
     BuildCore(scene);
     BuildShell(scene);
 
@@ -29,6 +33,8 @@ void BuildMainScene() {
     BuildCampaign(scene);
 
     // Between runs.
+    BuildStore(scene);
+    BuildLeague(scene);
 
     for (const Action& wire : scene.laterWiring) wire();
 }

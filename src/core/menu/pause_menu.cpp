@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/transition.h"
+#include "monetization/store/iap_manager.h"
 #include "plane/control/plane_controller.h"
 #include "plane/control/plane_locator.h"
 #include "plane/control/plane_movement_controller.h"
@@ -143,6 +144,7 @@ void PauseMenu::OnNameChanged(const std::string& newName) {
 
 void PauseMenu::RestorePurchases() {
     FullScreenMessageController::Instance()->EnableFullScreenMessage();
+    IAPManager::Instance()->RestorePurchase();
     Tweens::Scale(restorePurchaseButton->Object(), 0.9f, 0.15f)
         .SetEase(Ease::InOutSine)
         .SetLoops(2, Loop::Yoyo)

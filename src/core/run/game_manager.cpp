@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/tween/tweens.h"
+#include "liveops/tasks/task_manager.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/drones/drone_manager.h"
 #include "loadout/ultimates/ultimate_manager.h"
@@ -65,6 +66,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnStarted() {
+    TaskManager::Instance()->TaskProgress(TaskType::ENTERGAME, 1);
     CurrencyDropManager::ReportUnsentEarnings();
     if (!Save::Has(kAutoEntryKey)) {
         AfterRealtime(kAutoEntryDelay, [this] {
@@ -76,6 +78,7 @@ void GameManager::OnStarted() {
 
 void GameManager::StartGame() {
     BeginRun(GameType::LEVEL);
+    TaskManager::Instance()->TaskProgress(TaskType::CHAPTERENTER, 1);
 }
 
 void GameManager::StartSnakeGame() {

@@ -7,6 +7,7 @@
 #include "core/pool/object_pooler.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/per_launch.h"
+#include "liveops/tasks/task_manager.h"
 #include "plane/bullets/bullet_effects.h"
 
 namespace {
@@ -104,6 +105,7 @@ void Bullet::HitDamage(Collider& other) {
 
     bool isDead = target->Hit(damage, Object());
     DoEffects(other.Object(), isDead);
+    if (isDead && isBulletRocket) ++TaskManager::Instance()->destroyedWithRocket;
 }
 
 void Bullet::AoeHit(Collider& struck, float radius) {

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
+#include "liveops/tasks/task_manager.h"
 #include "plane/bullets/bullet.h"
 #include "plane/bullets/bullet_helper.h"
 #include "plane/control/plane_attack_input_controller.h"
@@ -67,7 +68,9 @@ void PlaneAttackController::ChangeSkin(PlaneSkin& skin) {
     projectilePoint = skin.projectilePoint;
 }
 
-void PlaneAttackController::ReportVolleys() {}
+void PlaneAttackController::ReportVolleys() {
+    TaskManager::Instance()->TaskProgress(TaskType::FIREBULLET, firedBulletCount);
+}
 
 float PlaneAttackController::Damage() const {
     return planeStatController->GetStat(StatType::DAMAGE);

@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "liveops/tasks/task_manager.h"
 #include "skills/frost/frost_markers.h"
 
 namespace {
@@ -29,6 +30,7 @@ void BrekableFrozenEffect::Initiliaze(float frozenTime, Ref<SceneObject> plane) 
         return;
     }
     Freeze(frozenTime, plane);
+    ++TaskManager::Instance()->frozenBallCount;
 }
 
 Routine BrekableFrozenEffect::FreezeAfterSlide(float frozenTime, Ref<SceneObject> plane) {

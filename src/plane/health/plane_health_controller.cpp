@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
+#include "liveops/tasks/task_manager.h"
 #include "plane/control/plane_controller.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/health/shield_controller.h"
@@ -129,7 +130,10 @@ void PlaneHealthController::LoseRun() {
     OnPlaneDeath();
 }
 
-void PlaneHealthController::ReportSurvival() {}
+void PlaneHealthController::ReportSurvival() {
+    if (Get<PlaneController>()->IsPlayer())
+        TaskManager::Instance()->TaskProgress(TaskType::SURVIVESEC, TruncateToInt(surviveTimer));
+}
 
 void PlaneHealthController::Revive(int healthCount, bool superRevive) {
     OnRevive();

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "liveops/tasks/task_manager.h"
 #include "plane/stats/plane_profile.h"
 #include "plane/upgrades/plane_upgrade_button.h"
 #include "publisher_sdk/pellory.h"
@@ -143,6 +144,7 @@ void PlaneUpgradeControllerABV::UpgradePlaneGeneralLevel(int upgradeID) {
 
     Save::AddInt(kUpgradeCountKey, 1);
     Tweens::Scale(planeImage->Object(), 0.1f, 0.1f).Relative().SetLoops(2, Loop::Yoyo);
+    TaskManager::Instance()->TaskProgress(TaskType::UPGRADEPLANE, 1);
 }
 
 void PlaneUpgradeControllerABV::CheckRankUp() {

@@ -1,0 +1,71 @@
+#include "content/monetization/purchase_frame.h"
+
+#include "content/widgets/kit.h"
+#include "monetization/store/iap_manager.h"
+#include "monetization/store/offer_visibility.h"
+
+using namespace IAPProductExtensions;
+
+namespace {
+
+constexpr float kTextLeft = 205;
+constexpr float kTextWidth = 390;
+
+Widget<Text> TextLine(SceneObject& parent, std::string name, Caption caption, float fontSize, Color color, float y) {
+    return LeftLabel(parent, std::move(name), std::move(caption), fontSize, color)
+        .Size(kTextWidth, fontSize * 1.4f)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, kTextLeft, y);
+}
+
+void AddGemAmounts(IAPFrame& frame, float y) {
+    const int gems = ContentsOf(frame.productId).gems;
+    frame.defaultPurchaseAmount =
+        TextLine(frame.Object(), "Amount", Tr(TitleKey(frame.productId)), 52, Palette::Text, y);
+
+    auto bonus = Box(frame.Object(), "FirstAmount").Fill().Hidden();
+    TextLine(bonus, "Amount", std::to_string(gems * IAPManager::kFirstGemPackFactor), 60, Palette::Text, y + 26);
+    TextLine(bonus, "Bonus", Tr("Store.FirstPurchaseBonus"), 32, Palette::Gold, y - 32);
+    frame.firstPurchaseAmount = bonus;
+}
+
+}  // namespace
+
+void SellProduct(IAPFrame& frame, IAPProduct product, const ButtonWidget& buy) {
+    frame.productId = product;
+    frame.productType = TypeOf(product);
+    frame.purchaseButton = buy;
+    frame.priceText = buy.label;
+    frame.priceHolder = buy.face;
+    if (frame.productType == ProductType::NonConsumable)
+        frame.isOwnedTransform = Label(buy, "Owned", Tr("Store.Owned"), 40, Palette::Green).Fill().Hidden();
+}
+
+Widget<UiRect> NoForcedAdsRibbon(SceneObject& parent) {
+    auto ribbon = Box(parent, "NoForcedAds").Size(330, 54);
+    Card(ribbon, "Plate", Palette::Red).Fill();
+    Icon(ribbon, "Icon", "icons/no_ads", 38, Palette::Text).At(Anchor::Left, 36);
+    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30).Fill({60, 0, 14, 0});
+    ribbon.Add<NOFsIcon>();
+    return ribbon;
+}
+
+Widget<IAPFrame> PurchaseFrame(SceneObject& parent, std::string name, IAPProduct product, const PurchaseLook& look) {
+    auto card = Card(parent, std::move(name), look.accent).Size(880, 210);
+    Halo(card, 230, look.accent).At(Anchor::Left, 110);
+    Icon(card, "Icon", look.icon, 140).At(Anchor::Left, 110);
+
+    auto& frame = card.Add<IAPFrame>();
+    SellProduct(frame, product, PriceButton(card, "Buy", {}).Size(240, 120).At(Anchor::Right, -150));
+
+    const bool hasNote = !look.note.text.empty();
+    const float titleY = hasNote ? 34 : 0;
+    if (IsGemPack(product)) {
+        AddGemAmounts(frame, titleY);
+    } else {
+        TextLine(card, "Title", Tr(TitleKey(product)), 52, Palette::Text, titleY);
+    }
+    if (hasNote) TextLine(card, "Note", look.note, 32, Palette::Text.WithAlpha(0.75f), -48).Size(kTextWidth, 80);
+    if (look.forcedAds == ForcedAdsNote::With) NoForcedAdsRibbon(card).At(Anchor::TopRight, -195, 0);
+    return Widget<IAPFrame>(frame);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MainScene;
+
+// The IAPManager, with the cards of its two packs.
+void BuildStore(MainScene& scene);
