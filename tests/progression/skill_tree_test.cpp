@@ -1,0 +1,95 @@
+#include "core/economy/economy_manager.h"
+#include "plane/plane_fixture.h"
+#include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tree/item_node_data.h"
+
+class SkillTreeTest : public PlaneFixture {
+protected:
+    static BranchSkillTreeManager& Tree() { return *BranchSkillTreeManager::Instance(); }
+    static Item& Cells() { return EconomyManager::Instance()->GetItem(ItemType::BossCell); }
+    static SkillNodeData& Node(std::string_view id) {
+        return **std::ranges::find(Tree().skillNodes, id, &SkillNodeData::Id);
+    }
+};
+
+TEST_F(SkillTreeTest, ABoughtLevelOpensTheNextNodesAndStrengthensTheNextRun) {
+    game.Launch();
+    Cells().SetAmount(5);
+    EXPECT_EQ(Node("Damage_1").Status(), NodeStatus::Unlocked);
+    EXPECT_EQ(Node("Coins_1").Status(), NodeStatus::Locked);
+    for (const char* id : {"Damage_1", "Damage_1", "Coins_1"}) Tree().Purchase(Node(id));
+    EXPECT_EQ(Cells().Amount(), 1);
+    EXPECT_TRUE(Node("FireRate_1").IsUnlocked());
+    EXPECT_TRUE(Tree().unlockItemNodes.front()->IsUnlocked());
+    EXPECT_FALSE(Node("BulletSpeed_1").IsUnlocked());
+    EXPECT_EQ(Node("Damage_1").GetDescription(2), "<color=green>+8%</color> " + Stat::GetStatName(StatType::DAMAGE) + " <br>");
+
+    Stats().BaseValue(StatType::DAMAGE) = 10;
+    Stats().BaseValue(StatType::COINMULTIPLIER) = 2;
+    Stats().GetStatsFromBranchSkillTree();
+    EXPECT_FLOAT_EQ(Stats().GetStat(StatType::DAMAGE), 10.8f);
+    EXPECT_FLOAT_EQ(Stats().GetStat(StatType::COINMULTIPLIER), 2.04f);
+
+    game.Quit();
+    StartRun();
+    EXPECT_FLOAT_EQ(Stats().GetStat(StatType::COINMULTIPLIER), 1.04f);
+}
+
+TEST_F(SkillTreeTest, MissingBossCellsAreMadeUpFromTheThirdLevelOn) {
+    game.Launch();
+    game.Restart();
+    EXPECT_EQ(Cells().Amount(), 0);
+
+    Cells().SetAmount(2);
+    Node("Damage_1").SetCurrentLevel(2);
+    game.Set("LevelIndex", 5);
+    for (int launch = 0; launch < 2; ++launch) {
+        game.Restart();
+        EXPECT_EQ(Cells().Amount(), 12 - 3);
+    }
+}
+
+TEST_F(SkillTreeTest, DamagedLevelsAreClamped) {
+    game.Set("BranchSkillTree_Damage_1_level", 99);
+    game.Set("BranchSkillTree_Coins_1_level", -4);
+    StartRun();
+    EXPECT_EQ(Node("Damage_1").Status(), NodeStatus::Maxed);
+    EXPECT_EQ(Tree().BoughtLevelCount(), 3);
+    EXPECT_THROW(Node("Damage_1").Upgrade(), std::out_of_range);
+}
+
+TEST_F(SkillTreeTest, TheWholeTreeCanBeBoughtAndDrawnAndLeavesEveryRechargeAboveZero) {
+    game.Launch();
+    auto expectLine = [](const auto& from, const auto& to) { EXPECT_EQ(to->localPosition.y, from->localPosition.y + 1); };
+    for (const auto& node : Tree().skillNodes) {
+        SCOPED_TRACE(node->Id);
+        ASSERT_TRUE(node->IsUnlocked());
+        while (!node->IsMaxed()) Tree().Purchase(*node);
+        EXPECT_TRUE(node->nextNodeDatas.empty() || node->nextItemNodes.empty());
+        for (const auto& next : node->nextNodeDatas) expectLine(node, next);
+        for (const auto& next : node->nextItemNodes) expectLine(node, next);
+    }
+    for (const auto& node : Tree().unlockItemNodes) {
+        EXPECT_TRUE(node->IsUnlocked());
+        for (const auto& next : node->nextSkillNodes) expectLine(node, next);
+    }
+
+    Stats().GetStatsFromBranchSkillTree();
+    for (StatType type : {StatType::ULTIMATERECHARGESPEED, StatType::ABILITYRECHARGESPEED, StatType::DRONEFIRERATE}) {
+        EXPECT_GT(Stats().GetStat(type), 0);
+        EXPECT_LT(Stats().GetStat(type), 0.5f);
+    }
+}
+
+TEST_F(SkillTreeTest, TheCellsShowOnTheTreePageOnly) {
+    game.Launch();
+    for (auto [page, shown] : {std::pair{"SkillTree", true}, {"Fight", false}}) {
+        game.Tap(page);
+        game.Step(0.5f);
+        if (shown) {
+            EXPECT_EQ(game.TextAt("BossCellCounter"), "0");
+        } else {
+            EXPECT_THROW(game.TextAt("BossCellCounter"), DriverError);
+        }
+    }
+}
