@@ -90,9 +90,9 @@ TEST_F(FeatureTest, WhatIsEquippedIsRestoredAndReportedWithTheLevel) {
     std::string sent;
     for (const Json& event : game.services.events) sent += event.Dump();
     std::erase(sent, '\\');
-    for (const char* text : {R"({"unlocked_modules":3,"key_a":{"id":"rapid.blaster","level":1}})",
-                             R"({"unlocked_ability":1,"name":"shockwave","level":3})",
-                             R"({"unlocked_ultimate":0,"name":"","level":0})"}) {
+    for (const char* text :
+         {R"({"unlocked_modules":3,"key_a":{"id":"rapid.blaster","level":1}})",
+          R"({"unlocked_ability":1,"name":"shockwave","level":3})", R"({"unlocked_ultimate":0,"name":"","level":0})"}) {
         EXPECT_NE(sent.find(text), std::string::npos) << text << " is not in " << sent;
     }
 }

@@ -1,7 +1,7 @@
 #include "loadout/loadout_fixture.h"
 #include "plane/bullets/bullet.h"
-#include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "plane/control/plane_attack_controller.h"
+#include "plane/upgrades/plane_upgrade_controller_abv.h"
 
 class ModuleTest : public LoadoutFixture {
 protected:

@@ -22,7 +22,8 @@ TEST_F(SkillTreeTest, ABoughtLevelOpensTheNextNodesAndStrengthensTheNextRun) {
     EXPECT_TRUE(Node("FireRate_1").IsUnlocked());
     EXPECT_TRUE(Tree().unlockItemNodes.front()->IsUnlocked());
     EXPECT_FALSE(Node("BulletSpeed_1").IsUnlocked());
-    EXPECT_EQ(Node("Damage_1").GetDescription(2), "<color=green>+8%</color> " + Stat::GetStatName(StatType::DAMAGE) + " <br>");
+    EXPECT_EQ(Node("Damage_1").GetDescription(2),
+              "<color=green>+8%</color> " + Stat::GetStatName(StatType::DAMAGE) + " <br>");
 
     Stats().BaseValue(StatType::DAMAGE) = 10;
     Stats().BaseValue(StatType::COINMULTIPLIER) = 2;
@@ -60,7 +61,9 @@ TEST_F(SkillTreeTest, DamagedLevelsAreClamped) {
 
 TEST_F(SkillTreeTest, TheWholeTreeCanBeBoughtAndDrawnAndLeavesEveryRechargeAboveZero) {
     game.Launch();
-    auto expectLine = [](const auto& from, const auto& to) { EXPECT_EQ(to->localPosition.y, from->localPosition.y + 1); };
+    auto expectLine = [](const auto& from, const auto& to) {
+        EXPECT_EQ(to->localPosition.y, from->localPosition.y + 1);
+    };
     for (const auto& node : Tree().skillNodes) {
         SCOPED_TRACE(node->Id);
         ASSERT_TRUE(node->IsUnlocked());
