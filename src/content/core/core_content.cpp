@@ -1,9 +1,11 @@
 #include "content/core/core_content.h"
 
+#include "content/core/run_scenery.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
 #include "core/analytics/event_manager.h"
+#include "core/effects/glow_animations.h"
 #include "core/numbers/damage_number_manager.h"
 #include "core/numbers/damage_text.h"
 #include "core/pool/object_pooler.h"
@@ -45,7 +47,8 @@ void BuildConfetti(SceneObject& confetti) {
 SceneObject& BuildFirstTouchHint(SceneObject& gamePanel) {
     auto hint = Box(gamePanel, "FirstTouchHint").At(0, -480);
     Label(hint, "Text", Tr("Run_DragHint"), 52).Size(940, 80).At(0, -280);
-    Picture(hint, "Loop", "core/drag_loop", Palette::Cyan.WithAlpha(0.8f)).Size(480, 200);
+    auto loop = Picture(hint, "Loop", "core/drag_loop", Palette::Cyan.WithAlpha(0.8f)).Size(480, 200);
+    loop.Add<UIGlow>().maxValue = 20;
 
     auto fingertip = Box(hint, "Fingertip");
     fingertip.Add<DragHint>().reach = {220, 80};
@@ -98,4 +101,5 @@ void BuildCore(MainScene& scene) {
     BuildCurrencies(scene);
     BuildDamageNumbers(scene);
     BuildFieldEdges(scene);
+    BuildRunScenery(scene);
 }

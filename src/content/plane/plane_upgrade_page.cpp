@@ -53,11 +53,13 @@ void BuildRankBar(SceneObject& parent, PlaneUpgradeControllerABV& page) {
 
     for (int index = 0; index <= last; ++index) {
         auto frame = Icon(bar, "Rank", "ui/hexagon", 112).At(Anchor::Left, index * kRankSpacing);
+        Ref<Image> ring = SelectionRing(frame, Palette::Cyan, "effects/ring").Fill(-14);
         Ref<Image> plane = Icon(frame, "Plane", page.planeProfiles[index]->planeIcon, 70);
-        page.OnPlaneShown.Add(&*frame, [index, plane, hexagon = Ref(*frame)](int shown) {
+        page.OnPlaneShown.Add(&*frame, [index, plane, ring, hexagon = Ref(*frame)](int shown) {
             bool earned = index <= shown;
             hexagon->color = earned ? Palette::Cyan : Palette::Dim.Scaled(0.55f);
             hexagon->Object().SetLocalScale(index == shown ? 1.2f : 0.92f);
+            SetShown(ring, index == shown);
             plane->material.greyscale = !earned;
             plane->color.a = earned ? 1 : 0.45f;
         });
@@ -95,7 +97,7 @@ ParticleSystem& AddRankUpBurst(SceneObject& parent) {
 void BuildShowroom(SceneObject& parent, PlaneUpgradeControllerABV& page, const std::vector<PlaneModel>& models) {
     auto stage = Box(parent, "Showroom").Size(900, 900).At(0, 250);
     Halo(stage, 1000, Palette::Cyan.WithAlpha(0.16f));
-    Picture(stage, "Pedestal", "planes/pedestal").Size(828, 253).At(0, -360);
+    AddGlowPulse(*Picture(stage, "Pedestal", "planes/pedestal").Size(828, 253).At(0, -360), 12);
 
     auto plane = Box(stage, "Plane").Size(kPlaneSize, kPlaneSize).At(0, 70);
     plane.Add<IdleMotion>().bob = {0, 12};
@@ -105,6 +107,7 @@ void BuildShowroom(SceneObject& parent, PlaneUpgradeControllerABV& page, const s
         page.OnPlaneShown.Add(&*flames, [flames, index](int shown) { flames->SetActive(index == shown); });
     }
     page.planeImage = Picture(plane, "Picture", {}).Fill();
+    AddShine(*page.planeImage, 3, 0.3f);
     page.rankUpParticle = AddRankUpBurst(plane);
 }
 
@@ -161,6 +164,7 @@ void BuildPlaneUpgradePage(MainScene& scene) {
     AddUpgrade<IncomeUpgradeData>(page, PlaneUpgradeType::Income);
 
     SceneObject& root = scene.planePage;
+    Lattice(root, {1080, 2340}, Palette::Cyan);
     BuildShowroom(root, page, models);
     page.planeNameText = Title(root, "").At(Anchor::Top, 0, -80);
     BuildRankBar(root, page);

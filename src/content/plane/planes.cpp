@@ -6,7 +6,8 @@
 #include "content/progression/customization_items.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
-#include "core/visuals/damage_feedback_image.h"
+#include "core/effects/damage_feedback_image.h"
+#include "core/effects/glow_animations.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/feedback_player.h"
@@ -95,7 +96,12 @@ void BuildShield(SceneObject& plane, Ref<BloomVolume> bloom) {
 
 void BuildHeartsDisplay(MainScene& scene, PlaneHealthController& health) {
     auto hearts = Box(scene.gamePanel, "Hearts").Size(190, 110).At(Anchor::TopLeft, 255, -100);
-    Icon(hearts, "Icon", "currency/heart", 68).At(Anchor::Left, 40).Add<IdleMotion>().pulse = 0.05f;
+    auto heart = Icon(hearts, "Icon", "currency/heart", 68).At(Anchor::Left, 40);
+    heart.Add<IdleMotion>().pulse = 0.05f;
+    heart->material.glowColor = Palette::Red;
+    auto& beat = heart.Add<GlowAnimation>();
+    beat.overrideDefaultValues = true;
+    beat.targetIntensity = 20;
     auto count = LeftLabel(hearts, "Count", "", 54).Fill({.left = 86});
     count->shadow = Palette::Space;
     health.healthText = count;

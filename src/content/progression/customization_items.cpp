@@ -3,6 +3,7 @@
 #include "content/plane/plane_models.h"
 #include "content/widgets/palette.h"
 #include "content/widgets/world_art.h"
+#include "core/effects/trail_cleaner.h"
 #include "engine/render/trail_renderer.h"
 
 namespace {
@@ -58,6 +59,7 @@ void Comet(SceneObject& parent) {
     ribbon.time = 0.5f;
     ribbon.width = 0.5f;
     ribbon.drift = {0, -3};
+    parent.Add<TrailCleaner>();
 }
 
 void Embers(SceneObject& parent) {

@@ -28,7 +28,7 @@ void BuildGameContainer(SceneObject& container) {
 void BuildLogo(SceneObject& canvas) {
     Halo(canvas, 1500, Palette::Violet).At(0, 330);
     Picture(canvas, "Emblem", "shell/emblem").Size(560, 640).At(0, 330);
-    Picture(canvas, "Wordmark", "shell/wordmark").Size(910, 220).At(0, -150);
+    AddGleam(*Picture(canvas, "Wordmark", "shell/wordmark").Size(910, 220).At(0, -150));
 }
 
 Ref<Slider> BuildProgress(SceneObject& canvas) {

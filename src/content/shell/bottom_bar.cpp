@@ -34,7 +34,7 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
     SceneObject& face = *button.face;
 
     auto selected = Box(face, "Selected").Fill();
-    Card(selected, "Frame", Palette::Cyan).Fill({.top = -kSelectedRise, .bottom = -40});
+    AddBreathing(*Card(selected, "Frame", Palette::Cyan).Fill({.top = -kSelectedRise, .bottom = -40}));
     auto icon = Icon(face, "Icon", look.icon, 100, kUnselected).At(0, kIconHeight);
     auto name = Label(selected, "Name", Tr(std::string("Menu.") + look.name), 36, kUnselected)
                     .Size(260, 50)

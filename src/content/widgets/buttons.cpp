@@ -1,5 +1,6 @@
 #include "content/widgets/buttons.h"
 
+#include "content/widgets/flourishes.h"
 #include "content/widgets/indicators.h"
 
 namespace {
@@ -26,6 +27,7 @@ ButtonWidget SolidButton(SceneObject& parent, std::string name, Caption caption,
     Picture(*button.face, "Lip", "ui/solid", color.Scaled(0.55f)).Fill({.top = kLipHeight});
     auto body = Picture(*button.face, "Background", "ui/solid", color).Fill({.bottom = kLipHeight});
     Picture(body, "Gloss", "ui/gloss").Fill();
+    AddShine(*body);
     button.background = body;
     button.label = Label(body, "Label", std::move(caption), 58, Palette::Space).Fill({kTextMargin, 8, kTextMargin, 8});
     return button;

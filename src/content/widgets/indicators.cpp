@@ -1,6 +1,7 @@
 #include "content/widgets/indicators.h"
 
 #include "content/widgets/containers.h"
+#include "core/effects/punch_rotate.h"
 #include "engine/scene/idle_motion.h"
 
 namespace {
@@ -24,6 +25,7 @@ Widget<UiRect> Badge(SceneObject& parent) {
     auto disc = Icon(badge, "Disc", "ui/disc", 48, Palette::Red);
     Label(disc, "Mark", "!", 34).Fill();
     disc.Add<IdleMotion>().pulse = 0.08f;
+    badge.Add<PunchRotate>();
     return badge;
 }
 

@@ -11,6 +11,7 @@
 #include "content/widgets/buttons.h"
 #include "content/widgets/containers.h"
 #include "content/widgets/controls.h"
+#include "content/widgets/flourishes.h"
 #include "content/widgets/frames.h"
 #include "content/widgets/indicators.h"
 #include "engine/ui/canvas.h"

@@ -4,7 +4,7 @@
 
 class Image;
 
-// The red edge of the screen at a hit. Switch its object on; it switches itself off.
+// The flash of a hit. Its object is shown by the plane, and hides itself.
 class DamageFeedbackImage : public Component {
 public:
     Ref<Image> targetImage;
