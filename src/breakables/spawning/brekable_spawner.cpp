@@ -21,6 +21,7 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/tween/tweens.h"
+#include "progression/rewards/level_reward_loader_manager.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "publisher_sdk/pellory.h"
@@ -323,6 +324,7 @@ void BrekableSpawner::OnBossDefeated() {
     After(kPauseAfterBoss, [this] { FinishStage(); });
     currentBoss = {};
     ShowExperienceBar(true);
+    LevelRewardLoaderManager::Instance()->ProgressStage(LevelIndex(), currentBossIndex - 1);
 }
 
 // Each boss of each level pays its cell once.

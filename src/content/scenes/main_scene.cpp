@@ -9,6 +9,9 @@
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
 #include "content/progression/skill_tree.h"
+#include "content/monetization/run_endings.h"
+#include "content/progression/level_rewards.h"
+#include "content/progression/level_road.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
 
@@ -35,6 +38,10 @@ void BuildMainScene() {
     // Between runs.
     BuildStore(scene);
     BuildLeague(scene);
+    BuildLevelRewards(scene);
+    BuildLevelRoad(scene);
+    BuildRevivePanel(scene);
+    BuildResultPages(scene);
 
     for (const Action& wire : scene.laterWiring) wire();
 }

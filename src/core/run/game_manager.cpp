@@ -20,6 +20,7 @@
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/modules/module_manager.h"
+#include "progression/rewards/level_reward_loader_manager.h"
 #include "services/configuration.h"
 #include "services/services.h"
 
@@ -146,6 +147,8 @@ void GameManager::RestartScene() {
 }
 
 void GameManager::SettleCampaignLevel() {
+    if (gameStatus == GameStatus::SUCCESS || gameStatus == GameStatus::FAIL)
+        LevelRewardLoaderManager::Instance()->GiveProgressRewards(LevelManager::Instance()->Level());
     if (gameStatus == GameStatus::SUCCESS) {
         LevelManager::Instance()->NextLevel();
         OnGameSuccessSceneReload();

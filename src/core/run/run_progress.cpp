@@ -15,5 +15,11 @@ RunProgress RunProgress::Of(GameType campaignType) {
 
     const BrekableSpawner& spawner = *BrekableSpawner::Instance();
     int wave = spawner.currentBossIndex + 1;
-    return {Percent(spawner.GetTime() / spawner.GetTotalTime()), wave, wave == Count(spawner.stageTimers)};
+    return {Percent(FractionOf(campaignType)), wave, wave == Count(spawner.stageTimers)};
+}
+
+float RunProgress::FractionOf(GameType campaignType) {
+    if (campaignType != GameType::LEVEL) return 0;
+    const BrekableSpawner& spawner = *BrekableSpawner::Instance();
+    return spawner.GetTime() / spawner.GetTotalTime();
 }

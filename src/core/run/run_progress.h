@@ -9,4 +9,5 @@ struct RunProgress {
     bool isLastWave = true;
 
     static RunProgress Of(GameType campaignType);
+    static float FractionOf(GameType campaignType);  // 0 to 1
 };

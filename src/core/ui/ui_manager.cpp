@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "monetization/ads/ads_control_manager.h"
+#include "monetization/results/eol_panel.h"
+#include "monetization/revive/revive_panel.h"
 
 namespace {
 
@@ -27,12 +29,13 @@ void UIManager::OnStarted() {
 }
 
 void UIManager::AddClickFeedback() {
-    for (const Ref<Button>& button : Object().GetAllInChildren<Button>(Include::Inactive)) {
-        button->OnClick.Add(this, [] {
-            AudioManager::Instance()->PlaySound(ClipType::Click, false, false);
-            Device::Current().Vibrate(Haptic::SoftImpact);
-        });
-    }
+    for (const Ref<Button>& button : Object().GetAllInChildren<Button>(Include::Inactive)) 
+        button->OnClick.Add(this, PlayClickFeedback);
+}
+
+void UIManager::PlayClickFeedback() {
+    AudioManager::Instance()->PlaySound(ClipType::Click, false, false);
+    Device::Current().Vibrate(Haptic::SoftImpact);
 }
 
 void UIManager::PressedPlayButton() {
@@ -61,7 +64,7 @@ void UIManager::PressedPVPButton() {
     CloseAllPanels();
 }
 
-void UIManager::EnableRevivePanel(Action action, Ref<PlaneHealthController> /*planeHealthController*/) {
+void UIManager::EnableRevivePanel(Action action, Ref<PlaneHealthController> planeHealthController) {
     AdsControlManager& ads = *AdsControlManager::Instance();
     if (!ads.IsRewardedReady() || !revivePanel) {
         action();
@@ -69,6 +72,7 @@ void UIManager::EnableRevivePanel(Action action, Ref<PlaneHealthController> /*pl
     }
     SetShown(gamePanel, false);
     SetShown(revivePanel, true);
+    revivePanel->Get<RevivePanel>()->Initiliaze(std::move(action), planeHealthController);
     ads.RewardedVideoButtonShown("Revive");
 }
 
@@ -76,10 +80,15 @@ void UIManager::Revive() {
     ShowOnly(gamePanel);
 }
 
-void UIManager::EndRun(bool /*won*/) {
+void UIManager::EndRun(bool won) {
     CloseAllPanels();
     if (!IsCampaign(GameManager::Instance()->gameType)) return;
-    After(kResultsDelay, [this] { SetShown(eolPanel, true); });
+    After(kResultsDelay, [this, won] {
+        const Ref<EOLPanel>& page = won ? winPanel : losePanel;
+        SetShown(eolPanel, true);
+        SetShown(page, true);
+        page->EolPanelActivate(won);
+    });
 }
 
 void UIManager::ShowOnly(const Ref<SceneObject>& panel) {

@@ -41,6 +41,8 @@ public:
     void EnableRevivePanel(Action action, Ref<PlaneHealthController> planeHealthController);
     void Revive();
 
+    static void PlayClickFeedback();  // the buttons that the canvas starts with play it by themselves
+
     Color GetTierColor(Tier tier) const { return tierColors.at(static_cast<int>(tier)); }
     Ref<UiRect> CounterOf(ItemType type) const;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+#include "engine/scene/template.h"
+
+inline constexpr Vec2 kCardTileSize{260, 330};
+
+// A tile with a CardInformationFrame.
+Template CardTile();
