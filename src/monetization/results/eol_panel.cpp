@@ -11,6 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "liveops/league/leaderboard_manager.h"
+#include "liveops/tasks/task_manager.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/results/level_earnings.h"
 #include "plane/control/plane_locator.h"
@@ -29,6 +31,7 @@ constexpr float kBeginnerCoins = 150;
 constexpr float kBeginnerGrowth = 1.08f;
 constexpr float kLeastUpgradesPerWin = 1.1f;
 constexpr float kMostUpgradesPerWin = 1.3f;
+constexpr float kMostCoinsForTasks = 10000;
 
 constexpr float kGrowTime = 0.2f;
 constexpr float kClaimDelay = 1.5f;
@@ -46,6 +49,19 @@ float MaxCoinForLevel(bool won) {
     if (!won) return EconomyManager::Instance()->baseLevelCoin;
     return PlaneUpgradeControllerABV::Instance()->GetMaxCost() *
            Random().Range(kLeastUpgradesPerWin, kMostUpgradesPerWin);
+}
+
+void CountTowardsTasks(float coins) {
+    TaskManager::Instance()->TaskProgress(TaskType::EARN, TruncateToInt(Clamp(coins, 0, kMostCoinsForTasks)));
+}
+
+void HandOverTrophiesAndRestart(int trophies) {
+    auto restart = [] { GameManager::Instance()->RestartScene(); };
+    if (trophies > 0) {
+        LeaderboardManager::Instance()->OpenWithEOL(trophies, restart);
+    } else {
+        restart();
+    }
 }
 
 void ShowGain(SceneObject& row, Text& text, float amount, std::string_view sign = "+") {
@@ -73,9 +89,10 @@ void EOLPanel::EolPanelActivate(bool win) {
     isWin = win;
     const LevelEarnings earnings = MeasureRun();
     sessionCoins = earnings.Coins();
-    gainedNewTrophy = earnings.Trophies();
+    gainedNewTrophy = LeaderboardManager::Instance()->CheckLeagueDone() ? 0 : earnings.Trophies();
     CalculateGemAndCardRewards();
     DisplayUI();
+    CountTowardsTasks(earnings.droppedCoins);
 
     AfterRealtime(kClaimDelay, [this] { SetShown(claimButton, !exitTaken); });
     claimButton->OnClick.Add(this, &EOLPanel::ProcessClaim);
@@ -157,6 +174,7 @@ void EOLPanel::Pay(float coins, bool doubleIncome) {
     EconomyManager& economy = *EconomyManager::Instance();
     economy.GetItem(ItemType::Coin).Change(coins, true);
     economy.GetItem(ItemType::Gem).Change(gemCount, true);
+    CountTowardsTasks(coins);
     FireEconomyEvents(coins, doubleIncome);
     FinalizePanel();
 }
@@ -177,6 +195,6 @@ void EOLPanel::FireEconomyEvents(float coins, bool doubleIncome) const {
 
 void EOLPanel::FinalizePanel() {
     CurrencyDropManager::ClearUnsentEarnings();
-    GameManager::Instance()->RestartScene();
+    HandOverTrophiesAndRestart(gainedNewTrophy);
     Object().SetActive(false);
 }

@@ -12,7 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "monetization/ads/ads_control_manager.h"
-#include "plane/control/plane_locator.h"
+#include "monetization/store/iap_frame.h"
+#include "monetization/store/iap_manager.h"
 #include "plane/health/plane_health_controller.h"
 #include "progression/rewards/level_reward_loader_manager.h"
 
@@ -28,6 +29,12 @@ Item& Gems() {
     return EconomyManager::Instance()->GetItem(ItemType::Gem);
 }
 
+void ShowOneOf(const Ref<IAPFrame>& plain, const Ref<IAPFrame>& withForcedAds, bool offered) {
+    const bool hasForcedAds = AdsControlManager::HasForcedAds();
+    SetShown(plain, offered && !hasForcedAds);
+    SetShown(withForcedAds, offered && hasForcedAds);
+}
+
 }  // namespace
 
 int RevivePrice(int levelGems) {
@@ -38,6 +45,13 @@ void RevivePanel::OnCreated() {
     reviveButton->OnClick.Add(this, &RevivePanel::WatchAd);
     skipItGemButon->OnClick.Add(this, &RevivePanel::PayGems);
     tapToContunieButton->OnClick.Add(this, &RevivePanel::ContuniePressed);
+    for (const auto& frame : {iapFrameGem, iapFrameGemWithFS, iapFrameWithSuperRevive, iapFrameWithSuperReviveWithNoFs})
+        frame->OnPurchaseButtonClicked.Add(this, [this] { stopTimer = IAPManager::Instance()->IsWaitingForStore(); });
+
+    IAPManager& store = *IAPManager::Instance();
+    store.OnPurchaseCompleted.Add(this, &RevivePanel::OnPurchaseCompleted);
+    store.OnPurchaseFailed.Add(this, &RevivePanel::ResumeTimer);
+    store.OnPurchasePostponed.Add(this, &RevivePanel::ResumeTimer);
 }
 
 void RevivePanel::Initiliaze(Action declineAction, Ref<PlaneHealthController> planeHealthController) {
@@ -59,6 +73,8 @@ void RevivePanel::ShowOffer() {
 
     const bool canPay = Gems().CanIBuy(price);
     SetShown(skipItGemButon, canPay);
+    ShowOneOf(iapFrameGem, iapFrameGemWithFS, !canPay);
+    ShowOneOf(iapFrameWithSuperRevive, iapFrameWithSuperReviveWithNoFs, IAPManager::Instance()->IsInitialized());
 
     StopAllRoutines();
     Start(DeclineTimer());
@@ -83,13 +99,24 @@ void RevivePanel::ContuniePressed() {
 void RevivePanel::WatchAd() {
     stopTimer = true;
     AdsControlManager::Instance()->ShowRewarded(
-        this, [this] { Grant(Way::Ads); }, [this] { stopTimer = false; }, "Revive");
+        this, [this] { Grant(Way::Ads); }, [this] { ResumeTimer(); }, "Revive");
 }
 
 void RevivePanel::PayGems() {
     Grant(Way::Gem);
     Gems().Change(-price, false);
     EconomyManager::Instance()->SpendGemEvent(price, TransactionPlacement::revive);
+}
+
+void RevivePanel::OnPurchaseCompleted(const std::string& productId) {
+    if (!isOfferOpen) return;
+    ResumeTimer();
+    const std::optional<IAPProduct> product = IAPProductExtensions::FindProduct(productId);
+    if (product == iapFrameWithSuperRevive->productId) {
+        Grant(Way::SuperRevive);
+    } else if (product == iapFrameGem->productId) {
+        ShowOffer();
+    }
 }
 
 bool RevivePanel::CloseOffer() {

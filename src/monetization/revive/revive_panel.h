@@ -40,11 +40,11 @@ private:
     void OnCreated() override;
     void ShowOffer();
     Routine DeclineTimer();
+    void ResumeTimer() { stopTimer = false; }
     void ContuniePressed();
 
     void WatchAd();
     void PayGems();
-    void AwaitPurchase();
     void OnPurchaseCompleted(const std::string& productId);
 
     bool CloseOffer();  // false if it was closed before
