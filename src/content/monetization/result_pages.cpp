@@ -21,7 +21,8 @@ struct PageLook {
     bool festive;
 };
 
-constexpr PageLook kWinPage{"WinPage", "results/victory", "Results_Victory", "Results_VictoryHint", Palette::Gold, true};
+constexpr PageLook kWinPage{"WinPage", "results/victory", "Results_Victory", "Results_VictoryHint", Palette::Gold,
+                            true};
 constexpr PageLook kLosePage{"LosePage", "results/defeat", "Results_Defeat", "Results_DefeatHint", Palette::Red, false};
 
 // Pops the rewards in one after another.

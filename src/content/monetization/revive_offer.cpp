@@ -27,7 +27,6 @@ void AddHeader(SceneObject& offer) {
     Label(offer, "Hint", Tr("Revive_Hint"), 38, Palette::Dim).Size(960, 56).At(0, 226);
 }
 
-
 void AddFreeAndGemWays(SceneObject& offer, RevivePanel& panel) {
     auto watch = SolidButton(offer, "WatchAd", Tr("Revive_Watch")).Size(kRowWidth, 180).At(0, 70);
     Icon(watch.background->Object(), "Video", "icons/video", 96, Palette::Space).At(Anchor::Left, 96);

@@ -13,7 +13,7 @@ namespace {
 
 void BuildCardPanel(MainScene& scene) {
     auto& panel = scene.AddManager<CardInformationPanel>();
-    auto popUp = PopUp(scene.rewardPopUps, "CardPanel", "", {960, 1120}, Palette::Cyan, Closing::ByRules);
+    auto popUp = PopUp(scene.rewardPopUps, "CardPanel", "", {960, 1150}, Palette::Cyan, Closing::ByRules);
     popUp.close->OnClick.Add(&panel, &CardInformationPanel::ClosePanel);
     SolidButton(*popUp.body, "OK", Tr("Generic.OK"))
         .At(Anchor::Bottom, 0, 85)

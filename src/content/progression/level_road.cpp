@@ -80,7 +80,9 @@ private:
 
 // Sends a glint across its object's picture now and then.
 class Glint : public Component {
-    void Update() override { Get<Renderer>()->material.shineLocation = Repeat(Time::UnscaledNow(), 3.5f) * 1.4f - 0.5f; }
+    void Update() override {
+        Get<Renderer>()->material.shineLocation = Repeat(Time::UnscaledNow(), 3.5f) * 1.4f - 0.5f;
+    }
 };
 
 // It curves from behind the play button to the first block, which stands at height 0.
@@ -129,7 +131,7 @@ void BuildBlock(SceneObject& object) {
 
     auto signal = Box(object, "CurrentLevel").Hidden();
     Halo(signal, 640, kWhite);
-    AddMotion(Icon(signal, "Brackets", "road/signal", 330).At(0, -6), 0.04f, {}, 1.4f);
+    AddMotion(Icon(signal, "Brackets", "road/signal", 385).At(0, -6), 0.04f, {}, 1.4f);
     block.currentLevelSignal = signal;
 
     auto button = TapArea(object, "LevelBlockButton").Size(190, 210);

@@ -29,7 +29,7 @@ void UIManager::OnStarted() {
 }
 
 void UIManager::AddClickFeedback() {
-    for (const Ref<Button>& button : Object().GetAllInChildren<Button>(Include::Inactive)) 
+    for (const Ref<Button>& button : Object().GetAllInChildren<Button>(Include::Inactive))
         button->OnClick.Add(this, PlayClickFeedback);
 }
 

@@ -97,7 +97,8 @@ void EOLPanel::EolPanelActivate(bool win) {
     AfterRealtime(kClaimDelay, [this] { SetShown(claimButton, !exitTaken); });
     claimButton->OnClick.Add(this, &EOLPanel::ProcessClaim);
     doubleIncomeButton->OnClick.Add(this, [this] {
-        AdsControlManager::Instance()->ShowRewarded(this, [this] { ProcessDoubleIncome(); }, {}, kAdPlacement);
+        AdsControlManager::Instance()->ShowRewarded(
+            this, [this] { ProcessDoubleIncome(); }, {}, kAdPlacement);
     });
 }
 

@@ -49,7 +49,8 @@ void ReportLostCards(const LevelReward& whole, const SplitLevelReward& split) {
         int total = AmountOf(split.eolReward, card.key);
         for (const LevelReward& stage : split.progressRewards) total += AmountOf(stage, card.key);
         if (total != card.amount)
-            Log::Error("[Level {}] Card '{}' mismatch! Original={}, Split={}", whole.level, card.key, card.amount, total);
+            Log::Error("[Level {}] Card '{}' mismatch! Original={}, Split={}", whole.level, card.key, card.amount,
+                       total);
     }
 }
 
