@@ -9,7 +9,7 @@ using namespace IAPProductExtensions;
 namespace {
 
 constexpr float kTextLeft = 205;
-constexpr float kTextWidth = 390;
+constexpr float kTextWidth = 380;
 
 Widget<Text> TextLine(SceneObject& parent, std::string name, Caption caption, float fontSize, Color color, float y) {
     return LeftLabel(parent, std::move(name), std::move(caption), fontSize, color)
@@ -59,13 +59,13 @@ Widget<IAPFrame> PurchaseFrame(SceneObject& parent, std::string name, IAPProduct
     SellProduct(frame, product, PriceButton(card, "Buy", {}).Size(240, 120).At(Anchor::Right, -150));
 
     const bool hasNote = !look.note.text.empty();
-    const float titleY = hasNote ? 34 : 0;
+    const float titleY = hasNote ? 42 : 0;
     if (IsGemPack(product)) {
         AddGemAmounts(frame, titleY);
     } else {
         TextLine(card, "Title", Tr(TitleKey(product)), 52, Palette::Text, titleY);
     }
-    if (hasNote) TextLine(card, "Note", look.note, 32, Palette::Text.WithAlpha(0.75f), -48).Size(kTextWidth, 80);
+    if (hasNote) TextLine(card, "Note", look.note, 32, Palette::Text.WithAlpha(0.75f), -36).Size(kTextWidth, 80);
     if (look.forcedAds == ForcedAdsNote::With) NoForcedAdsRibbon(card).At(Anchor::TopRight, -195, 0);
     return Widget<IAPFrame>(frame);
 }

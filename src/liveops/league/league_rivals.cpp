@@ -83,8 +83,8 @@ int PacerGain(const LeaderBoardPlayerData& rival, int day) {
     const float mood = Random().Value();
     if (mood < 0.1f) effort /= 2;
     if (mood > 0.9f) effort = 2;
-    const int evenShare = rival.weeklyTarget / kDays / kMarksPerDay;
-    return RoundToInt(DayFactor(day) * static_cast<float>(evenShare) * effort);
+    const float evenShare = static_cast<float>(rival.weeklyTarget) / kDays / kMarksPerDay;
+    return RoundToInt(DayFactor(day) * evenShare * effort);
 }
 
 // It chases the player, but late in the week it stays just behind.

@@ -1,0 +1,304 @@
+#include <gmock/gmock.h>
+
+#include "content/monetization/purchase_frame.h"
+#include "content/widgets/kit.h"
+#include "core/economy/item.h"
+#include "core/layers.h"
+#include "core/menu/full_screen_message_controller.h"
+#include "core/startup/network_time.h"
+#include "monetization/ads/ads_control_manager.h"
+#include "monetization/store/iap_manager.h"
+#include "monetization/store/offer_visibility.h"
+#include "progression/cards/feature.h"
+#include "services/services.h"
+#include "shell/menu_test.h"
+
+namespace {
+
+using enum IAPProduct;
+using IAPProductExtensions::GetId;
+using Holdings = std::map<std::string, int>;
+
+class StoreTest : public MenuTest {
+protected:
+    static IAPManager& Store() { return *IAPManager::Instance(); }
+    static bool IsBlocked() { return FullScreenMessageController::Instance()->messagePanel->ActiveSelf(); }
+    static int Gems() { return TruncateToInt(Item(ItemType::Gem).Amount()); }
+
+    // Everything that a product can give.
+    static Holdings Held() {
+        Holdings held;
+        for (int type = 0; type < kItemTypeCount; ++type)
+            held[NameOf(ItemType{type})] = TruncateToInt(Item(ItemType{type}).Amount());
+        for (const auto& feature : AllFeatures()) {
+            held[feature->Type() == CardType::DRONE ? "Drone" + feature->OriginalName() : "Cards"] +=
+                feature->GetCardCount();
+        }
+        const AdsControlManager& ads = *AdsControlManager::Instance();
+        held["NoRv"] = ads.IsOwnedNoRV();
+        held["Hours"] =
+            std::max(0, RoundToInt((ads.NoRvEndTime() - NetworkTime::Instance()->DateTimeNow()).TotalHours()));
+        return held;
+    }
+
+    Holdings Buy(IAPProduct product) {
+        const Holdings before = Held();
+        Store().Purchase(GetId(product));
+        game.StepFrames(5);
+        Holdings gained = Held();
+        for (auto& [name, amount] : gained) amount -= before.at(name);
+        std::erase_if(gained, [](const auto& entry) { return entry.second == 0; });
+        return gained;
+    }
+
+    // Offers on a canvas of their own, over the menu. `build` fills it before it is shown.
+    static SceneObject& ShowOffers(const std::function<void(SceneObject&)>& build) {
+        SceneObject& canvas = Canvas::CreateScreen("Offers", SortingLayers::Canvas).Object();
+        auto group = Box(canvas, "Group").Fill().Hidden();
+        build(group);
+        group.Object().SetActive(true);
+        return group;
+    }
+
+    void SetRemoteSwitch(const char* record, bool on) { game.SetRemote(record, Json::Object({{"isEnabled", on}})); }
+    void SetAdDelay(int seconds) {
+        game.SetRemote("AdFrequencyConfiguration", Json::Object({{"delayInSecondsBetweenInterstitialAds", seconds}}));
+    }
+};
+
+TEST_F(StoreTest, EveryProductGrantsWhatItShouldAndOnlyConsumablesDoSoAgain) {
+    struct Case {
+        IAPProduct product;
+        std::string id;
+        Holdings grant;
+    };
+    std::vector<Case> cases{
+        {NoRewardedVideo, "nonconsumable.no_rewarded_video", {{"NoRv", 1}}},
+        {Gems120, "consumable.gems_120", {{"Gem", 120}}},
+        {Gems600, "consumable.gems_600", {{"Gem", 600}}},
+        {Gems1800, "consumable.gems_1800", {{"Gem", 1800}}},
+        {Gems3600, "consumable.gems_3600", {{"Gem", 3600}}},
+        {Gems6000, "consumable.gems_6000", {{"Gem", 6000}}},
+        {Gems12000, "consumable.gems_12000", {{"Gem", 12000}}},
+        {ReviveSkipIt10, "consumable.revive_skip_it_10", {{"ReviveSkipIt", 3}}},
+        {ReviveSkipIt30, "consumable.revive_skip_it_30", {{"ReviveSkipIt", 10}}},
+        {ReviveSkipIt100, "consumable.revive_skip_it_100", {{"ReviveSkipIt", 30}}},
+        {StarterPack, "nonconsumable.starter_pack", {{"Gem", 150}, {"Coin", 1500}, {"Cards", 25}}},
+        {PremiumPack, "nonconsumable.premium_pack", {{"Gem", 2000}, {"BossCell", 15}, {"Cards", 145}}},
+        {NoForcedAds, "nonconsumable.no_forced_ads", {}},
+        {SuperRevive, "consumable.super_revive", {}},
+        {ShotgunPack, "consumable.shotgun_pack", {{"Gem", 200}, {"Drone0", 20}}},
+        {ShieldPack, "consumable.shield_pack", {{"Gem", 200}, {"Drone4", 20}}},
+        {ElectricityPack, "consumable.electricity_pack", {{"Gem", 200}, {"Drone1", 20}}},
+        {SniperPack, "consumable.sniper_pack", {{"Gem", 200}, {"Drone5", 20}}},
+        {CurveLaserPack, "consumable.curve_laser_pack", {{"Gem", 200}, {"Drone2", 20}}},
+        {SawBladePack, "consumable.saw_blade_pack", {{"Gem", 200}, {"Drone6", 20}}},
+        {DroneFirstBundlePack,
+         "nonconsumable.drone_first_bundle_pack",
+         {{"Gem", 600}, {"Drone0", 20}, {"Drone4", 20}, {"Drone1", 20}}},
+        {DroneSecondBundlePack,
+         "nonconsumable.drone_second_bundle_pack",
+         {{"Gem", 600}, {"Drone2", 20}, {"Drone5", 20}, {"Drone6", 20}}},
+        {SeasonPass, "consumable.seasonpass", {}},
+        {SpaceVault, "consumable.spacevault", {}},
+        {NORV24H, "consumable.24h_no_rewarded_ad", {{"Hours", 24}}},
+        {NORV72H, "consumable.72h_no_rewarded_ad", {{"Hours", 72}}},
+    };
+    for (int tier = 1; tier <= 8; ++tier)
+        cases.push_back({IAPProduct{23 + tier}, "consumable.endless_reward_tier_" + std::to_string(tier), {}});
+    ASSERT_EQ(Count(cases), kProductCount);
+
+    game.Set("FirstTimePurchaseGemPack", 1);
+    OpenMenu();
+    int announced = 0;
+    Store().OnPurchaseCompleted.Add(&Store(), [&](const std::string&) { ++announced; });
+    for (const auto& [product, id, grant] : cases) {
+        SCOPED_TRACE(id);
+        const bool consumable = id.starts_with("consumable");
+        announced = 0;
+        game.services.events.clear();
+        EXPECT_EQ(GetId(product), "game.quarnel.zolvane." + id);
+        EXPECT_NE(Store().GetPrice(GetId(product)), "");
+        EXPECT_EQ(Buy(product), grant);
+
+        Save::Delete("NoForcedADSEnabled");
+        EXPECT_EQ(Buy(product), consumable ? grant : Holdings());
+        EXPECT_TRUE(Save::GetFlag("NoForcedADSEnabled"));
+        EXPECT_EQ(announced, consumable ? 2 : 1);
+        EXPECT_EQ(Count(game.services.EventsNamed("PurchaseCompleted")), announced);
+        EXPECT_FALSE(IsBlocked());
+    }
+}
+
+TEST_F(StoreTest, OnlyTheFirstGemPackIsDoubled) {
+    OpenMenu();
+    Buy(ShotgunPack);
+    EXPECT_EQ(Buy(Gems600), (Holdings{{"Gem", 1200}}));
+    EXPECT_EQ(Buy(Gems120), (Holdings{{"Gem", 120}}));
+}
+
+TEST_F(StoreTest, APurchaseThatDoesNotCompleteGrantsNothingAndFreesTheScreen) {
+    OpenMenu();
+    std::vector<std::string> heard;
+    Store().OnPurchaseFailed.Add(&Store(), [&] { heard.push_back("failed"); });
+    Store().OnPurchasePostponed.Add(&Store(), [&] { heard.push_back("postponed"); });
+    const Holdings before = Held();
+
+    for (const auto& [outcome, id] : {std::pair{CheckoutOutcome::Cancelled, GetId(Gems120)},
+                                      {CheckoutOutcome::Confirmed, "not.for.sale"},
+                                      {CheckoutOutcome::Deferred, GetId(Gems120)}}) {
+        game.services.checkout = outcome;
+        Store().Purchase(id);
+        EXPECT_TRUE(IsBlocked());
+        game.StepFrames(5);
+        EXPECT_FALSE(IsBlocked());
+        EXPECT_FALSE(Store().IsWaitingForStore());
+    }
+    FullScreenMessageController::Instance()->EnableFullScreenMessage();
+    EXPECT_TRUE(Store().OnPurchaseComplete({"withdrawn.product"}));
+
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_THAT(heard, testing::ElementsAre("failed", "failed", "postponed"));
+    EXPECT_EQ(Held(), before);
+    EXPECT_FALSE(Save::Has("NoForcedADSEnabled"));
+}
+
+TEST_F(StoreTest, ACheckoutConfirmedAfterAReloadIsGrantedOnce) {
+    game.services.showsCheckoutScreen = true;
+    OpenMenu();
+    const int before = Gems();
+    Store().Purchase(GetId(Gems120));
+    Scenes::Reload();
+    game.Step(1);
+    EXPECT_EQ(Gems(), before);
+
+    game.Tap("CONFIRM");
+    game.Step(1);
+    Scenes::Reload();
+    game.Step(1);
+    EXPECT_EQ(Gems(), before + 240);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(StoreTest, AKillAroundTheDeliveryLeavesExactlyOneGrant) {
+    OpenMenu();
+    for (const bool delivered : {false, true}) {
+        const int before = Gems();
+        if (!delivered) Services::Store().UnregisterListener(Store());
+        Store().Purchase(GetId(ShotgunPack));
+        game.StepFrames(2);
+        ASSERT_EQ(Gems(), before + (delivered ? 200 : 0));
+
+        game.Kill();
+        OpenMenu();
+        EXPECT_EQ(Gems(), before + 200);
+        EXPECT_FALSE(IsBlocked());
+    }
+}
+
+TEST_F(StoreTest, TheSettingsRestoreWhatWasBoughtForGood) {
+    OpenMenu();
+    Buy(NoRewardedVideo);
+    Buy(StarterPack);
+    const Holdings bought = Held();
+    Save::Delete("NoRVEnabled");
+    Save::Delete("purchased_" + GetId(NoRewardedVideo));
+
+    game.Tap("SettingsButton");
+    game.TapWhenReady("Restore");
+    game.StepFrames(5);
+    EXPECT_EQ(Held(), bought);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(StoreTest, WithoutTheStoreTheShopIsLockedAndNothingIsSold) {
+    OpenMenu(5);
+    Store().OnInitializationStateChanged({PurchaseServiceState::InitializationFailed, "offline"});
+    ShowOffers([](SceneObject& group) { PurchaseFrame(group, "Gems", Gems120, {.icon = "currency/gem_pile"}); });
+    game.StepFrames();
+    EXPECT_EQ(game.TextAt("Gems/Buy"), "—");
+    EXPECT_FALSE(game.CanTap("Gems/Buy"));
+    EXPECT_FALSE(game.CanTap("Shop"));
+    EXPECT_EQ(Buy(Gems120), Holdings());
+    EXPECT_FALSE(IsBlocked());
+
+    Store().OnInitializationStateChanged({PurchaseServiceState::Initialized, ""});
+    EXPECT_EQ(game.TextAt("Gems/Buy"), "$1.99");
+    EXPECT_TRUE(game.CanTap("Gems/Buy"));
+    EXPECT_TRUE(game.CanTap("Shop"));
+}
+
+TEST_F(StoreTest, FramesFollowWhatIsBought) {
+    SetRemoteSwitch("FirstPurchaseBonusGem", true);
+    SetAdDelay(45);
+    OpenMenu();
+    SceneObject& offers = ShowOffers([](SceneObject& group) {
+        PurchaseFrame(group, "Gems", Gems600, {.icon = "currency/gem_pile", .forcedAds = ForcedAdsNote::With})
+            .At(0, 500);
+        PurchaseFrame(
+            group, "Revive", SuperRevive,
+            {.icon = "currency/revive", .accent = Palette::Gold, .note = "Three hearts and a shield for a while"})
+            .At(0, 250)
+            ->isPopUp = true;
+        PurchaseFrame(group, "NoForced", NoForcedAds, {.icon = "icons/no_ads"});
+        PurchaseFrame(group, "NoVideos", NoRewardedVideo, {.icon = "icons/video"}).At(0, -250);
+        PurchaseFrame(group, "Starter", StarterPack, {.icon = "icons/gift"}).At(0, -500);
+        group.Add<DronePackController>();
+    });
+    auto tapBuy = [&](const std::string& frame) {
+        game.Tap(frame + "/Buy");
+        game.StepFrames(5);
+    };
+    offers.SetActive(false);
+    offers.SetActive(true);  // a second showing must not buy twice
+    game.StepFrames();
+
+    const int before = Gems();
+    EXPECT_TRUE(game.Shows("1200"));
+    tapBuy("Gems");
+    EXPECT_EQ(Count(game.services.EventsNamed("PurchaseCompleted")), 1);
+    EXPECT_EQ(Gems(), before + 1200);
+    EXPECT_FALSE(game.Shows("1200"));
+
+    tapBuy("Revive");
+    EXPECT_FALSE(game.Shows("Super Revive"));
+    tapBuy("NoVideos");
+    EXPECT_EQ(game.TextAt("NoForced/Buy"), "OWNED");
+    EXPECT_TRUE(offers.ActiveSelf());
+    tapBuy("Starter");
+    EXPECT_FALSE(offers.ActiveSelf());
+}
+
+TEST_F(StoreTest, TheNoAdsOfferFitsWhatThePlayerStillLacks) {
+    struct Case {
+        bool noRv, forcedAds, noForcedAds, hourly;
+        std::string shown;
+    };
+    OpenMenu();
+    SceneObject& groups = SceneObject::Create("Groups");
+    Store().noRvPanel = groups.AddChild("Lasting");
+    Store().noRvHours = groups.AddChild("Hourly");
+    Store().NoRvHoursWithFS = groups.AddChild("MarkedHourly");
+    Store().NoFsNoRvBundlePanel = groups.AddChild("Bundle");
+    Store().NoFsPanel = groups.AddChild("+NoForced");
+
+    for (const Case& c : std::vector<Case>{{true, true, false, true, "Lasting"},
+                                           {false, true, true, true, "Hourly"},
+                                           {false, true, true, false, "Lasting"},
+                                           {false, true, false, true, "MarkedHourly+NoForced"},
+                                           {false, false, false, true, "Hourly"},
+                                           {false, true, false, false, "Bundle"},
+                                           {false, false, false, false, "Lasting"}}) {
+        Save::SetFlag("NoRVEnabled", c.noRv);
+        Save::SetFlag("NoForcedADSEnabled", c.noForcedAds);
+        SetAdDelay(c.forcedAds ? 31 : 30);
+        SetRemoteSwitch("LimitedTimeRVOffersEnabled", c.hourly);
+        Store().CalculateNoRvAndNoFsPanels();
+
+        std::string shown;
+        for (const SceneObject* group : groups.Children()) shown += group->ActiveSelf() ? group->name : "";
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+}  // namespace
