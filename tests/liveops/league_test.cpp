@@ -4,12 +4,14 @@
 #include "core/localization/localization.h"
 #include "liveops/league/leaderboard_helper.h"
 #include "liveops/league/leaderboard_manager.h"
+#include "liveops/league/league_rewards.h"
 #include "liveops/league/league_rivals.h"
 #include "shell/menu_test.h"
 
 namespace {
 
 using enum LeaderBoardPlayerRole;
+using testing::ElementsAre;
 
 class LeagueTest : public MenuTest {
 protected:
@@ -94,6 +96,21 @@ TEST_F(LeagueTest, TheFinalRankMovesThePlayerOnceEvenAcrossAQuit) {
         EXPECT_FALSE(Board().CheckLeagueDone());
         EXPECT_EQ(Trophies(), 0);
     }
+}
+
+TEST_F(LeagueTest, ThePodiumWinsCardsOfUnlockedFeatures) {
+    using Slot = DailyFreeRewardData;
+    OpenMenu(0);
+    EXPECT_THAT(LeagueRewards::CalculateRewards(0),
+                ElementsAre(Slot::Of(ItemType::Gem, 750), Slot::Of(ItemType::BossCell, 10)));
+
+    game.Quit();
+    OpenMenu(100);
+    EXPECT_THAT(LeagueRewards::CalculateRewards(0).at(1).cardAmounts, ElementsAre(10, 10, 10, 10));
+    EXPECT_THAT(LeagueRewards::CalculateRewards(2).at(1).cardAmounts, ElementsAre(10));
+    EXPECT_THAT(LeagueRewards::CalculateRewards(3), testing::IsEmpty());
+    EXPECT_THAT(LeagueRewards::CalculateLeagueRewards(League{7}),
+                ElementsAre(Slot::Of(ItemType::Gem, 450), Slot::Of(ItemType::BossCell, 13)));
 }
 
 TEST_F(LeagueTest, DamagedRowsStartANewWeek) {
@@ -184,7 +201,7 @@ TEST_F(LeagueTest, TheNameTableForgivesUntidyRows) {
         const auto [name, code] = helper.GetNameAndCountryCode();
         if (!name.starts_with("player_")) listed.insert(name + "/" + code);
     }
-    EXPECT_THAT(listed, testing::ElementsAre("Ace/DE", "Bo/FR"));
+    EXPECT_THAT(listed, ElementsAre("Ace/DE", "Bo/FR"));
 }
 
 TEST(LeaderboardHelper, WritesTheTimeLeft) {

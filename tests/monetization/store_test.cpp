@@ -196,7 +196,7 @@ TEST_F(StoreTest, AKillAroundTheDeliveryLeavesExactlyOneGrant) {
     }
 }
 
-TEST_F(StoreTest, TheSettingsRestoreWhatWasBoughtForGood) {
+TEST_F(StoreTest, RestoringBringsBackOnlyWhatIsMissing) {
     OpenMenu();
     Buy(NoRewardedVideo);
     Buy(StarterPack);
@@ -204,8 +204,8 @@ TEST_F(StoreTest, TheSettingsRestoreWhatWasBoughtForGood) {
     Save::Delete("NoRVEnabled");
     Save::Delete("purchased_" + GetId(NoRewardedVideo));
 
-    game.Tap("SettingsButton");
-    game.TapWhenReady("Restore");
+    FullScreenMessageController::Instance()->EnableFullScreenMessage();
+    Store().RestorePurchase();
     game.StepFrames(5);
     EXPECT_EQ(Held(), bought);
     EXPECT_FALSE(IsBlocked());

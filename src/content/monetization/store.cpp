@@ -17,7 +17,7 @@ namespace {
 template <class Features>
 void AddCards(PackIAPRewards& pack, const Features& features, const Json& counts) {
     for (int index = 0; index < Count(counts.Items()); ++index)
-        pack.cards.push_back({features.at(index), counts.At(index).Int()});
+        pack.push_back({features.at(index)->CardKey(), counts.At(index).Int()});
 }
 
 PackIAPRewards ReadPack(const MainScene& scene, IAPProduct product) {

@@ -12,6 +12,7 @@
 #include "loadout/drones/drone_manager.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/store/iap_decision.h"
+#include "progression/cards/card_information_panel.h"
 #include "services/services.h"
 
 using namespace IAPProductExtensions;
@@ -53,7 +54,7 @@ void GrantDroneCards(IAPProduct product, const ProductContents& contents) {
 }
 
 void GrantPackCards(IAPProduct product, const PackIAPRewards& pack) {
-    for (const auto& [feature, count] : pack.cards) feature->AddCard(count);
+    GrantCards(pack);
     Save::SetFlag(PurchasedKey(NameOf(product)), true);
 }
 
@@ -181,6 +182,14 @@ void IAPManager::OnPurchaseDeferred(const ProductInfo& info) {
     Log::Info("Purchase deferred: {}", info.ProductId);
     StopWaiting();
     OnPurchasePostponed();
+}
+
+void IAPManager::ShowStarterPackCards() {
+    CardInformationPanel::Instance()->Initiliaze(starterPackCards);
+}
+
+void IAPManager::ShowPremiumPackCards() {
+    CardInformationPanel::Instance()->Initiliaze(premiumPackCards);
 }
 
 void IAPManager::ChooseShopLayout() {

@@ -1,23 +1,14 @@
 #pragma once
 
 #include <map>
-#include <memory>
 
 #include "core/singleton.h"
 #include "monetization/store/iap_product.h"
+#include "progression/rewards/level_reward.h"
 
-class Feature;
 class MenuButton;
 
-// The cards in a pack: modules, then abilities, then ultimates.
-struct PackIAPRewards {
-    struct Cards {
-        std::shared_ptr<Feature> feature;
-        int count = 0;
-    };
-
-    std::vector<Cards> cards;
-};
+using PackIAPRewards = CardRewards;
 
 // The game's side of the store: it knows the prices, starts purchases, and grants each completed one.
 class IAPManager : public Singleton<IAPManager>, public PurchaseListener {
@@ -51,6 +42,8 @@ public:
     static bool IsOwned(IAPProduct product);
     static bool HasBoughtGemPack();
 
+    void ShowStarterPackCards();
+    void ShowPremiumPackCards();
     void CalculateNoRvAndNoFsPanels();
 
     void OnInitializationStateChanged(const PurchaseServiceStatus& status) override;

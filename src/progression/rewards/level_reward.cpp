@@ -24,11 +24,6 @@ CardRewards OnePerKey(const CardRewards& cards, Combine combine) {
     return result;
 }
 
-// The remainder goes to the first parts.
-int Distribute(int total, int parts, int part) {
-    return total / parts + (part < total % parts ? 1 : 0);
-}
-
 LevelReward PartOf(const LevelReward& whole, int parts, int part) {
     LevelReward share{.level = whole.level, .gemAmount = Distribute(whole.gemAmount, parts, part)};
     for (const CardRewardInformation& card : whole.cardRewardInformations) {
@@ -55,6 +50,10 @@ void ReportLostCards(const LevelReward& whole, const SplitLevelReward& split) {
 }
 
 }  // namespace
+
+int Distribute(int total, int parts, int part) {
+    return total / parts + (part < total % parts ? 1 : 0);
+}
 
 int TotalCards(const CardRewards& cards) {
     int total = 0;

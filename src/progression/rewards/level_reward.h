@@ -13,6 +13,7 @@ struct CardRewardInformation {
 
 using CardRewards = std::vector<CardRewardInformation>;
 
+int Distribute(int total, int parts, int part);  // one even share; the remainder goes to the first parts
 int TotalCards(const CardRewards& cards);
 CardRewards MergedByKey(const CardRewards& cards);  // in the order of each key's first entry
 void GrantCards(const CardRewards& cards);
