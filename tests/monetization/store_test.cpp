@@ -269,6 +269,24 @@ TEST_F(StoreTest, FramesFollowWhatIsBought) {
     EXPECT_FALSE(offers.ActiveSelf());
 }
 
+TEST_F(StoreTest, OffersWithNothingLeftToSellHide) {
+    SetAdDelay(30);
+    OpenMenu();
+    Buy(StarterPack);
+    SceneObject& offers = ShowOffers([](SceneObject& group) {
+        Box(group, "Owned").Add<PackController>().IAPProducts = {StarterPack};
+        Box(group, "PartlyOwned").Add<PackController>().IAPProducts = {StarterPack, PremiumPack};
+        Box(group, "NoAds").Add<NoAdsMainMenuButton>();
+        NoForcedAdsRibbon(group);
+    });
+    EXPECT_FALSE(offers.FindChild("Owned")->ActiveSelf());
+    EXPECT_TRUE(offers.FindChild("PartlyOwned")->ActiveSelf());
+    EXPECT_FALSE(offers.FindChild("NoForcedAds")->ActiveSelf());
+    EXPECT_TRUE(offers.FindChild("NoAds")->ActiveSelf());
+    Buy(NoRewardedVideo);
+    EXPECT_FALSE(offers.FindChild("NoAds")->ActiveSelf());
+}
+
 TEST_F(StoreTest, TheNoAdsOfferFitsWhatThePlayerStillLacks) {
     struct Case {
         bool noRv, forcedAds, noForcedAds, hourly;
