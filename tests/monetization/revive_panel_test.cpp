@@ -1,0 +1,78 @@
+#include "monetization/revive/revive_panel.h"
+
+#include "monetization/store/iap_manager.h"
+#include "support/campaign_run_test.h"
+
+namespace {
+
+TEST(RevivePrice, RoundsToTensWithTiesToEven) {
+    for (auto [gems, price] : {std::pair(0, 0), {45, 40}, {55, 60}, {56, 60}}) EXPECT_EQ(RevivePrice(gems), price);
+}
+
+class RevivePanelTest : public CampaignRunTest {
+protected:
+    static constexpr float kPrice = 30;
+
+    void FallWith(float gems) {
+        OpenMenuAt(3);
+        Gems().SetAmount(gems);
+        PressPlay();
+        Health().currentHealth = 1;
+        Health().TakeDamage(true);
+        game.StepUntil([&] { return game.CanTap("WatchAd"); });
+        game.Step(0.3f);
+    }
+
+    void ExpectReturnWith(int hearts) {
+        game.StepUntil([&] { return game.Shows("GO!"); }, 3);
+        EXPECT_EQ(Time::Scale(), 0);
+        game.Step(0.6f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Health().currentHealth, hearts);
+    }
+};
+
+TEST_F(RevivePanelTest, GemsBuyOneHeart) {
+    FallWith(kPrice + 5);
+    EXPECT_FALSE(game.CanTap("GemPack/Buy"));
+    game.Tap("PayGems");
+    ExpectReturnWith(1);
+    EXPECT_EQ(Gems().Amount(), 5);
+    EXPECT_EQ(Save::GetInt("SpendedGem"), kPrice);
+}
+
+TEST_F(RevivePanelTest, AGemPackReopensTheOfferWithTheGemButton) {
+    FallWith(kPrice - 1);
+    EXPECT_FALSE(game.CanTap("PayGems"));
+    game.Tap("GemPack/Buy");
+    game.TapWhenReady("PayGems");
+    ExpectReturnWith(1);
+    EXPECT_EQ(Save::GetInt("SpendedGem"), kPrice);
+}
+
+TEST_F(RevivePanelTest, TheSuperReviveGivesThreeHeartsAndALatePurchaseChangesNothing) {
+    FallWith(0);
+    game.Tap("SuperRevive/Buy");
+    game.Step(1);
+    for (IAPProduct late : {IAPProduct::Gems600, IAPProduct::SuperRevive})
+        IAPManager::Instance()->OnPurchaseCompleted(IAPProductExtensions::GetId(late));
+    EXPECT_FALSE(game.CanTap("WatchAd"));
+    ExpectReturnWith(3);
+    game.Step(3);
+    EXPECT_EQ(Health().currentHealth, 3);
+}
+
+TEST_F(RevivePanelTest, TheWayOutAppearsAfterAPurchaseThatCameToNothing) {
+    for (CheckoutOutcome outcome : {CheckoutOutcome::Deferred, CheckoutOutcome::Cancelled}) {
+        game.services.checkout = outcome;
+        FallWith(0);
+        game.Tap("SuperRevive/Buy");
+        EXPECT_FALSE(game.CanTap("Decline"));
+        game.TapWhenReady("Decline", 2);
+        EXPECT_EQ(Status(), GameStatus::FAIL);
+        EXPECT_EQ(Time::Scale(), 1);
+        game.Quit();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "plane/health/plane_collider_controller.h"
+#include "support/campaign_run_test.h"
+
+namespace {
+
+class CampaignLevel : public CampaignRunTest {
+protected:
+    void PlayAndWin() {
+        PressPlay();
+        Stats().BaseValue(StatType::DAMAGE) = 1e6f;
+        Stats().Get<PlaneColliderController>()->DisableContacts();
+        game.Touch({0.5f, 0.2f});
+        game.StepUntil([&] { return Status() == GameStatus::SUCCESS; }, 300);
+        game.Release();
+        game.Step(2);
+    }
+
+    // A harmless plane that never dodges.
+    void PlayUntilShotDown() {
+        Stats().BaseValue(StatType::DAMAGE) = 0.001f;
+        game.TapAt({0.5f, 0.2f});
+        game.StepUntil([&] { return Health().currentHealth <= 0; }, 300);
+        game.Step(2);
+    }
+};
+
+TEST_F(CampaignLevel, AWinPaysItsRewardsAndLeadsToTheNextLevelAlsoAfterARestart) {
+    OpenMenuAt(1);
+    PlayAndWin();
+    EXPECT_TRUE(game.Shows("VICTORY"));
+    EXPECT_EQ(game.TextAt("Slots/Trophies/Amount"), "+8");
+    const float coinsShown = std::stof(game.TextAt("Coins/Amount"));
+    const float gemsShown = std::stof(game.TextAt("Slots/Gems/Amount"));
+    const int cardsShown = std::stoi(game.TextAt("Slots/Cards/Amount"));
+    game.Step(3);  // the last pickups land
+    const float coins = Coins().Amount() + coinsShown;
+    const float gems = Gems().Amount() + gemsShown;
+
+    LeaveResults();
+    game.Kill();
+    game.Launch();
+    game.StepFrames(2);
+    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 3");
+    EXPECT_EQ(Coins().Amount(), coins);
+    EXPECT_EQ(Gems().Amount(), gems);
+    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), cardsShown);
+    EXPECT_EQ(Save::GetInt("Level_1_stage_1_rewards_gained"), 1);
+
+    PressPlay();
+    EXPECT_EQ(Status(), GameStatus::GAME);
+}
+
+TEST_F(CampaignLevel, ALossPaysALittleAndLeavesTheLevelToBeTriedAgain) {
+    OpenMenuAt(3);
+    PressPlay();
+    PlayUntilShotDown();
+    game.TapWhenReady("Decline");
+    game.Step(2);
+    EXPECT_TRUE(game.Shows("DEFEAT"));
+
+    const float coins = Coins().Amount();
+    LeaveResults();
+    EXPECT_GE(Coins().Amount(), coins + 10);
+    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 4");
+}
+
+TEST_F(CampaignLevel, ARunHasOneRevive) {
+    OpenMenuAt(3);
+    PressPlay();
+    PlayUntilShotDown();
+    game.Tap("WatchAd");
+    game.StepUntil([] { return Time::Scale() == 1; });
+    EXPECT_EQ(Status(), GameStatus::GAME);
+    EXPECT_EQ(Health().currentHealth, 1);
+
+    PlayUntilShotDown();
+    EXPECT_TRUE(game.Shows("DEFEAT"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/economy/economy_manager.h"
+#include "core/run/game_manager.h"
+#include "plane/control/plane_locator.h"
+#include "plane/health/plane_health_controller.h"
+#include "plane/stats/plane_stat_controller.h"
+#include "support/game_test.h"
+
+// A player on the road, who plays levels to their ends. The plane earns no experience, so no skill offer interrupts.
+class CampaignRunTest : public GameTest {
+protected:
+    void OpenMenuAt(int levelIndex) {
+        game.Set("LevelIndex", levelIndex);
+        game.Set("FirstChapterAutoEntry", 1);
+        game.Launch();
+        game.StepFrames(2);
+    }
+
+    void PressPlay() {
+        game.Tap("PlayButton");
+        game.StepFrames(2);
+        Stats().BaseValue(StatType::XPMULTIPLIER) = 0;
+    }
+
+    void LeaveResults(std::string_view exit = "Claim") {
+        game.TapWhenReady(exit);
+        game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("PlayButton"); });
+    }
+
+    static GameStatus Status() { return GameManager::Instance()->gameStatus; }
+    static Item& Coins() { return EconomyManager::Instance()->GetItem(ItemType::Coin); }
+    static Item& Gems() { return EconomyManager::Instance()->GetItem(ItemType::Gem); }
+    static PlaneStatController& Stats() { return *PlaneLocator::Instance()->playerStatController; }
+    static PlaneHealthController& Health() { return *Stats().Get<PlaneHealthController>(); }
+};
