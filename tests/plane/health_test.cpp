@@ -1,5 +1,8 @@
 #include "core/layers.h"
 #include "engine/physics/collider.h"
+#include "liveops/tasks/task_manager.h"
+#include "loadout/ultimates/ultimate.h"
+#include "plane/control/plane_attack_controller.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/health/shield_controller.h"
@@ -112,4 +115,38 @@ TEST_F(PlaneHealthTest, ASuperReviveAddsHeartsBeyondTheMaximumAndDoublesFireForT
     EXPECT_FLOAT_EQ(Stats().GetPlayerDPS(), 4 * dps);
     game.Step(0.2f);
     EXPECT_EQ(Stats().GetPlayerDPS(), dps);
+}
+
+TEST_F(PlaneHealthTest, TwoOverlappingBlinksTakeAPickupOnce) {
+    struct CountingUltimate : Component, IUltimate {
+        void Use() override { ++uses; }
+        int uses = 0;
+    };
+    StartRun();
+    auto& ultimate = Plane().Add<CountingUltimate>();
+    Contacts().TakeDamageVisualFeedback(3);
+    Contacts().TakeDamageVisualFeedback(3);
+    Ref<SceneObject> pickup = Obstacle(Layers::UltimateObject, {0, 1});
+    game.StepFrames(3);
+    EXPECT_EQ(ultimate.uses, 1);
+    EXPECT_FALSE(pickup);
+}
+
+TEST_F(PlaneHealthTest, OnlyThePlayersPlaneCountsForTheTasks) {
+    game.Launch();
+    GameManager::Instance()->StartPVPGame();
+    game.Step(1.2f);
+    Plane().Get<PlaneAttackController>()->firedBulletCount = 7;
+    PlaneLocator::Instance()->enemyPlaneTransform->Get<PlaneAttackController>()->firedBulletCount = 20;
+
+    auto volleys = std::make_shared<Mission>(Mission{"Volleys", TaskType::FIREBULLET, 100});
+    auto seconds = std::make_shared<Mission>(Mission{"Seconds", TaskType::SURVIVESEC, 100});
+    // Each report redraws the list of active tasks.
+    auto watch = [&] { TaskManager::Instance()->activeTasks = {volleys, seconds}; };
+    watch();
+    TaskManager::Instance()->OnTaskUpdate.Add(&Health(), watch);
+    GameManager::Instance()->Success();
+    TaskManager::Instance()->OnTaskUpdate.RemoveAll(&Health());
+    EXPECT_EQ(volleys->GetTaskValue(), 7);
+    EXPECT_EQ(seconds->GetTaskValue(), 1);
 }
