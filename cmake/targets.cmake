@@ -10,7 +10,7 @@ target_precompile_headers(precompiled PRIVATE
 # program lives in its sub-folder program/, which is left out.
 function(zolvane_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/${folder}/program/[^/]*$")
+  list(FILTER sources EXCLUDE REGEX "/${folder}/program/")
   target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
   target_precompile_headers(${target} REUSE_FROM precompiled)

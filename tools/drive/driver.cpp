@@ -40,14 +40,6 @@ std::string WhyNotTappable(const std::vector<Ref<PointerTarget>>& controls) {
     return controls.empty() ? "there is no such control" : "it is hidden";
 }
 
-std::string ListTappable() {
-    std::string list;
-    for (const Screen::Control& control : Screen::Controls()) {
-        if (control.enabled && !control.covered) list += fmt::format("\n  {} \"{}\"", control.path, control.text);
-    }
-    return list.empty() ? "Nothing can be tapped." : "These can be tapped:" + list;
-}
-
 }  // namespace
 
 // Made only when a picture is asked for.
@@ -123,7 +115,7 @@ void Driver::SetConsent(bool granted) {
 void Driver::Launch() {
     LaunchToSplash();
     if (!TryStepUntil([] { return Scenes::ActiveIndex() == Game::kMainScene; }, kMaxLaunchSeconds)) {
-        throw DriverError("The game did not get past its splash. " + ListTappable());
+        throw DriverError("The game did not get past its splash. " + Screen::ListTappable());
     }
     StepFrames();
 }
@@ -170,6 +162,7 @@ void Driver::StepFrames(int frames) {
     Engine& engine = Running().GetEngine();
     for (int frame = 0; frame < frames; ++frame) {
         clock.Advance(kFrameTime);
+        ++framesPlayed;
         engine.Step(1.0f / kFramesPerSecond);
     }
 }
@@ -184,7 +177,7 @@ bool Driver::TryStepUntil(const std::function<bool()>& test, float maxSeconds) {
 
 void Driver::StepUntil(const std::function<bool()>& test, float maxSeconds) {
     if (TryStepUntil(test, maxSeconds)) return;
-    throw DriverError(fmt::format("Waited in vain for {} s. {}", maxSeconds, ListTappable()));
+    throw DriverError(fmt::format("Waited in vain for {} s. {}", maxSeconds, Screen::ListTappable()));
 }
 
 void Driver::Touch(Vec2 position) {
@@ -253,7 +246,7 @@ bool Driver::TryTap(const Controls& controls) {
 
 void Driver::TapOneOf(const Controls& controls, std::string_view name) {
     if (TryTap(controls)) return;
-    throw DriverError(fmt::format("Cannot tap \"{}\": {}. {}", name, WhyNotTappable(controls), ListTappable()));
+    throw DriverError(fmt::format("Cannot tap \"{}\": {}. {}", name, WhyNotTappable(controls), Screen::ListTappable()));
 }
 
 void Driver::Tap(std::string_view name) {

@@ -95,6 +95,7 @@ public:
     void Shot(const std::string& file);                  // a PNG of 540 x 1170
 
     // Of all launches so far.
+    std::int64_t FramesPlayed() const { return framesPlayed; }
     const std::vector<std::string>& FaultLines() const { return faultLines; }
     std::set<std::string> MissingTexts() const;
     std::vector<std::string> TakeLog();  // the lines since the last call
@@ -112,6 +113,7 @@ private:
     TemporaryFolder folder;
     std::string savePath;
     std::uint64_t seed;
+    std::int64_t framesPlayed = 0;
     std::vector<std::string> logLines;
     std::vector<std::string> faultLines;
     std::set<std::string> earlierMissingTexts;

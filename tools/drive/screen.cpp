@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -21,7 +23,7 @@ bool IsControl(Ref<PointerTarget> target) {
     return target && target->Object().Has<UiRect>() && !target.As<ScrollView>() && !progressBar;
 }
 
-bool IsShown(const Text& text) {
+bool IsReadable(const Text& text) {
     const SceneObject& object = text.Object();
     return text.IsLive() && !text.text.empty() && (!object.Has<UiRect>() || UiSystem::IsVisible(object));
 }
@@ -29,7 +31,7 @@ bool IsShown(const Text& text) {
 std::string TextOf(const SceneObject& control) {
     std::string joined;
     for (const Ref<Text>& text : control.GetAllInChildren<Text>()) {
-        if (IsShown(*text)) joined += (joined.empty() ? "" : " ") + text->PlainText();
+        if (IsReadable(*text)) joined += (joined.empty() ? "" : " ") + text->PlainText();
     }
     return joined;
 }
@@ -59,9 +61,24 @@ std::vector<Screen::Control> Screen::Controls() {
 std::vector<Screen::Label> Screen::Labels() {
     std::vector<Label> labels;
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
-        if (IsShown(*text)) labels.push_back({PathOf(text->Object()), text->PlainText(), text->Overflows()});
+        if (IsReadable(*text)) labels.push_back({PathOf(text->Object()), text->PlainText(), text->Overflows()});
     }
     return labels;
+}
+
+std::string Screen::ListTappable() {
+    std::string list;
+    for (const Control& control : Controls()) {
+        if (control.enabled && !control.covered) list += fmt::format("\n  {} \"{}\"", control.path, control.text);
+    }
+    return list.empty() ? "Nothing can be tapped." : "These can be tapped:" + list;
+}
+
+bool Screen::IsShown(std::string_view pathEnd) {
+    return std::ranges::any_of(Scenes::FindAll<UiRect>(), [&](const Ref<UiRect>& rect) {
+        const SceneObject& object = rect->Object();
+        return pathEnd.ends_with(object.name) && EndsWithNames(object.Path(), pathEnd) && UiSystem::IsVisible(object);
+    });
 }
 
 std::string Screen::PathOf(const SceneObject& object) {

@@ -1,0 +1,111 @@
+#include "core/effects/glow_animations.h"
+#include "core/effects/glow_controllers.h"
+#include "core/effects/image_animations.h"
+#include "core/effects/in_game_parallax.h"
+#include "core/effects/punch_rotate.h"
+#include "core/effects/shine_animations.h"
+#include "core/run/game_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "support/game_test.h"
+
+namespace {
+
+class VisualEffectsTest : public GameTest {
+protected:
+    void SetUp() override {
+        game.Set("FirstChapterAutoEntry", 1);
+        game.Launch();
+    }
+
+    template <class Effect>
+    Image& ImageWith(std::function<void(Effect&)> fill = [](Effect&) {}) {
+        Image& image = SceneObject::Create("Picture").Add<Image>();
+        image.Object().Add<Effect>(fill);
+        return image;
+    }
+
+    // The lowest and the highest that the value gets.
+    Vec2 RangeOf(const float& value, float seconds) {
+        Vec2 range{1e9f, -1e9f};
+        for (int frame = 0; frame < seconds * Driver::kFramesPerSecond; ++frame) {
+            game.StepFrames();
+            range = {std::min(range.x, value), std::max(range.y, value)};
+        }
+        return range;
+    }
+};
+
+TEST_F(VisualEffectsTest, OnlyTheRealTimeOnesMoveWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    const float& scaledGlow = ImageWith<GlowAnimation>().material.glow;
+    const float& glow = ImageWith<GlowAnimationWithIndepentTimeScale>().material.glow;
+    const float& angle = ImageWith<UISelectImageEffect>([](auto& ring) { ring.speed = -300; }).material.radialStartAngle;
+
+    EXPECT_NEAR(RangeOf(glow, 2).y, 100, 1);
+    const Vec2 turned = RangeOf(angle, 3);
+    EXPECT_NEAR(turned.x, 3, 3);
+    EXPECT_NEAR(turned.y, 357, 3);
+    EXPECT_EQ(scaledGlow, 0);
+
+    Time::SetScale(1);
+    const Vec2 flicker = RangeOf(scaledGlow, 1);
+    EXPECT_NEAR(flicker.x, 40, 1);
+    EXPECT_NEAR(flicker.y, 95, 1);
+}
+
+TEST_F(VisualEffectsTest, ShinesSweepOnWhilePausedAndAfterTheirScreenWasClosed) {
+    Time::SetScale(0);
+    for (Image* image : {&ImageWith<ShineLocationAnimation>(), &ImageWith<ShineAnimationWithIndepentTimeScale>()}) {
+        game.Step(0.3f);
+        image->Object().SetActive(false);
+        game.Step(3);
+        image->Object().SetActive(true);
+        const Vec2 swept = RangeOf(image->material.shineLocation, 2.1f);
+        EXPECT_LT(swept.x, 0.01f);
+        EXPECT_EQ(swept.y, 1);
+    }
+}
+
+TEST_F(VisualEffectsTest, HidingPutsBackTheColourAndTheAngle) {
+    Image& frame = ImageWith<PixelPerUnitAnimation>([](auto& breath) {
+        breath.minMultiplier = 1.5f;
+        breath.maxMultiplier = 0.5f;
+        breath.targetColor = kBlack;
+    });
+    const Vec2 breathed = RangeOf(frame.pixelsPerUnitMultiplier, 3);
+    EXPECT_NEAR(breathed.x, 0.5f, 0.01f);
+    EXPECT_NEAR(breathed.y, 1.5f, 0.01f);
+    frame.Object().Add<PunchRotate>();
+    game.Step(0.1f);
+    ASSERT_NE(frame.Object().Angle(), 0);
+    ASSERT_NE(frame.color, kWhite);
+
+    frame.Object().SetActive(false);
+    game.Step(0.1f);
+    EXPECT_EQ(frame.color, kWhite);
+    EXPECT_NEAR(frame.Object().Angle(), 0, 1e-3f);
+}
+
+TEST_F(VisualEffectsTest, ADisabledGlowComesBackAsItWasBuilt) {
+    Image& image = SceneObject::Create("Picture").Add<Image>();
+    image.color = {1, 0, 0, 0.8f};
+    image.material.glow = 30;
+    auto& controller = image.Object().Add<UIGlowController>();
+
+    controller.DisableGlow();
+    EXPECT_EQ(image.material.glow, 0);
+    EXPECT_EQ(image.color, (Color{0.5f, 0, 0, 1}));
+    controller.EnableGlow();
+    EXPECT_EQ(image.material.glow, 30);
+    EXPECT_EQ(image.color, (Color{1, 0, 0, 0.8f}));
+}
+
+TEST_F(VisualEffectsTest, TheSceneryAppearsWithTheRun) {
+    const SceneObject& scenery = Scenes::Find<InGameParallax>()->Object();
+    EXPECT_FALSE(scenery.GetInChildren<SpriteRenderer>());
+    GameManager::Instance()->StartGame();
+    EXPECT_EQ(Count(scenery.GetAllInChildren<SpriteRenderer>()), scenery.ChildCount());
+}
+
+}  // namespace

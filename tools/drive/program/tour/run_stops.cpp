@@ -1,0 +1,15 @@
+// A campaign run's display, and the page that strengthens the plane for it.
+#include "drive/program/tour/tour.h"
+
+namespace {
+
+using namespace Tour;
+
+const Area kRun({
+    {.name = "plane_upgrade", .shows = "PlanePage", .steps = {"Buttons/Upgrade"}},
+    {.name = "run_first_touch", .shows = "FirstTouchHint", .steps = {StartLevel}},
+    {.name = "run_boss_warning", .shows = "BossWarning", .steps = {StartLevel, PlayUntilShown("BossWarning")}},
+    {.name = "run_boss", .shows = "BossBar", .steps = {StartLevel, PlayUntilShown("BossBar")}},
+});
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The splash, the menu's frame, the settings and the stand-in services.
+#include "drive/program/tour/tour.h"
+
+namespace {
+
+void AsDeveloper(Driver& game) {
+    game.developer = true;
+}
+
+void ShowAdvertisement(Driver& game) {
+    game.services.showsAdScreen = true;
+    game.services.ShowAd(AdFormat::RewardedVideo, [](AdOutcome) {});
+}
+
+void ShowCheckout(Driver& game) {
+    game.services.showsCheckoutScreen = true;
+    game.services.ShowCheckout({.titleKey = "Checkout.Title", .price = "$4.99"}, [](CheckoutOutcome) {});
+}
+
+const Tour::Area kShell({
+    {.name = "splash", .shows = "Wordmark", .from = Tour::From::Splash, .wait = 0.02f},
+    {.name = "menu", .shows = "FightPage"},
+    {.name = "settings", .shows = "PauseMenu", .steps = {"SettingsButton"}},
+    {.name = "privacy", .shows = "PrivacyScreen/PopUp", .steps = {"SettingsButton", "Privacy"}},
+    {.name = "pause", .shows = "PauseMenu", .steps = {Tour::StartLevel, "PauseButton"}},
+    {.name = "advertisement", .shows = "PlaceholderAd/Page", .steps = {ShowAdvertisement}},
+    {.name = "checkout", .shows = "TestCheckout/PopUp", .steps = {ShowCheckout}},
+    {.name = "developer_debugger", .shows = "Debugger", .prepare = AsDeveloper, .steps = {"OpenDebugger"}},
+    {.name = "developer_rewards", .shows = "Developer/Rewards", .prepare = AsDeveloper, .steps = {"OpenRewards"}},
+});
+
+}  // namespace

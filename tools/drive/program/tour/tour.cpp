@@ -1,0 +1,128 @@
+#include "drive/program/tour/tour.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "drive/bot/bot.h"
+#include "drive/program/command.h"
+#include "drive/program/ops.h"
+#include "drive/program/verdict.h"
+#include "plane/control/plane_locator.h"
+#include "plane/health/plane_collider_controller.h"
+#include "plane/health/plane_health_controller.h"
+
+namespace {
+
+std::vector<Tour::Stop>& Stops() {
+    static std::vector<Tour::Stop> stops;
+    return stops;
+}
+
+void Travel(Driver& game, const Tour::Stop& stop, const std::string& language) {
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Set("GameLanguage", language);
+    for (const auto& entry : stop.save) std::visit([&](const auto& value) { game.Set(entry.first, value); }, entry.second);
+    if (stop.prepare) stop.prepare(game);
+
+    if (stop.from == Tour::From::Splash) {
+        game.LaunchToSplash();
+    } else {
+        game.Launch();
+    }
+    if (stop.from == Tour::From::Menu) Bot(game).ClearTheWay();
+    for (const Tour::Step& step : stop.steps) step.take(game);
+    game.Step(stop.wait);
+    if (!Screen::IsShown(stop.shows)) throw DriverError(fmt::format("\"{}\" is not shown", stop.shows));
+}
+
+struct Findings {
+    int screens = 0;
+    int unreached = 0;
+    int overflows = 0;
+    int faults = 0;
+    std::set<std::string> missingTexts;
+};
+
+void Inspect(const Tour::Stop& stop, const Json& options, Findings& findings) {
+    Driver game;
+    ++findings.screens;
+    try {
+        Travel(game, stop, options["language"].String());
+        fmt::print("{:28}reached\n", stop.name);
+    } catch (const DriverError& error) {
+        fmt::print("{:28}UNREACHED: {}\n", stop.name, error.what());
+        ++findings.unreached;
+        if (!game.IsRunning()) return;
+    }
+
+    const std::string& folder = options["out"].String();
+    if (!folder.empty()) game.Shot(fmt::format("{}/{}.png", folder, stop.name));
+    for (const Screen::Label& label : Screen::Labels()) {
+        if (!label.overflows) continue;
+        fmt::print("  overflows: {} \"{}\"\n", label.path, label.text);
+        ++findings.overflows;
+    }
+    for (const std::string& key : game.MissingTexts()) {
+        if (findings.missingTexts.insert(key).second) fmt::print("  missing text: {}\n", key);
+    }
+    findings.faults += ReportFaults(game);
+}
+
+int RunTour(const Json& options) {
+    if (!options["out"].String().empty()) std::filesystem::create_directories(options["out"].String());
+    Findings found;
+    for (const Tour::Stop& stop : Stops()) {
+        if (stop.name.starts_with(options["only"].String())) Inspect(stop, options, found);
+    }
+    const int missingTexts = Count(found.missingTexts);
+    return Conclude(Json::Object({{"screens", found.screens},
+                                  {"unreached", found.unreached},
+                                  {"missingTexts", missingTexts},
+                                  {"overflows", found.overflows},
+                                  {"faults", found.faults}}),
+                    found.screens > 0 && found.unreached + missingTexts + found.overflows + found.faults == 0);
+}
+
+void AddScreens(Json& catalog) {
+    Json names = Json::Array();
+    for (const Tour::Stop& stop : Stops()) names.Push(stop.name);
+    catalog.Set("screens", std::move(names));
+}
+
+const Command kTour("tour", "Opens every screen by taps, and checks its texts",
+                    {{"out", "The folder for a picture of each; none are taken if left out", ""},
+                     {"language", "A language code, such as DE", "EN"},
+                     {"only", "Only the screens whose names begin with this", ""}},
+                    RunTour);
+const Ops::CatalogFields kCatalogFields(AddScreens);
+
+}  // namespace
+
+Tour::Area::Area(const std::vector<Stop>& stops) {
+    std::ranges::copy(stops, std::back_inserter(Stops()));
+}
+
+void Tour::StartLevel(Driver& game) {
+    Bot(game).StartLevel();
+}
+
+void Tour::WinRun(Driver& game) {
+    Bot(game, {.invulnerable = true}).FinishRun();
+}
+
+Tour::Step Tour::PlayUntilShown(std::string pathEnd) {
+    return [pathEnd](Driver& game) {
+        constexpr int kFramesForEachLook = 6;
+        Bot(game, {.invulnerable = true}).PlayUntil([&] {
+            return Time::Frame() % kFramesForEachLook == 0 && Screen::IsShown(pathEnd);
+        });
+    };
+}
+
+void Tour::LoseHearts(Driver& game) {
+    Bot(game).Play(10);
+    SceneObject& plane = *PlaneLocator::Instance()->playerPlaneTransform;
+    while (plane.Get<PlaneHealthController>()->currentHealth > 0) plane.Get<PlaneColliderController>()->TakeDamage(true);
+}

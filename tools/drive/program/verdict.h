@@ -1,0 +1,11 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "engine/storage/json.h"
+
+// How the whole-game commands end.
+
+// Prints each different fault once, and returns how many there were in all.
+int ReportFaults(const Driver& game);
+// Prints the totals as one line of JSON, and returns the exit code.
+int Conclude(const Json& totals, bool passed);
