@@ -40,7 +40,8 @@ TEST_F(VisualEffectsTest, OnlyTheRealTimeOnesMoveWhileTheGameIsPaused) {
     Time::SetScale(0);
     const float& scaledGlow = ImageWith<GlowAnimation>().material.glow;
     const float& glow = ImageWith<GlowAnimationWithIndepentTimeScale>().material.glow;
-    const float& angle = ImageWith<UISelectImageEffect>([](auto& ring) { ring.speed = -300; }).material.radialStartAngle;
+    const float& angle =
+        ImageWith<UISelectImageEffect>([](auto& ring) { ring.speed = -300; }).material.radialStartAngle;
 
     EXPECT_NEAR(RangeOf(glow, 2).y, 100, 1);
     const Vec2 turned = RangeOf(angle, 3);

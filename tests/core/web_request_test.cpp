@@ -35,7 +35,9 @@ TEST_F(WebRequestTest, CallsBackOnceAndLogsAFailure) {
 
     EXPECT_EQ(ends, "+a-b");
     EXPECT_EQ(posted.method + posted.body + posted.headers.at("Content-Type"), "POST{}application/json");
-    EXPECT_EQ(std::ranges::count_if(game.TakeLog(), [](const std::string& line) { return line.starts_with("Web request to b 0\n"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(game.TakeLog(),
+                                    [](const std::string& line) { return line.starts_with("Web request to b 0\n"); }),
+              1);
 }
 
 TEST_F(WebRequestTest, SendsOnlyAPlainHeaderValue) {

@@ -30,7 +30,7 @@ struct Label {
 
 std::vector<Control> Controls();
 std::vector<Label> Labels();
-std::string ListTappable();               // for error messages
+std::string ListTappable();              // for error messages
 bool IsShown(std::string_view pathEnd);  // any UI object whose path ends so
 
 // The object's path, in which later siblings of the same name are numbered: "Skills/Card[2]/Title".

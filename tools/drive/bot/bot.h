@@ -27,7 +27,7 @@ public:
     // In a run. These fly, pick cards and decline a revive; they stop when the run is decided, before its results.
     void Play(float seconds);
     bool PlayUntil(const std::function<bool()>& test, float maxSeconds = kLongestRun);  // whether the test came true
-    bool FinishRun();  // whether it was won
+    bool FinishRun();                                                                   // whether it was won
 
     // Passes panels, results, pop-ups and tutorials, until the plane can be flown or the menu used.
     void ClearTheWay();

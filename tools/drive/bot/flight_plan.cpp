@@ -72,8 +72,10 @@ Vec2 FavouriteSpot(const Sight& sight, Vec2 plane, Bounds area) {
             bother = Distance(now, plane) - 100;
         } else if (sighting.kind == Kind::Target && now.y > home + sighting.radius) {
             const float flightTime = std::max(now.y - plane.y, 0.0f) / kBulletSpeed;
-            candidate = {sighting.CenterAfter(sight.Age() + flightTime).x, Clamp(now.y - kFiringRange, area.min.y, home + 1)};
-            bother = std::abs(candidate.x - plane.x) + (sighting.isBoss ? -0.5f : 0.3f * now.y + 1.5f * sighting.health / toughest);
+            candidate = {sighting.CenterAfter(sight.Age() + flightTime).x,
+                         Clamp(now.y - kFiringRange, area.min.y, home + 1)};
+            bother = std::abs(candidate.x - plane.x) +
+                     (sighting.isBoss ? -0.5f : 0.3f * now.y + 1.5f * sighting.health / toughest);
         } else {
             continue;
         }

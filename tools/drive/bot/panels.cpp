@@ -19,7 +19,7 @@ constexpr int kTriesBeforeGuessing = 20;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 // Words in the names of the controls that lead on, the most welcome first, and of those that are never tapped.
-constexpr std::array kWaysOn{"Claim", "Collect", "Continue", "Resume", "Spin",  "Take",   "Decline",
+constexpr std::array kWaysOn{"Claim", "Collect", "Continue", "Resume", "Spin", "Take",  "Decline",
                              "Skip",  "Done",    "OK",       "Close",  "Back", "Cancel"};
 constexpr std::array kTaboos{"Buy", "Purchase", "Confirm", "Pay", "Watch", "Restore", "ReturnToMenu", "Pause"};
 
@@ -34,14 +34,12 @@ bool IsHarmless(const Screen::Control& control) {
                                 [](const Ref<Image>& image) { return image->sprite == Sprite("icons/video"); });
 }
 
-
 Ref<CutOutMask> TutorialMask() {
     for (const Ref<CutOutMask>& mask : Scenes::FindAll<CutOutMask>()) {
         if (mask->IsLive() && UiSystem::IsVisible(mask->Object())) return mask;
     }
     return {};
 }
-
 
 bool FollowTutorial(Driver& game) {
     Ref<CutOutMask> mask = TutorialMask();
@@ -56,7 +54,8 @@ bool FollowTutorial(Driver& game) {
 
 bool IsSomethingInTheWay() {
     Ref<GameManager> run = GameManager::Instance();
-    if (run->gameStatus == GameStatus::GAME) return Time::Scale() == 0 || !UiSystem::HitTest(kMiddle * kScreenSize).empty();
+    if (run->gameStatus == GameStatus::GAME)
+        return Time::Scale() == 0 || !UiSystem::HitTest(kMiddle * kScreenSize).empty();
     if (run->gameStatus != GameStatus::MENU || TutorialMask()) return true;
     return !Screen::ExposedPoint(*MenuButtonController::Instance()->Entry(PanelType::FIGHT).button);
 }

@@ -16,9 +16,9 @@ namespace {
 using Kind = Sighting::Kind;
 
 constexpr Vec2 kViewSize{2 * Camera::kHalfWidth, 2 * Camera::kHalfHeight};
-constexpr float kJumpSpeed = 25;        // anything faster has been put somewhere else, not moved
-constexpr float kUsualFallSpeed = 2;    // most balls fall no faster
-constexpr float kRoundAspect = 1.3f;    // an outline no more oblong than this passes for a disc
+constexpr float kJumpSpeed = 25;      // anything faster has been put somewhere else, not moved
+constexpr float kUsualFallSpeed = 2;  // most balls fall no faster
+constexpr float kRoundAspect = 1.3f;  // an outline no more oblong than this passes for a disc
 
 void AddLine(std::vector<Sighting>& sightings, Sighting line, const std::vector<Vec2>& points) {
     for (int i = 1; i < Count(points); ++i) {
@@ -75,7 +75,8 @@ void AddWarnings(std::vector<Sighting>& sightings) {
         if (!line || line->color.a <= 0) continue;
 
         std::vector<Vec2> points;
-        for (Vec3 point : line->points) points.push_back((line->worldSpace ? point : line->Object().ToWorld(point)).Flat());
+        for (Vec3 point : line->points)
+            points.push_back((line->worldSpace ? point : line->Object().ToWorld(point)).Flat());
         if (line->loop && !points.empty()) points.push_back(points.front());
         AddLine(sightings, {.kind = Kind::Warning, .radius = line->width / 2}, points);
     }
@@ -104,7 +105,8 @@ void Sight::Look() {
     std::vector<Track> newTracks;
     const LayerMask layers{Layers::Breakable, Layers::PlaneDamager, Layers::UltimateObject, Layers::SkillObject};
     for (const Ref<Collider>& collider : Physics::OverlapBox({}, kViewSize, 0, layers)) {
-        const Track& track = newTracks.emplace_back(Track{collider, collider->Object().Life(), collider->WorldBounds().Center()});
+        const Track& track =
+            newTracks.emplace_back(Track{collider, collider->Object().Life(), collider->WorldBounds().Center()});
         Sighting sighting = Describe(*collider);
         sighting.center = track.center;
         sighting.velocity = VelocityOf(track, glance.time);

@@ -67,14 +67,15 @@ int PlayCampaign(const Json& options) {
     const int faults = ReportFaults(game);
     const int allowed = options["attempts"].Int(0);
     const bool inTime = allowed == 0 || attempts <= allowed;
-    return Conclude(Json::Object({{"won", won}, {"attempts", attempts}, {"faults", faults}}), won == levels && inTime && faults == 0);
+    return Conclude(Json::Object({{"won", won}, {"attempts", attempts}, {"faults", faults}}),
+                    won == levels && inTime && faults == 0);
 }
 
 const Command kCampaign("campaign", "Lets the bot play the campaign from an empty save",
                         {{"levels", "How many levels to win", 5, true},
                          {"seed", "The same seed gives the same game", 1},
                          {"attempts", "Fail if it takes more than these in all", 0},
-{"patience", "The attempts at one level after which the bot is stuck", 25},
+                         {"patience", "The attempts at one level after which the bot is stuck", 25},
                          {"chores", "0: it claims and buys nothing between runs", 1},
                          {"save", "A save to play on, and to keep", ""}},
                         PlayCampaign);

@@ -68,7 +68,8 @@ private:
     void FinishRun() { Bot(game).FinishRun(); }
 
     void Type() {
-        static constexpr std::array kTexts{"Ace\n", "\b\b\b\b\b\b\b\b\b\b\b\b\b\n", "<color=red>{0}%s", "-1e99\n", "飛行機\n"};
+        static constexpr std::array kTexts{"Ace\n", "\b\b\b\b\b\b\b\b\b\b\b\b\b\n", "<color=red>{0}%s", "-1e99\n",
+                                           "飛行機\n"};
         game.Type(random.Pick(kTexts));
     }
 
@@ -86,8 +87,10 @@ private:
     }
 
     void UpsetServices() {
-        static constexpr std::array<std::optional<AdOutcome>, 4> kAds{AdOutcome::Finished, AdOutcome::Skipped, AdOutcome::Failed, {}};
-        static constexpr std::array kCheckouts{CheckoutOutcome::Confirmed, CheckoutOutcome::Cancelled, CheckoutOutcome::Deferred};
+        static constexpr std::array<std::optional<AdOutcome>, 4> kAds{
+            AdOutcome::Finished, AdOutcome::Skipped, AdOutcome::Failed, {}};
+        static constexpr std::array kCheckouts{CheckoutOutcome::Confirmed, CheckoutOutcome::Cancelled,
+                                               CheckoutOutcome::Deferred};
         game.services.ads = random.Pick(kAds);
         game.services.checkout = random.Pick(kCheckouts);
         game.services.showsAdScreen = random.Value() < 0.3f;

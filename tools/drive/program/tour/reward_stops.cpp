@@ -10,7 +10,11 @@ const Area kRewards({
     {.name = "road_stages", .shows = "StagePopUp", .save = {{"LevelIndex", 3}}, .steps = {"LevelBlockButton"}},
     {.name = "road_cards", .shows = "CardPanel", .save = {{"LevelIndex", 7}}, .steps = {"LevelBlockButton", "Cards"}},
     {.name = "revive", .shows = "RevivePanel", .steps = {StartLevel, LoseHearts}, .wait = 3},
-    {.name = "revive_with_gems", .shows = "PayGems", .save = {{"Gem_Amount", 500.0f}}, .steps = {StartLevel, LoseHearts}, .wait = 3},
+    {.name = "revive_with_gems",
+     .shows = "PayGems",
+     .save = {{"Gem_Amount", 500.0f}},
+     .steps = {StartLevel, LoseHearts},
+     .wait = 3},
     {.name = "results_lost", .shows = "LosePage", .steps = {StartLevel, LoseHearts, "Decline"}, .wait = 3},
     {.name = "results_won", .shows = "WinPage", .steps = {StartLevel, WinRun}, .wait = 6},
 });

@@ -23,7 +23,8 @@ std::vector<Tour::Stop>& Stops() {
 void Travel(Driver& game, const Tour::Stop& stop, const std::string& language) {
     game.Set("FirstChapterAutoEntry", 1);
     game.Set("GameLanguage", language);
-    for (const auto& entry : stop.save) std::visit([&](const auto& value) { game.Set(entry.first, value); }, entry.second);
+    for (const auto& entry : stop.save)
+        std::visit([&](const auto& value) { game.Set(entry.first, value); }, entry.second);
     if (stop.prepare) stop.prepare(game);
 
     if (stop.from == Tour::From::Splash) {
@@ -124,5 +125,6 @@ Tour::Step Tour::PlayUntilShown(std::string pathEnd) {
 void Tour::LoseHearts(Driver& game) {
     Bot(game).Play(10);
     SceneObject& plane = *PlaneLocator::Instance()->playerPlaneTransform;
-    while (plane.Get<PlaneHealthController>()->currentHealth > 0) plane.Get<PlaneColliderController>()->TakeDamage(true);
+    while (plane.Get<PlaneHealthController>()->currentHealth > 0)
+        plane.Get<PlaneColliderController>()->TakeDamage(true);
 }
