@@ -114,10 +114,7 @@ void AddRewards(SceneObject& window, EOLPanel& panel, RewardParade& parade) {
 }
 
 void AddExits(SceneObject& window, EOLPanel& panel) {
-    auto doubled = SolidButton(window, "DoubleIncome", Tr("Results_Double"), Palette::Gold).Size(700, 164).At(0, -680);
-    Icon(doubled.background->Object(), "Video", "icons/video", 84, Palette::Space).At(Anchor::Left, 90);
-    StretchRect(*doubled.label->Get<UiRect>(), {150, 8, 30, 8});
-    panel.doubleIncomeButton = doubled;
+    panel.doubleIncomeButton = SolidAdButton(window, "DoubleIncome", Tr("Results_Double")).At(0, -680);
     panel.claimButton = SolidButton(window, "Claim", Tr("Generic.Claim")).At(0, -880);
 }
 

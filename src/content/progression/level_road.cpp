@@ -1,6 +1,7 @@
 #include "content/progression/level_road.h"
 
 #include "content/scenes/main_scene.h"
+#include "content/widgets/flourishes.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
 #include "core/menu/menu_button_controller.h"
@@ -76,13 +77,6 @@ public:
 
 private:
     Sprite disc = "ui/disc";
-};
-
-// Sends a glint across its object's picture now and then.
-class Glint : public Component {
-    void Update() override {
-        Get<Renderer>()->material.shineLocation = Repeat(Time::UnscaledNow(), 3.5f) * 1.4f - 0.5f;
-    }
 };
 
 // It curves from behind the play button to the first block, which stands at height 0.
@@ -167,10 +161,8 @@ void BuildPlayButton(MainScene& scene, LevelProgressManager& manager) {
     manager.levelText = Label(face, "Level", "", 34, Palette::Space.WithAlpha(0.75f)).Size(480, 48).At(0, -50);
     manager.playButton3DSprite = face;
     manager.playButtonBackgroundSprites = {base};
-    for (const auto& picture : {base, face}) {
-        picture->material.shineOn = true;
-        picture.Add<Glint>();
-    }
+    AddShine(*base);
+    AddShine(*face);
 
     PlayButton& button = root.Add<PlayButton>();
     button.face = face;

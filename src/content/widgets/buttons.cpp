@@ -2,6 +2,7 @@
 
 #include "content/widgets/flourishes.h"
 #include "content/widgets/indicators.h"
+#include "monetization/ads/ad_icon.h"
 
 namespace {
 constexpr float kLipHeight = 10;
@@ -43,6 +44,15 @@ ButtonWidget OutlineButton(SceneObject& parent, std::string name, Caption captio
 
 ButtonWidget AdButton(SceneObject& parent, std::string name, Caption caption, Color color) {
     return OutlineButton(parent, std::move(name), std::move(caption), color, "icons/video");
+}
+
+ButtonWidget SolidAdButton(SceneObject& parent, std::string name, Caption caption, Color color) {
+    auto button = SolidButton(parent, std::move(name), std::move(caption), color).Size(760, 164);
+    auto icon = Icon(button.background->Object(), "Icon", "icons/video_outline", 84, Palette::Space);
+    icon.At(Anchor::Left, 86).Add<AdIcon>();
+    button.icon = icon;
+    StretchRect(*button.label->Get<UiRect>(), {140, 8, 140, 8});
+    return button;
 }
 
 ButtonWidget PriceButton(SceneObject& parent, std::string name, Sprite currency, Color color) {

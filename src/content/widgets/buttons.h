@@ -21,6 +21,9 @@ ButtonWidget OutlineButton(SceneObject& parent, std::string name, Caption captio
                            Sprite icon = {});
 // An outline button that is paid for with an advertisement.
 ButtonWidget AdButton(SceneObject& parent, std::string name, Caption caption, Color color = Palette::Gold);
+// The same as a call to action, 760 x 164.
+ButtonWidget SolidAdButton(SceneObject& parent, std::string name, Caption caption, Color color = Palette::Gold);
+
 // A currency and an amount, centred together, 300 x 110. Without a currency it shows a store price.
 ButtonWidget PriceButton(SceneObject& parent, std::string name, Sprite currency, Color color = Palette::Green);
 // A square of 110.
