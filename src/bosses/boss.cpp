@@ -19,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "plane/control/plane_locator.h"
 #include "plane/stats/plane_stat_controller.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ void Boss::Die(Ref<SceneObject> sender) {
     isDead = true;
     EventBus::Publish(GameEvents::BossDefeatedEvent{LevelManager::Instance()->Level()});
     blinkTween.Kill();
+    PlaneLevelController::Instance()->AddBossDeadCount();
 
     PolygonCollider& outline = *Get<PolygonCollider>();
     outline.SetEnabled(false);

@@ -90,6 +90,7 @@ public:
 private:
     void OnCreated() override;
 
+    void SellForAd(Button& button, std::string adType, Action reward);
     Routine OpenWhenTimeRuns(SkillPanelConfig config);
     void StopTimeAndShow();
     void ShowOffer();
@@ -110,5 +111,4 @@ private:
     bool takeAllClaim = false;
     bool reRollClaim = false;
     Tween skipButtonDelay;
-    Tween shieldDelay;
 };

@@ -7,6 +7,7 @@
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/stats/plane_stat_controller.h"
+#include "skills/plane_level_controller.h"
 #include "support/game_test.h"
 
 // A campaign level before the first touch: nothing spawns by itself, no hit is critical, and the plane is untouchable.
@@ -19,7 +20,7 @@ protected:
         UIManager::Instance()->PressedPlayButton();
         game.StepFrames(2);
         StatOfPlane(StatType::CRITICALCHANCE) = 0;
-        StatOfPlane(StatType::XPMULTIPLIER) = 0;
+        PlaneLevelController::Instance()->upgradeCurve = {{1, 1e9f}};  // no kill earns an offer
         PlaneLocator::Instance()->playerPlaneTransform->GetInChildren<PlaneColliderController>()->DisableContacts();
     }
 

@@ -5,6 +5,7 @@
 #include "core/run/game_manager.h"
 #include "engine/math/random.h"
 #include "liveops/tasks/task_manager.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 constexpr int kDropPercent = 10;  // of small balls
@@ -23,6 +24,7 @@ void NormalBreakable::Die(Ref<SceneObject> sender) {
 }
 
 void NormalBreakable::RewardCampaignKill() {
+    PlaneLevelController::Instance()->AddDeadCount();
     TaskManager& tasks = *TaskManager::Instance();
     ++tasks.destroyedBallCount;
     ++tasks.splitBallCount;

@@ -25,6 +25,8 @@
 #include "plane/health/plane_collider_controller.h"
 #include "progression/rewards/level_reward_loader_manager.h"
 #include "publisher_sdk/pellory.h"
+#include "skills/plane_level_controller.h"
+#include "engine/ui/slider.h"
 
 namespace {
 
@@ -56,7 +58,9 @@ float StageProgress(float elapsed, float duration) {
     return duration == 0 ? 0 : Clamp01(elapsed / duration);
 }
 
-void ShowExperienceBar(bool /*shown*/) {}
+void ShowExperienceBar(bool shown) {
+    SetShown(PlaneLevelController::Instance()->progressSlider, shown);
+}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "content/progression/skill_tree.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
+#include "content/skills/skills_content.h"
 
 // Components are created and started in the order of these lines, and so are the handlers of a run's start: the
 // plane's skin, its stats and the tree, the modules, and then the ability and the ultimate.
@@ -31,6 +32,7 @@ void BuildMainScene() {
     BuildPlaneUpgradePage(scene);
     BuildSkillTree(scene);
     BuildLoadout(scene);
+    BuildSkills(scene);
 
     // What it meets in a run.
     BuildCampaign(scene);

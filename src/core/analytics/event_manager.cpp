@@ -7,6 +7,7 @@
 #include "engine/storage/save.h"
 #include "progression/tree/branch_skill_tree_manager.h"
 #include "publisher_sdk/pellory.h"
+#include "core/analytics/skill_report.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ void EventManager::LevelEvent(LevelEventType levelEventType, int levelIndex, int
         return;
     }
 
+    AddOfferAdCounts(context);
     AddGrowth(context);
+    AddSkillUsage(context);
     AddEquipment(context);
 
     GameFinishedParameters finished;
@@ -53,6 +56,7 @@ void EventManager::LevelEvent(LevelEventType levelEventType, int levelIndex, int
 
     CurrencyDropManager::Instance()->ReportStageEarnings(wave);
     Pellory::OnGameFinished(finished);
+    ResetSkillUsage();
 }
 
 void EventManager::TrackEvent(const std::string& eventName, int level, Json eventData) {

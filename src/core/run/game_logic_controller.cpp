@@ -3,10 +3,14 @@
 #include "breakables/spawning/brekable_spawner.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
+#include "skills/skill_manager.h"
+#include "engine/storage/save.h"
 
 namespace {
 
 constexpr int kFramesBeforeDuel = 90;
+constexpr int kRewardedStreak = 2;
+constexpr float kStreakRewardDelay = 0.75f;
 
 }  // namespace
 
@@ -25,6 +29,10 @@ void GameLogicController::GameStart() {
 
 void GameLogicController::StartCampaignLevel() {
     StartSpawner(*BrekableSpawner::Instance());
+    if (Save::GetInt("WinStreak") >= kRewardedStreak) {
+        SkillManager::Instance()->winStreak = true;
+        After(kStreakRewardDelay, [] { SkillManager::Instance()->GainLevelUpSkill(); });
+    }
     if (LevelManager::Instance()->GetLevelType() == LevelType::BRIDGE) SetShown(bridgeDomeArea, true);
     GameManager::Instance()->OnGameSuccess.Add(this, [this] { Instantiate(confetti); });
 }

@@ -12,6 +12,8 @@
 #include "plane/stats/plane_stat_controller.h"
 #include "skills/barrage/bullet_siege.h"
 #include "skills/lightning/lightning_markers.h"
+#include "skills/skill_manager.h"
+#include "skills/plane_skill_levels.h"
 
 namespace {
 
@@ -55,7 +57,11 @@ float ChainDamageFactor(const SceneObject& plane) {
     return (plane.Has<LightningStrike>() ? 1.25f : 0.75f) + (plane.Has<LightsOpen>() ? 0.25f : 0);
 }
 
-void ColorByLightningLevel(Bullet&) {}
+void ColorByLightningLevel(Bullet& bolt) {
+    const int level = SkillManager::Instance()->GetSkillLevel("Lightning");
+    if (level < kFirstGrownLevel) return;
+    bolt.Get<ChainBullet>()->ChangeColors(LookAtLevel(PlaneSkillLevels::Instance()->chainBulletColorsByLevel1, level));
+}
 
 }  // namespace
 

@@ -15,6 +15,8 @@
 #include "plane/health/shield_controller.h"
 #include "plane/skins/plane_skin.h"
 #include "plane/skins/plane_skin_controller.h"
+#include "skills/cards/skill_card.h"
+#include "skills/cards/skill_object.h"
 
 namespace {
 constexpr Color kHitTint{1, 0, 0, 1};
@@ -89,7 +91,8 @@ void PlaneColliderController::TakeUltimate() {
     UltimateManager::Instance()->TakeUltimate(Object());
 }
 
-void PlaneColliderController::TakeSkill(SceneObject&) {
+void PlaneColliderController::TakeSkill(SceneObject& pickup) {
+    pickup.Get<SkillObject>()->skillCard->ExecuteSkillCard(Object());
     Get<PlaneController>()->levelUpParticle->Play();
 }
 

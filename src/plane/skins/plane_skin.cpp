@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "plane/control/plane_controller.h"
 #include "plane/health/plane_collider_controller.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 constexpr float kFullBankSpeed = 3;
@@ -24,7 +25,9 @@ void PlaneSkin::Update() {
     Object().SetLocalRotation(RotationFromEuler({0, bankAngle, 0}));
 }
 
-void PlaneSkin::UpdateRank() {}
+void PlaneSkin::UpdateRank() {
+    rank->sprite = rankSprites.at(ClampInt(PlaneLevelController::Instance()->level, 0, Count(rankSprites) - 1));
+}
 
 void PlaneSkin::OnTriggerEnter(Collider& other) {
     Object().GetInParents<PlaneColliderController>()->HandleContact(other);

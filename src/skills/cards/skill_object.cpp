@@ -1,0 +1,9 @@
+#include "skills/cards/skill_object.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "skills/cards/skill_card.h"
+
+void SkillObject::Initiliaze(std::shared_ptr<SkillCard> card) {
+    skillCard = std::move(card);
+    skillSpriteRenderer->sprite = skillCard->skillIcon;
+}

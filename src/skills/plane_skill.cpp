@@ -1,0 +1,48 @@
+#include "skills/plane_skill.h"
+
+#include "engine/math/random.h"
+#include "plane/bullets/bullet.h"
+#include "plane/control/plane_attack_controller.h"
+#include "plane/stats/plane_stat_controller.h"
+
+float AngleToRandomSide(float least, float most) {
+    const float angle = Random().Range(least, most);
+    return Random().Value() > 0.5f ? -angle : angle;
+}
+
+PlaneStatController& PlaneSkill::Stats() const {
+    return *Get<PlaneStatController>();
+}
+
+float PlaneSkill::Damage(float factor) const {
+    return Stats().GetStat(StatType::DAMAGE) * factor;
+}
+
+bool PlaneSkill::FacesUp() const {
+    return Object().Up().y > 0;
+}
+
+Quat PlaneSkill::Heading(float degreesAside) const {
+    return Object().Rotation() * RotationZ(degreesAside);
+}
+
+Bullet& PlaneSkill::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage) const {
+    return Bullet::Launch(poolTag, position, rotation, damage, Object());
+}
+
+void VolleySkill::OnStarted() {
+    Get<PlaneAttackController>()->OnShot.Add(this, &VolleySkill::CountVolley);
+}
+
+void VolleySkill::CountVolley() {
+    if (++currentShootCount < period) return;
+    currentShootCount = 0;
+    Fire();
+}
+
+void TimedSkill::Update() {
+    timer += Time::Delta();
+    if (timer <= interval) return;
+    timer = 0;
+    Fire();
+}

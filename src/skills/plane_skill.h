@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string_view>
+
+#include "skills/plane_effect.h"
+
+class Bullet;
+class PlaneStatController;
+
+// What the skill families are made of. A family has a base component that does the work (a PlaneSkill), upgrades that
+// change its numbers once (SkillUpgrade), and markers: empty PlaneEffects that it looks for when it acts. A card adds
+// each with its class's own initial values, to the player's plane or to the duel opponent's, which faces down.
+
+// An angle of `least` to `most` degrees, to a random side.
+float AngleToRandomSide(float least, float most);
+
+class PlaneSkill : public PlaneEffect {
+protected:
+    PlaneStatController& Stats() const;
+    float Damage(float factor) const;  // of the plane's damage as it is now
+    bool FacesUp() const;
+    Quat Heading(float degreesAside = 0) const;
+
+    template <class Marker>
+    bool Carries() const {
+        return Object().Has<Marker>();
+    }
+
+    // A pooled projectile of this plane.
+    Bullet& Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage) const;
+};
+
+// Fires with every `period`-th volley of the plane's guns.
+class VolleySkill : public PlaneSkill {
+public:
+    int period;
+
+protected:
+    explicit VolleySkill(int volleys) : period(volleys) {}
+
+    void OnStarted() override;
+    virtual void Fire() = 0;
+
+private:
+    void CountVolley();
+
+    int currentShootCount = 0;
+};
+
+// Fires every `interval` seconds of game time, whether the plane's guns do or not.
+class TimedSkill : public PlaneSkill {
+public:
+    float interval;
+
+protected:
+    explicit TimedSkill(float seconds) : interval(seconds) {}
+
+    virtual void Fire() = 0;
+
+private:
+    void Update() override;
+
+    float timer = 0;
+};
+
+// Changes the plane's first Base once. Without one it does nothing.
+//
+//     class TwinLasers : public SkillUpgrade<LaserBeam> {
+//         void Upgrade(LaserBeam& laser) override { laser.beamCount = 2; }
+//     };
+template <class Base>
+class SkillUpgrade : public PlaneEffect {
+    virtual void Upgrade(Base& base) = 0;
+
+    void OnStarted() override {
+        if (Ref<Base> base = Get<Base>()) Upgrade(*base);
+    }
+};
