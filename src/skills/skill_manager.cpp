@@ -33,7 +33,8 @@ bool SkillManager::IsTaken(const std::shared_ptr<SkillCard>& card) const {
 SkillCards SkillManager::GetAvailableSkillCards() const {
     const int levelIndex = LevelManager::Instance()->Level();
     return Those(allSkillCards, [&](const auto& card) {
-        return card->neededLevel <= levelIndex && !IsTaken(card) && std::ranges::count(tempTakenSkillCards, card) == 0 &&
+        return card->neededLevel <= levelIndex && !IsTaken(card) &&
+               std::ranges::count(tempTakenSkillCards, card) == 0 &&
                std::ranges::all_of(card->neededSkillCards, [this](const auto& needed) { return IsTaken(needed); });
     });
 }

@@ -257,8 +257,8 @@ Routine SkillManager::OfferFreeSkillSoon() {
 
 void SkillManager::OfferFreeSkill() {
     std::string_view family = Random().Pick(kFreeSkillFamilies);
-    auto basicCard =
-        std::ranges::find_if(allSkillCards, [&](const auto& card) { return card->family == family && card->Level() == 1; });
+    auto basicCard = std::ranges::find_if(
+        allSkillCards, [&](const auto& card) { return card->family == family && card->Level() == 1; });
     if (basicCard == allSkillCards.end()) return;
     selectedSkillCards = {*basicCard};
 

@@ -55,12 +55,11 @@ TEST_F(CardTest, AddsCountsAndChancesAndMultipliesTheRest) {
     EXPECT_FLOAT_EQ(StatOfPlane(CRITICALCHANCE), 0.05f);
     EXPECT_FLOAT_EQ(StatOfPlane(DAMAGE), 4.9f);
     EXPECT_EQ(std::ranges::count(Plane().Get<PlaneAttackController>()->bulletEffectPrefabs, card.bulletEffects[0]), 2);
-    EXPECT_EQ(card.GetDescription(),
-              fmt::format("<color=#2ecc1e>+2</color> {} <br><color=#2ecc1e>+2.5%</color> {} <br>"
-                          "<color=#cc1e2a>-30%</color> {} <br>"
-                          "Bullets <color=#2ecc1e>bounce once</color> to the nearest target",
-                          Stat::GetStatName(PROJECTILECOUNT), Stat::GetStatName(CRITICALCHANCE),
-                          Stat::GetStatName(DAMAGE)));
+    EXPECT_EQ(card.GetDescription(), fmt::format("<color=#2ecc1e>+2</color> {} <br><color=#2ecc1e>+2.5%</color> {} <br>"
+                                                 "<color=#cc1e2a>-30%</color> {} <br>"
+                                                 "Bullets <color=#2ecc1e>bounce once</color> to the nearest target",
+                                                 Stat::GetStatName(PROJECTILECOUNT), Stat::GetStatName(CRITICALCHANCE),
+                                                 Stat::GetStatName(DAMAGE)));
 }
 
 TEST_F(CardTest, IsAvailableOnceUnlockedAndAllItsPrerequisitesAreTaken) {
@@ -80,7 +79,8 @@ TEST_F(CardTest, TheFirstLevelKeepsItsFamiliesInPlaceAndFillsTheSlotOfOneThatRan
     EnterLevel();
     Skills().FindCard("PiercingRounds")->neededLevel = 0;
     for (int draw = 0; draw < 10; ++draw)
-        EXPECT_THAT(FamiliesOf(Skills().GetThreeRandomDifferentFamilyCards()), ElementsAre("Rocket", "DoubleShoot", "Power"));
+        EXPECT_THAT(FamiliesOf(Skills().GetThreeRandomDifferentFamilyCards()),
+                    ElementsAre("Rocket", "DoubleShoot", "Power"));
     LeaveOnly({"Rocket", "Power", "Bullet"});
     EXPECT_THAT(FamiliesOf(Skills().GetThreeRandomDifferentFamilyCards()), ElementsAre("Rocket", "Bullet", "Power"));
 }
@@ -90,7 +90,8 @@ TEST_F(CardTest, FiltersCapOrRemoveAFamily) {
     LeaveOnly({"Rocket", "Power", "Bullet", "DoubleShoot"});
     Take({"PowerShot", "PiercingRounds"});
     const SkillPanelConfig config{{{"Rocket", 0}, {"Power", 1}, {"Bullet", 2}, {"DoubleShoot"}}};
-    EXPECT_THAT(FamiliesOf(Skills().GetThreeRandomDifferentFamilyCards(config)), UnorderedElementsAre("Bullet", "DoubleShoot"));
+    EXPECT_THAT(FamiliesOf(Skills().GetThreeRandomDifferentFamilyCards(config)),
+                UnorderedElementsAre("Bullet", "DoubleShoot"));
 }
 
 TEST_F(CardTest, LevelsAreDrawnByWeightAndTheHighSkillChanceLiftsOnlyABasicOffer) {

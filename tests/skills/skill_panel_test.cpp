@@ -94,7 +94,8 @@ TEST_F(SkillPanelTest, RerollAndTakeAllAreSoldOnceARunAndReported) {
     EXPECT_FALSE(game.CanTap("TakeAll"));
     Choose("Take");
     GameManager::Instance()->Fail(0);
-    auto report = std::ranges::find_if(game.services.events, [](const Json& event) { return event["context"].Has("loadout"); });
+    auto report =
+        std::ranges::find_if(game.services.events, [](const Json& event) { return event["context"].Has("loadout"); });
     ASSERT_NE(report, game.services.events.end());
     const Json& context = (*report)["context"];
     EXPECT_EQ(context["reroll_click_count"].Int(), 1);

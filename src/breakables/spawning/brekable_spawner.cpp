@@ -21,12 +21,12 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/slider.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "progression/rewards/level_reward_loader_manager.h"
 #include "publisher_sdk/pellory.h"
 #include "skills/plane_level_controller.h"
-#include "engine/ui/slider.h"
 
 namespace {
 

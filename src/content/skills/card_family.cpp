@@ -10,7 +10,8 @@ SkillCards FindPrerequisites(const SkillManager& skills, const CardDesign& desig
     SkillCards needed;
     for (const std::string& name : design.needs) {
         needed.push_back(skills.FindCard(name));
-        if (!needed.back()) throw std::invalid_argument(fmt::format("{} needs {}, which must come first", design.name, name));
+        if (!needed.back())
+            throw std::invalid_argument(fmt::format("{} needs {}, which must come first", design.name, name));
     }
     return needed;
 }

@@ -1,13 +1,13 @@
 #include "core/analytics/event_manager.h"
 
 #include "core/analytics/loadout_report.h"
+#include "core/analytics/skill_report.h"
 #include "core/economy/currency_drop_manager.h"
 #include "core/run/level_manager.h"
 #include "core/run/run_progress.h"
 #include "engine/storage/save.h"
 #include "progression/tree/branch_skill_tree_manager.h"
 #include "publisher_sdk/pellory.h"
-#include "core/analytics/skill_report.h"
 
 namespace {
 

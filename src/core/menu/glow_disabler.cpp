@@ -9,7 +9,7 @@
 namespace {
 constexpr float kPageAlpha = 0.1f;
 constexpr float kPanelAlpha = 0.01f;
-}
+}  // namespace
 
 void GlowDisabler::OnDisabled() {
     if (!isQuitting && !Object().IsBeingDestroyed()) Dim(false);

@@ -3,8 +3,8 @@
 #include "breakables/spawning/brekable_spawner.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
-#include "skills/skill_manager.h"
 #include "engine/storage/save.h"
+#include "skills/skill_manager.h"
 
 namespace {
 

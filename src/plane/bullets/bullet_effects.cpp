@@ -12,8 +12,8 @@
 #include "plane/stats/plane_stat_controller.h"
 #include "skills/barrage/bullet_siege.h"
 #include "skills/lightning/lightning_markers.h"
-#include "skills/skill_manager.h"
 #include "skills/plane_skill_levels.h"
+#include "skills/skill_manager.h"
 
 namespace {
 

@@ -42,7 +42,8 @@ void AddRockets(MainScene& scene) {
 }
 
 void AddDrone(SceneObject& plane) {
-    SceneObject& drone = AddArt(plane, "MissileDrone", "skills/rocket/wingman", {.layer = SortingLayers::Plane}).Object();
+    SceneObject& drone =
+        AddArt(plane, "MissileDrone", "skills/rocket/wingman", {.layer = SortingLayers::Plane}).Object();
     drone.Add<MissileDroneVisual>().localOffset = kDroneStation;
     drone.SetActive(false);
 }
@@ -51,7 +52,11 @@ void AddDrone(SceneObject& plane) {
 
 void AddRocketFamily(MainScene& scene) {
     const std::vector<CardDesign> cards{
-        {.name = "RocketBarrage", .icon = "barrage", .skillPoint = 5, .planeEffects = Adds<MissleBarrage>(), .stats = {{StatType::FIRERATE, 0.15f}}},
+        {.name = "RocketBarrage",
+         .icon = "barrage",
+         .skillPoint = 5,
+         .planeEffects = Adds<MissleBarrage>(),
+         .stats = {{StatType::FIRERATE, 0.15f}}},
         {.name = "DoubleTap",
          .icon = "double_tap",
          .needs = {"RocketBarrage"},
