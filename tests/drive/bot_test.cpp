@@ -1,9 +1,13 @@
 #include "drive/bot/bot.h"
 
+#include "content/widgets/kit.h"
 #include "core/layers.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
+#include "loadout/abilities/ability_use.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
 #include "support/game_test.h"
@@ -47,6 +51,53 @@ TEST_F(BotTest, AnInvulnerablePlaneWinsUnhurt) {
     bot.StartLevel();
     EXPECT_TRUE(bot.FinishRun());
     EXPECT_FALSE(Plane().Get<PlaneHealthController>()->isHit);
+}
+
+TEST_F(BotTest, FollowsATutorialAndClosesAnOfferWithoutTakingIt) {
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    SceneObject& canvas = Scenes::Find<UIManager>()->Object();
+    std::string tapped;
+    const auto note = [&](ButtonWidget button) {
+        return button.OnClick(canvas, [&tapped, name = button.Object().name] { tapped += name; });
+    };
+    auto offer = PopUp(canvas, "Offer", "OFFER", {900, 900});
+    note(AdButton(*offer.body, "ClaimTwice", "x2").At(0, 200));
+    note(PriceButton(*offer.body, "ClaimPack", {})).label->text = "$1.99";
+    auto lesson = note(OutlineButton(*offer.body, "Lesson", "HERE").At(0, -200));
+    Ref<SceneObject> tutorial = Box(canvas, "Tutorial").Fill();
+    tutorial->Add<CutOutMask>().hole = lesson;
+    lesson.OnClick(canvas, [tutorial] { tutorial->SetActive(false); });
+    offer.Object().SetActive(true);
+
+    Bot(game).ClearTheWay();
+    EXPECT_EQ(tapped, "Lesson");
+    EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+TEST_F(BotTest, SaysSoWhenNothingLeadsOn) {
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    Dimmer(Scenes::Find<UIManager>()->Object());
+    EXPECT_THROW(Bot(game).ClearTheWay(), DriverError);
+}
+
+TEST_F(BotTest, LiftsTheFingerForAChargedAbility) {
+    game.Launch();
+    Bot bot(game, {.invulnerable = true});
+    bot.StartLevel();
+    const auto lifted = [] { return Input::Released() && Time::Scale() > 0; };
+    ASSERT_FALSE(bot.PlayUntil(lifted, 4));
+    bot.Play(0.5f);
+    game.StepFrames(2);
+
+    bool charged = false;
+    EXPECT_TRUE(bot.PlayUntil(
+        [&] {
+            Plane().Get<AbilityUse>()->chargeReady->SetActive(charged |= Input::Held());
+            return lifted();
+        },
+        2));
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ bool Mentions(const Screen::Control& control, std::string_view word) {
 bool IsHarmless(const Screen::Control& control) {
     if (!control.enabled || control.covered || control.text.find('$') != std::string::npos) return false;
     if (std::ranges::any_of(kTaboos, [&](const char* word) { return Mentions(control, word); })) return false;
-    return std::ranges::none_of(control.target->Object().GetAllInChildren<Image>(),
-                                [](const Ref<Image>& image) { return image->sprite == Sprite("icons/video"); });
+    return std::ranges::none_of(control.target->Object().GetAllInChildren<Image>(), [](const Ref<Image>& image) {
+        return image->sprite && image->sprite.Name().starts_with("icons/video");
+    });
 }
 
 Ref<CutOutMask> TutorialMask() {
