@@ -133,7 +133,7 @@ TEST_F(CampaignTest, SpecialBallsComeOnlyFromTheirFirstLevelOn) {
         Spawner().specialBrekables.resize(1);
         EconomyManager::Instance()->baseLevelCoin = 1e6f;  // the level has coins left to give
         bool seen = false;
-        while (GameManager::Instance()->gameStatus == GameStatus::GAME) {
+        for (int second = 0; second < 120; ++second) {
             seen = seen || Scenes::Find<CurrencyBreakable>();
             if (Spawner().currentBoss) BeatBoss();
             game.Step(1);
