@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "services/publisher_sdk.h"
 #include "services/services.h"
+#include "core/analytics/event_manager.h"
+#include "skills/skill_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -98,6 +100,34 @@ TEST_F(RunTest, ALossIsReportedAtOnceAndCountedAfterItsDelay) {
 
     Run().RestartScene();
     EXPECT_EQ(Save::GetInt("LevelIndex"), 1);
+}
+
+TEST_F(RunTest, AStagesReportTellsItsOwnSkillChoices) {
+    LaunchAt(0);
+    SkillManager::Instance()->skillUsageDatas = {{"Ice-Bolt 2", 3, 1}};
+    SkillManager::Instance()->rerollButtonCount = 2;
+    EventManager::Instance()->LevelEvent(LevelEventType::WIN, 1, 50, false, 1, 1);
+    EventManager::Instance()->LevelEvent(LevelEventType::FAIL, 1, 70, true, 1, 2);
+
+    const Json& first = reports.at(0).eventContextProperties;
+    EXPECT_EQ(first["reroll_click_count"].Int(), 2);
+    EXPECT_EQ(first["loadout"].String(),
+              R"({"unlocked_skills":1,"skills":[{"skill_name":"icebolt_2","nbr_displays":3,"nbr_clicks":1}]})");
+    EXPECT_EQ(first["ability"].String(), R"({"unlocked_ability":0,"name":"","level":0})");
+    const Json& second = reports.at(1).eventContextProperties;
+    EXPECT_EQ(second["reroll_click_count"].Int(), 0);
+    EXPECT_EQ(second["loadout"].String(), R"({"unlocked_skills":0,"skills":[]})");
+}
+
+TEST_F(RunTest, TwoWinsInARowEarnASkillAtTheFirstTouch) {
+    for (int streak : {1, 2}) {
+        LaunchAt(1);
+        Save::SetInt("WinStreak", streak);
+        Ui().PressedPlayButton();
+        game.TapAt({0.5f, 0.3f});
+        EXPECT_EQ(game.TryStepUntil([] { return Time::Scale() == 0; }, 2), streak == 2);
+        game.Quit();
+    }
 }
 
 TEST_F(RunTest, AModesWinLeavesTheCampaignWhereItIs) {
