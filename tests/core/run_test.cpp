@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/analytics/event_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/event_bus.h"
 #include "core/layers.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "services/publisher_sdk.h"
 #include "services/services.h"
-#include "core/analytics/event_manager.h"
 #include "skills/skill_manager.h"
 #include "support/game_test.h"
 

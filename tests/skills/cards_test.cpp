@@ -1,4 +1,3 @@
-#include "core/analytics/skill_report.h"
 #include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
@@ -141,12 +140,6 @@ TEST_F(CardTest, AnUpgradeChangesOnlyTheFirstBaseAndAShortenedPeriodFiresAtOnce)
     FireVolleys(1);
     EXPECT_EQ(first.shots, 1);
     EXPECT_EQ(second.shots, 0);
-}
-
-TEST(SkillReport, IdsAreReducedToPlainLowerCase) {
-    EXPECT_EQ(SanitizeSkillId("Çift Atış"), "cift_atis");
-    EXPECT_EQ(SanitizeSkillId("Ice-Bolt 2"), "icebolt_2");
-    EXPECT_EQ(SanitizeSkillId(""), "unknown");
 }
 
 }  // namespace

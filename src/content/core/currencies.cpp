@@ -82,7 +82,7 @@ void BuildCounters(MainScene& scene) {
     ui.bossCellImage = AddCounter(scene, ItemType::BossCell, {.menu = true, .results = true}, {{794, kFirstRow}, 296},
                                   {{446, kFirstRow}, 180});
     ui.reviveItImage = AddCounter(scene, ItemType::ReviveSkipIt, {.reviveOffer = true}, {{852, kSecondRow}, 180},
-                                  {{140, kFirstRow}, 220});
+                                  {{960, kSecondRow}, 180});
 }
 
 }  // namespace
