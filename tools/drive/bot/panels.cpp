@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "skills/panel/skill_button.h"
+#include "skills/skill_manager.h"
 
 namespace {
 
@@ -35,11 +37,31 @@ bool IsHarmless(const Screen::Control& control) {
     });
 }
 
+bool CanTap(const Ref<PointerTarget>& control) {
+    return control && control->IsUsable() && Screen::ExposedPoint(*control);
+}
+
 Ref<CutOutMask> TutorialMask() {
     for (const Ref<CutOutMask>& mask : Scenes::FindAll<CutOutMask>()) {
         if (mask->IsLive() && UiSystem::IsVisible(mask->Object())) return mask;
     }
     return {};
+}
+
+// A card's worth to the duel's opponent is as good a guide for the bot.
+bool PickCard(Driver& game) {
+    Ref<SkillManager> skills = Scenes::Find<SkillManager>();
+    if (!skills || !CanTap(skills->takeButton)) return false;
+    if (skills->takeAdIcon && skills->takeAdIcon->ActiveInHierarchy()) return false;
+
+    Ref<SkillButton> best;
+    for (const Ref<SkillButton>& offer : skills->skillButtons) {
+        if (!offer->currentSkillCard || !CanTap(offer->Get<PointerTarget>())) continue;
+        if (!best || offer->currentSkillCard->skillPoint > best->currentSkillCard->skillPoint) best = offer;
+    }
+    const bool chosen = !best || best->currentSkillCard == skills->currentSelectedSkillCard;
+    game.TapControl(chosen ? Ref<PointerTarget>(skills->takeButton) : best->Get<PointerTarget>());
+    return true;
 }
 
 bool FollowTutorial(Driver& game) {
@@ -62,7 +84,7 @@ bool IsSomethingInTheWay() {
 }
 
 void TryToGetPast(Driver& game, int tries) {
-    if (FollowTutorial(game)) return;
+    if (PickCard(game) || FollowTutorial(game)) return;
 
     std::vector<Screen::Control> controls = Screen::Controls();
     std::erase_if(controls, std::not_fn(IsHarmless));

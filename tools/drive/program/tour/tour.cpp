@@ -123,7 +123,8 @@ Tour::Step Tour::PlayUntilShown(std::string pathEnd) {
 }
 
 void Tour::LoseHearts(Driver& game) {
-    Bot(game).Play(10);
+    Bot(game).Play(6);
+    Bot(game).ClearTheWay();
     SceneObject& plane = *PlaneLocator::Instance()->playerPlaneTransform;
     while (plane.Get<PlaneHealthController>()->currentHealth > 0)
         plane.Get<PlaneColliderController>()->TakeDamage(true);
