@@ -31,6 +31,13 @@ TEST_F(LevelRoadTest, FollowsTheFingerAndSpringsBackFromItsEnds) {
     EXPECT_NEAR(blocks.back()->Position().y, 2, 0.05f);
 }
 
+TEST_F(LevelRoadTest, ShowsASkillOnTheLevelThatUnlocksIt) {
+    OpenMenuAt(0);
+    const auto blocks = Scenes::FindAll<LevelProgressBlock>();
+    EXPECT_FALSE(blocks.at(0)->newSkillNode->ActiveSelf());
+    EXPECT_TRUE(blocks.at(1)->newSkillNode->ActiveSelf());
+}
+
 TEST_F(LevelRoadTest, ABlockListsItsLevelsStages) {
     game.Set("Level_1_stage_0_completed", 1);
     OpenMenuAt(1);

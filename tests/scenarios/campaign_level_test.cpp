@@ -9,10 +9,20 @@ protected:
         PressPlay();
         Stats().BaseValue(StatType::DAMAGE) = 1e6f;
         Stats().Get<PlaneColliderController>()->DisableContacts();
-        game.Touch({0.5f, 0.2f});
-        game.StepUntil([&] { return Status() == GameStatus::SUCCESS; }, 300);
-        game.Release();
+        for (int offer = 0; offer < 30 && Status() == GameStatus::GAME; ++offer) {
+            game.Touch({0.5f, 0.2f});
+            game.StepUntil([&] { return Status() != GameStatus::GAME || Time::Scale() == 0; }, 300);
+            game.Release();
+            if (Status() == GameStatus::GAME) TakeSkill();
+        }
         game.Step(2);
+    }
+
+    void TakeSkill() {
+        game.Step(1);
+        game.TapWhenReady("Cards/Card0");
+        game.TapWhenReady("SkillPanel/Take");
+        game.Step(1);
     }
 
     // A harmless plane that never dodges.

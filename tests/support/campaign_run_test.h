@@ -7,7 +7,7 @@
 #include "plane/stats/plane_stat_controller.h"
 #include "support/game_test.h"
 
-// A player on the road, who plays levels to their ends. The plane earns no experience, so no skill offer interrupts.
+// A player on the road, who plays levels to their ends. Balls give no experience, so only bosses bring a skill offer.
 class CampaignRunTest : public GameTest {
 protected:
     void OpenMenuAt(int levelIndex) {

@@ -146,6 +146,7 @@ void BuildBlock(SceneObject& object) {
     auto newSkill = HexIcon(face, "NewSkill", {}, 112, Palette::Violet).At(92, 70).Hidden();
     block.newSkillNode = newSkill;
     block.newSkillIcon = newSkill.icon;
+    block.newSkillIcon->color = Palette::Text;
 }
 
 void BuildPlayButton(MainScene& scene, LevelProgressManager& manager) {

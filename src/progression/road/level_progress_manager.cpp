@@ -20,7 +20,7 @@ void LevelProgressManager::OnCreated() {
 
 void LevelProgressManager::OnStarted() {
     const int current = LevelManager::Instance()->Level();
-    const SkillCards newSkills;
+    const SkillCards newSkills = SkillManager::Instance()->GetUnlockedeableSkillCards();
     levelText->text = LevelTitle(current);
 
     for (int ahead = 0; ahead < kBlockCount; ++ahead) {
