@@ -1,5 +1,8 @@
 // The splash, the menu's frame, the settings and the stand-in services.
 #include "drive/program/tour/tour.h"
+#include "engine/storage/assets.h"
+#include "services/purchase_service.h"
+#include "services/services.h"
 
 namespace {
 
@@ -12,9 +15,10 @@ void ShowAdvertisement(Driver& game) {
     game.services.ShowAd(AdFormat::RewardedVideo, [](AdOutcome) {});
 }
 
+// Through the store itself, so that the checkout shows a product's own name and price.
 void ShowCheckout(Driver& game) {
     game.services.showsCheckoutScreen = true;
-    game.services.ShowCheckout({.titleKey = "Checkout.Title", .price = "$4.99"}, [](CheckoutOutcome) {});
+    Services::Store().Purchase(Assets::Data("store_catalogue").At("idPrefix").String() + "consumable.gems_600");
 }
 
 const Tour::Area kShell({
