@@ -1,8 +1,7 @@
 // The splash, the menu's frame, the settings and the stand-in services.
 #include "drive/program/tour/tour.h"
 #include "engine/storage/assets.h"
-#include "services/purchase_service.h"
-#include "services/services.h"
+#include "monetization/store/iap_manager.h"
 
 namespace {
 
@@ -15,10 +14,10 @@ void ShowAdvertisement(Driver& game) {
     game.services.ShowAd(AdFormat::RewardedVideo, [](AdOutcome) {});
 }
 
-// Through the store itself, so that the checkout shows a product's own name and price.
+// As a purchase starts: the checkout with a product's own name and price, over the store's wait.
 void ShowCheckout(Driver& game) {
     game.services.showsCheckoutScreen = true;
-    Services::Store().Purchase(Assets::Data("store_catalogue").At("idPrefix").String() + "consumable.gems_600");
+    IAPManager::Instance()->Purchase(Assets::Data("store_catalogue").At("idPrefix").String() + "consumable.gems_600");
 }
 
 const Tour::Area kShell({
