@@ -6,6 +6,7 @@
 #include "drive/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "publisher_sdk/pellory.h"
 #include "services/local/local_services.h"
 #include "services/purchase_service.h"
 #include "services/services.h"
@@ -121,6 +122,25 @@ TEST_F(MenuTest, ItemReportsNameTheirCurrencyAndOnlyGemSpendsCarryASubPlacement)
     EXPECT_EQ(reports[0]["subPlacement"], "");
     EXPECT_FALSE(reports[1].Has("subPlacement") || reports[2].Has("subPlacement"));
     for (const Json& report : reports) EXPECT_EQ(report["level"], "5");
+}
+
+TEST_F(MenuTest, TheSdkTellsANewSubscriberAtOnceWhatItAlreadyKnows) {
+    OpenMenu();
+    SceneObject& owner = SceneObject::Create("Listener");
+    int initialisations = 0;
+    Pellory::SubscribeOnInitFinishedEvent(&owner, [&](const PelloryInitCallbackResult&) { ++initialisations; });
+    EXPECT_EQ(initialisations, 1);
+
+    std::vector<bool> availability;
+    Pellory::SubscribeOnRewardedVideoLoaded(&owner, [&](bool loaded) { availability.push_back(loaded); });
+    EXPECT_THAT(availability, ElementsAre(true));
+    game.services.ads.reset();
+    game.StepFrames(2);
+    Pellory::UnSubscribeOnRewardedVideoLoaded(&owner);
+    game.services.ads = AdOutcome::Finished;
+    game.StepFrames(2);
+    EXPECT_THAT(availability, ElementsAre(true, false));
+    EXPECT_EQ(initialisations, 1);
 }
 
 TEST(InterstitialPacing, WaitsAfterTheLaunchAndAfterEachAd) {
