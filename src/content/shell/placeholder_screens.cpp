@@ -72,10 +72,13 @@ struct ProductLook {
 void AddProductPicture(SceneObject& parent, const std::string& productId) {
     constexpr ProductLook kLooks[] = {
         {"gems_", "currency/gem_pile", Palette::Magenta}, {"revive", "currency/revive", Palette::Red},
-        {"drone", "icons/drone", Palette::Cyan},          {"_pack", "icons/gift", Palette::Gold},
-        {"seasonpass", "icons/pass", Palette::Violet},    {"spacevault", "icons/vault", Palette::Violet},
-        {"endless_reward", "icons/chain", Palette::Gold}, {"_ad", "icons/no_ads", Palette::Green},
-        {"no_rewarded", "icons/no_ads", Palette::Green},
+        {"drone", "icons/drone", Palette::Cyan},          {"shotgun", "icons/drone", Palette::Cyan},
+        {"shield", "icons/drone", Palette::Cyan},         {"electricity", "icons/drone", Palette::Cyan},
+        {"sniper", "icons/drone", Palette::Cyan},         {"laser", "icons/drone", Palette::Cyan},
+        {"saw_blade", "icons/drone", Palette::Cyan},      {"seasonpass", "icons/pass", Palette::Violet},
+        {"spacevault", "icons/vault", Palette::Violet},   {"endless_reward", "icons/chain", Palette::Gold},
+        {"no_rewarded", "icons/no_ads", Palette::Green},  {"no_forced", "icons/no_ads", Palette::Green},
+        {"_pack", "icons/gift", Palette::Gold},
     };
     const auto* look = std::ranges::find_if(
         kLooks, [&](const ProductLook& candidate) { return productId.find(candidate.idPart) != std::string::npos; });
