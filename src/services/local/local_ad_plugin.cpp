@@ -1,6 +1,7 @@
 #include "services/local/local_ad_plugin.h"
 
 #include "engine/engine.h"
+#include "engine/time/date_time.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ void LocalAdPlugin::Load(AdFormat format) {
             event.Set("errorMessage", initialized ? "No placeholder to serve" : "The plug-in is not initialised");
         } else {
             slot.loaded = true;
-            slot.adId = fmt::format("{}-{}", format == AdFormat::RewardedVideo ? "rv" : "fs", ++slot.served);
+            // Unique across launches too, since the publisher signals keep advertisements since the installation.
+            slot.adId = fmt::format("{}-{:x}-{}", format == AdFormat::RewardedVideo ? "rv" : "fs",
+                                    DateTime::UtcNow().ticks / TimeSpan::kTicksPerSecond, ++slot.served);
             event = Event(format, "Loaded", slot.adId);
         }
     }
@@ -128,7 +131,9 @@ void LocalAdPlugin::Show(AdFormat format) {
     const auto display = [this, format, adId, showing] {
         showing->displayed = true;
         Post(Event(format, "Displayed", adId));
-        Post(Event(format, "Impression", adId));
+        Json impression = Event(format, "Impression", adId);
+        impression.Set("revenue", kCpm.at(static_cast<int>(format)) / 1000);
+        Post(impression);
     };
     const std::weak_ptr<LocalAdPlugin> alive = weak_from_this();
     screens->ShowAd(format, [=, this](AdOutcome outcome) {
