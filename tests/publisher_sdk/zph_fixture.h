@@ -10,6 +10,10 @@
 #include "services/native_plugins.h"
 #include "services/services.h"
 
+inline void PrintTo(const Json& json, std::ostream* out) {
+    *out << json.Dump();
+}
+
 // Stands in for the ad network's plug-in, and writes down every call as "method arguments…".
 class RecordingPlugin : public NativeClass {
 public:

@@ -1,13 +1,14 @@
 #include "services/local/local_ad_plugin.h"
 
 #include "engine/engine.h"
-#include "engine/time/date_time.h"
+#include "engine/storage/save.h"
 
 namespace {
 
 // What a placeholder earns: a rewarded one more than an interstitial.
 constexpr std::array kCpm = {12.0, 6.0};
 constexpr int kNoFill = 204;
+constexpr char kServedKey[] = "LocalAdPlugin_Served";
 
 const std::string& Text(const std::vector<NativeValue>& arguments, std::size_t index) {
     return std::get<std::string>(arguments.at(index));
@@ -101,8 +102,8 @@ void LocalAdPlugin::Load(AdFormat format) {
         } else {
             slot.loaded = true;
             // Unique across launches too, since the publisher signals keep advertisements since the installation.
-            slot.adId = fmt::format("{}-{:x}-{}", format == AdFormat::RewardedVideo ? "rv" : "fs",
-                                    DateTime::UtcNow().ticks / TimeSpan::kTicksPerSecond, ++slot.served);
+            slot.adId =
+                fmt::format("{}-{}", format == AdFormat::RewardedVideo ? "rv" : "fs", Save::AddInt(kServedKey, 1));
             event = Event(format, "Loaded", slot.adId);
         }
     }

@@ -30,7 +30,6 @@ public:
 private:
     struct Slot {
         bool loaded = false;
-        int served = 0;
         std::string adId;
     };
 
