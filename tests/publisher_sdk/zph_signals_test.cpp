@@ -97,12 +97,13 @@ TEST_F(ZphSignalsTest, AnyCloseWithoutAnEarnedRewardSetsTheSkipFlagUntilTheNextR
     EXPECT_EQ(skipped(), 1);
     ads.UpdateAdShownInfo("rv");
     EXPECT_EQ(skipped(), 0);
+    sdk.OnImpressionTrackedEvent({.revenue = 0.5, .format = AdUnitFormat::RewardedVideo});
     Close(AdFormat::RewardedVideo, "rv-1", false);
     EXPECT_EQ(skipped(), 1);
     Close(AdFormat::RewardedVideo, "rv-2", true);
     EXPECT_EQ(skipped(), 0);
-    // A stale revenue counts again: no impression came, so both closes added the same 0.
-    EXPECT_EQ(Signals()["rev_gen_since_install"], Json::Object({{"fs", 0.0}, {"rv", 0.0}}));
+    // A stale revenue counts again: one impression, two closes.
+    EXPECT_EQ(Signals()["rev_gen_since_install"], Json::Object({{"fs", 0.0}, {"rv", 1.0}}));
 }
 
 TEST_F(ZphSignalsTest, TheLaunchKeepsItsLatestTwentyAndTheInstallationItsFirstTwenty) {

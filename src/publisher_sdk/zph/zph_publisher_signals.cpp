@@ -103,8 +103,10 @@ void ZphAppSignalsCollector::AddSignals(Json& signals) {
     signals.Set("session_count_since_install", visit.count);
     AddIfNotNull(signals, "yxo_user_id", analyticsUserId);
     AddIfNotNull(signals, "mmp_id", AttributionUserId());
-    signals.Set("game_count_since_install", storage.gameCount);
-    signals.Set("game_count", storage.gameCount - initialGameCount);
+    const ZphGameCount games{.TotalSinceInstall = storage.gameCount,
+                             .SessionCount = storage.gameCount - initialGameCount};
+    signals.Set("game_count_since_install", games.TotalSinceInstall);
+    signals.Set("game_count", games.SessionCount);
     signals.Set("perf_metrics",
                 Json::Object({{"bad_frames", perfMetrics.BadFrames}, {"terrible_frames", perfMetrics.TerribleFrames}}));
     signals.Set("game_count_success", gameWonCount);

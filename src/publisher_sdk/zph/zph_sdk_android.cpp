@@ -41,6 +41,8 @@ void BackgroundEventCallbackProxy::onEvent(const std::string& propsStr) {
 }
 
 ZphSdkAndroid::ZphSdkAndroid() {
+    // The plug-in's thread logs too: the logger's settings are made here, on the main thread, before it runs.
+    ZphLogger::CurrentLogLevel();
     try {
         PluginClass = Services::Plugins().FindClass(PluginClassName);
     } catch (const std::exception& error) {
