@@ -2,6 +2,7 @@
 #include "plane/skins/plane_skin.h"
 #include "plane/skins/plane_skin_controller.h"
 #include "plane/stats/plane_profile.h"
+#include "plane/upgrades/plane_upgrade_controller_abv.h"
 
 using enum StatType;
 using PlaneStatsTest = PlaneFixture;
@@ -14,9 +15,16 @@ TEST_F(PlaneStatsTest, ARunStartsFromTheProfileAndTheUpgrades) {
     EXPECT_FLOAT_EQ(Stats().GetStat(DAMAGE), 5 * 1.21f);
     EXPECT_FLOAT_EQ(Stats().GetStat(FIRERATE), 3.1f);
     EXPECT_EQ(Stats().GetStat(HEALTH), 3);
-    for (const auto& skin : Plane().Get<PlaneSkinController>()->planeSkins) {
+    const auto& skins = Plane().Get<PlaneSkinController>()->planeSkins;
+    for (const auto& skin : skins) {
         EXPECT_EQ(Count(Stat::MergeStats(skin->planeProfile->stats)), kStatTypeCount);
+        EXPECT_EQ(std::ranges::find(skin->planeProfile->stats, FIRERATE, &Stat::statType)->value, 2.8f);
     }
+    // A rank-up walks all three lists with one index.
+    const PlaneUpgradeControllerABV& page = *PlaneUpgradeControllerABV::Instance();
+    EXPECT_GE(Count(skins), 8);
+    EXPECT_EQ(Count(page.planeProfiles), Count(skins));
+    EXPECT_EQ(Count(page.planeLevelUpExpCountsABVersion), Count(skins));
 }
 
 TEST_F(PlaneStatsTest, TheFirstLevelGivesAnExtraHeart) {
