@@ -42,6 +42,25 @@ TEST_F(PlaneStatsTest, ADamagedPlaneIndexIsClamped) {
     }
 }
 
+// The tree multiplies critical damage and a module adds to it. The tree goes first, so the module's share stays whole.
+TEST_F(PlaneStatsTest, TheTreeIsAppliedBeforeTheModules) {
+    const auto criticalDamage = [&](bool tree, bool module) {
+        game.Set("BranchSkillTree_CriticalDamage_1_level", tree ? 1 : 0);
+        game.Set("Module_4_level", 1);
+        game.Set("Module_4_equipped", module ? 1 : 0);
+        StartRun();
+        const float value = Stats().GetStat(CRITICALDAMAGE);
+        game.Quit();
+        return value;
+    };
+    const float plain = criticalDamage(false, false);
+    const float treeOnly = criticalDamage(true, false);
+    const float moduleOnly = criticalDamage(false, true);
+    ASSERT_GT(treeOnly, plain);
+    ASSERT_GT(moduleOnly, plain);
+    EXPECT_FLOAT_EQ(criticalDamage(true, true), treeOnly + (moduleOnly - plain));
+}
+
 TEST_F(PlaneStatsTest, RatiosAddUpAndTheMadKingDoesNotCountAsStrength) {
     StartRun();
     Stats().stats = {{DAMAGE, 10}, {PROJECTILECOUNT, 3}, {FIRERATE, 2}};
