@@ -145,6 +145,14 @@ TEST_F(BossTest, DiesOnceAndPaysAfterTellingItsSpawner) {
     EXPECT_FALSE(Spawner().bossHealthSlider->Object().ActiveSelf());
 }
 
+TEST_F(BossTest, TheLevelsLastBossPaysItsCellButNoCoins) {
+    ASSERT_TRUE(Spawner().CallBossNow(BossNamed("Vesper")));  // the only stage of the first level
+    game.Step(2);
+    Spawner().currentBoss->Hit(1e30f, {});
+    EXPECT_EQ(CurrencyDropManager::Instance()->spawnedBCCurrency, 1);
+    EXPECT_EQ(CurrencyDropManager::Instance()->spawnedCoinCurrency, 0);
+}
+
 TEST_F(BossTest, PlaysItsStepsInOrderWithTheirParallels) {
     Ref<Boss> boss = Place([&](BossBuilder& builder) {
         Name(builder.Always<Parallel>(), "always");
