@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/scene/component.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/scenes.h"
@@ -12,8 +14,10 @@ template <class T>
 class Singleton : public Component {
 public:
     static Ref<T> Instance() {
+        static std::mutex lock;
         static Ref<T> instance;
         if (!AreSingletonsAnswering()) return {};
+        std::scoped_lock locked(lock);
         if (!instance) instance = Scenes::Find<T>();
         if (!instance) instance = SceneObject::Create("(singleton) " + ClassName(typeid(T))).template Add<T>();
         return instance;
