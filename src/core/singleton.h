@@ -8,6 +8,10 @@
 
 bool AreSingletonsAnswering();
 
+// Where no active T is authored: an object of its own, and a warning that starts with kBlankSingleton.
+inline constexpr char kBlankSingleton[] = "(singleton) ";
+SceneObject& CreateBlankSingletonObject(const std::type_info& type);
+
 // The base of the scene's managers. `T::Instance()` is the live T: the one on an active object of the scene, or else a
 // blank one made on the spot. It is empty once the game is quitting.
 template <class T>
@@ -19,7 +23,7 @@ public:
         if (!AreSingletonsAnswering()) return {};
         std::scoped_lock locked(lock);
         if (!instance) instance = Scenes::Find<T>();
-        if (!instance) instance = SceneObject::Create("(singleton) " + ClassName(typeid(T))).template Add<T>();
+        if (!instance) instance = CreateBlankSingletonObject(typeid(T)).template Add<T>();
         return instance;
     }
 };
