@@ -77,9 +77,12 @@ TEST_F(RunTest, AWinCountsOnceAndAdvancesTheLevelWhenItIsLeft) {
     EXPECT_EQ(Save::GetInt("LevelIndex"), 1);
 
     Run().RestartScene();
+    Run().RestartScene();
+    Run().ReturnMenu();
     game.Step(0.1f);
     EXPECT_EQ(Run().gameStatus, GameStatus::MENU);
     EXPECT_EQ(Ui().chapterText->text, "CHAPTER 3");
+    EXPECT_EQ(Save::GetInt("WinStreak"), 2);
 }
 
 TEST_F(RunTest, ALossIsReportedAtOnceAndCountedAfterItsDelay) {
