@@ -1,3 +1,4 @@
+#include "core/effects/damage_feedback_image.h"
 #include "core/effects/glow_animations.h"
 #include "core/effects/glow_controllers.h"
 #include "core/effects/image_animations.h"
@@ -100,6 +101,36 @@ TEST_F(VisualEffectsTest, ADisabledGlowComesBackAsItWasBuilt) {
     controller.EnableGlow();
     EXPECT_EQ(image.material.glow, 30);
     EXPECT_EQ(image.color, (Color{1, 0, 0, 0.8f}));
+}
+
+TEST_F(VisualEffectsTest, AHitFlashesOnceForItsTimeAndWaitsWhilePaused) {
+    SceneObject& flash = SceneObject::Create("Flash");
+    flash.SetActive(false);
+    Image& image = flash.Add<Image>();
+    image.color.a = 0;
+    auto& feedback = flash.Add<DamageFeedbackImage>();
+    feedback.targetImage = image;
+    feedback.fadeEffect = true;
+
+    flash.SetActive(true);
+    EXPECT_NEAR(RangeOf(image.color.a, 0.2f).y, 0.36f, 0.01f);
+    flash.SetActive(true);  // a second hit meanwhile
+    game.Step(0.05f);
+    EXPECT_TRUE(flash.ActiveSelf());
+    game.Step(0.1f);
+    EXPECT_FALSE(flash.ActiveSelf());
+    EXPECT_NEAR(image.color.a, 0, 0.01f);
+
+    flash.SetActive(true);
+    game.Step(0.1f);
+    Time::SetScale(0);
+    const float shown = image.color.a;
+    game.Step(2);
+    EXPECT_TRUE(flash.ActiveSelf());
+    EXPECT_EQ(image.color.a, shown);
+    Time::SetScale(1);
+    game.Step(0.25f);
+    EXPECT_FALSE(flash.ActiveSelf());
 }
 
 TEST_F(VisualEffectsTest, TheSceneryAppearsWithTheRun) {
