@@ -16,6 +16,11 @@ void BuildCatalogue(MainScene& scene) {
     AddPowerFamily(scene);
     AddBulletFamily(scene);
     AddRocketFamily(scene);
+    AddBarrageFamily(scene);
+    AddLightningFamily(scene);
+    AddClusterFamily(scene);
+    AddMeteorFamily(scene);
+    AddFrostFamily(scene);
 }
 
 // It lies where the boss's health is shown, and gives way to it.
