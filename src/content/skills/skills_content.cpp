@@ -20,7 +20,21 @@ void BuildCatalogue(MainScene& scene) {
     AddLightningFamily(scene);
     AddClusterFamily(scene);
     AddMeteorFamily(scene);
+    AddWaveFamily(scene);
+    AddSpikeFamily(scene);
     AddFrostFamily(scene);
+    AddTurretFamily(scene);
+    AddLaserFamily(scene);
+    AddNailFamily(scene);
+    AddMagneticMineFamily(scene);
+    AddMagneticPulseFamily(scene);
+    AddTeslaFamily(scene);
+    AddBallFamily(scene);
+    AddBladeFamily(scene);
+    AddBoomerangFamily(scene);
+    AddBusterSwordFamily(scene);
+    AddShieldFamily(scene);
+    AddHealthFamily(scene);
 }
 
 // It lies where the boss's health is shown, and gives way to it.
