@@ -2,6 +2,7 @@
 
 #include "content/skills/families/families.h"
 #include "content/skills/skill_panel.h"
+#include "content/skills/skill_pop_ups.h"
 #include "content/widgets/indicators.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
@@ -55,4 +56,5 @@ void BuildSkills(MainScene& scene) {
     BuildSkillPanel(scene, scene.AddManager<SkillManager>());
     BuildCatalogue(scene);
     BuildExperience(scene);
+    BuildSkillPopUps(scene);
 }
