@@ -101,10 +101,10 @@ void BuildSpinWheel(MainScene& scene) {
     wheel.spinWheel = part;
 
     auto reward = Box(cover, "Reward").Fill().Hidden();
-    auto window = Panel(reward, "Window").Size(700, 820);
+    auto window = Panel(reward, "Window").Size(700, 900);
     window.Object().SetLocalScale(0);
     Title(window, Tr("SpinWheel_Won"), Palette::Gold).Size(640, 90).At(Anchor::Top, 0, -60);
-    CardFace face = AddCardFace(window, Palette::Gold, -170);
+    CardFace face = AddCardFace(window, Palette::Gold, -290);
     wheel.rewardPanelSkillIcon = face.icon;
     wheel.rewardPanelSkillHeader = face.name;
     wheel.rewardPanelSkillDesc = face.description;
