@@ -26,7 +26,6 @@ void HeartDamage::ApplyHearts(int hearts) {
     for (const auto& ratio : Stats().tempStatIncreaseRatios) {
         if (ratio->sender != sender) continue;
         ratio->increaseRatio = factor * hearts;
-        Stats().OnStatChanged();
         return;
     }
     Stats().AddRatio(StatType::DAMAGE, factor * hearts, sender);

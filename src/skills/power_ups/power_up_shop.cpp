@@ -102,10 +102,12 @@ void PowerUpFrame::DoAnimation() {
 
 void PowerUpPanel::OnEnabled() {
     const auto& ads = Pellory::GetItemOrDefault<AdFrequencyConfiguration>();
-    const bool plainFrame = ads.delayInSecondsBetweenInterstitialAds <= 30 || Save::GetFlag(AdsControlManager::kNoForcedAdsKey);
+    const bool plainFrame =
+        ads.delayInSecondsBetweenInterstitialAds <= 30 || Save::GetFlag(AdsControlManager::kNoForcedAdsKey);
     SetShown(gemIAPFrame, plainFrame);
     SetShown(gemIAPFrameWithFS, !plainFrame);
-    if (GameManager::Instance()->gameType == GameType::SNAKE && !powerUpFrames.empty()) SetShown(powerUpFrames.front(), false);
+    if (GameManager::Instance()->gameType == GameType::SNAKE && !powerUpFrames.empty())
+        SetShown(powerUpFrames.front(), false);
 }
 
 void PowerUpHeaderAnimation::OnCreated() {

@@ -35,7 +35,6 @@ void ShieldBonus::Apply(bool shieldUp) {
         std::erase(ratios, own);
         if (shieldUp) ratios.push_back(own);
     }
-    planeStatController->OnStatChanged();
 }
 
 void ShieldBonus::Leave(PlaneSkill& owner) {
