@@ -50,7 +50,11 @@ void SkillSpinWheel::OnEnabled() {
         SetShown(picture, filled);
         if (filled) picture->sprite = selectedSkillCards[sector]->skillIcon;
     }
-    SetShown(m_SpinButton, !selectedSkillCards.empty());
+    if (selectedSkillCards.empty()) {
+        // Every family is used up: with nothing to win and no spin button, the run would stay stopped for good.
+        AfterRealtime(0, [this] { CloseSpinWheel(); });
+        return;
+    }
     Object().SetLocalScale(0);
     Tweens::Scale(Object(), 1, kShowTime).SetEase(Ease::OutBack).Unscaled();
 }
