@@ -60,28 +60,34 @@ void BuildBoomerang(SceneObject& object) {
         AddArt(spinner, "Core", "skills/boomerang/boomerang_core", {.layer = SortingLayers::Projectiles, .order = 1});
 }
 
+// A blade one unit long from the plane, which the swing grows threefold.
 void BuildBusterSword(SceneObject& object) {
+    constexpr float kArtScale = 0.5f;
+    constexpr Vec2 kMiddle{0, 0.5f};
     auto& sword = object.Add<BusterSword>();
     object.SetLocalScale(0);
     SceneObject& edge = object.AddChild("Edge");
-    edge.SetLocalPosition({0, 0.55f});
+    edge.SetLocalPosition(kMiddle + Vec2{0, 0.05f});
     edge.SetLayer(Layers::Bullet);
     auto& trigger = edge.Add<BoxCollider>();
     trigger.isTrigger = true;
-    trigger.SetSize({0.44f, 1.2f});
+    trigger.SetSize({0.22f, 0.75f});
     edge.Add<SwordCollider>().busterSword = sword;
-    sword.outlineRenderer =
-        AddArt(object, "Blade", "skills/buster_sword/blade", {.layer = SortingLayers::Projectiles, .at = {0, 0.55f}});
-    sword.insideRenderer =
-        AddArt(object, "Core", "skills/buster_sword/blade_core",
-               {.color = kWhite.WithAlpha(0.8f), .layer = SortingLayers::Projectiles, .order = 1, .at = {0, 0.55f}});
-    ParticleSettings sparks = SparkBurst(0, 0.5f);
+    sword.outlineRenderer = AddArt(object, "Blade", "skills/buster_sword/blade",
+                                   {.layer = SortingLayers::Projectiles, .at = kMiddle, .scale = kArtScale});
+    sword.insideRenderer = AddArt(object, "Core", "skills/buster_sword/blade_core",
+                                  {.color = kWhite.WithAlpha(0.35f),
+                                   .layer = SortingLayers::Projectiles,
+                                   .order = 1,
+                                   .at = kMiddle,
+                                   .scale = kArtScale});
+    ParticleSettings sparks = SparkBurst(0, 0.3f);
     sparks.rate = 30;
     sparks.loop = true;
     sparks.duration = 1;
-    sparks.area = {0.3f, 1.2f};
+    sparks.area = {0.15f, 0.6f};
     sparks.colorOverLife = {{0, kWhite}, {0.3f, Palette::Orange}, {1, kTransparent}};
-    sword.particleSystem = AddParticles(object, "Sparks", sparks, {.layer = SortingLayers::Effects, .at = {0, 0.6f}});
+    sword.particleSystem = AddParticles(object, "Sparks", sparks, {.layer = SortingLayers::Effects, .at = kMiddle});
 }
 
 void AddLooks(MainScene& scene) {

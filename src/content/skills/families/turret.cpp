@@ -6,12 +6,14 @@
 namespace {
 
 constexpr float kShotSpeed = 9;
-constexpr Vec2 kBarrelAt{0, 0.12f};
+constexpr Vec2 kBaseAt{0, 0.28f};  // it stands on the edge of the plane's area, not across it
+constexpr Vec2 kBarrelAt{0, 0.42f};
 constexpr Vec2 kMuzzleAt{0, 0.36f};
 
 void BuildTurret(SceneObject& object) {
     auto& turret = object.Add<Turret>();
-    AddArt(object, "Base", "skills/turret/base", {.color = Palette::Green, .layer = SortingLayers::Plane, .order = -1});
+    AddArt(object, "Base", "skills/turret/base",
+           {.color = Palette::Green, .layer = SortingLayers::Plane, .order = -1, .at = kBaseAt});
     SceneObject& barrel = object.AddChild("Barrel");
     barrel.SetLocalPosition(kBarrelAt);
     AddArt(barrel, "Gun", "skills/turret/barrel",
