@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "plane/bullets/bullet.h"
 #include "plane/control/plane_attack_controller.h"
 #include "skills/plane_skill_levels.h"
 #include "skills/skill_manager.h"
@@ -119,7 +120,7 @@ void BallBullet::Hit(Collider& other) {
         return;
     }
     if (other.GetLayer() != Layers::Breakable || !other.Get<IHitable>()) return;
-    if (std::ranges::any_of(hitcolliders, [&](const Ref<Collider>& hit) { return hit.Get() == &other; })) return;
+    if (IsAmong(hitcolliders, other)) return;
     hitcolliders.push_back(other);
     const Vec3 towards = Normalized(other.Position() - Position());
     HitDamage(other);

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "plane/bullets/bullet.h"
 #include "skills/plane_skill_levels.h"
 #include "skills/skill_manager.h"
 
@@ -83,7 +84,7 @@ void Boomerang::Update() {
 
 void Boomerang::OnTriggerEnter(Collider& other) {
     if (other.GetLayer() != Layers::Breakable) return;
-    if (std::ranges::any_of(hitcolliders, [&](const Ref<Collider>& hit) { return hit.Get() == &other; })) return;
+    if (IsAmong(hitcolliders, other)) return;
     hitcolliders.push_back(other);
     if (bulletHitParticle) ObjectPooler::Instance()->SpawnFromPool(bulletHitParticle, Position());
     if (auto target = other.Get<IHitable>()) target->Hit(damage, Object());

@@ -7,11 +7,11 @@
 
 namespace {
 constexpr float kDeadCentre = 0.01f;
+}  // namespace
 
-bool Holds(const std::vector<Ref<SceneObject>>& list, const SceneObject& object) {
+bool ForceField::Lists(const std::vector<Ref<SceneObject>>& list, const SceneObject& object) {
     return std::ranges::any_of(list, [&](const Ref<SceneObject>& entry) { return entry.Get() == &object; });
 }
-}  // namespace
 
 void ForceField::Initiliaze(float newRadius, float newPower) {
     radius = newRadius;
@@ -33,7 +33,7 @@ void ForceField::Update() {
         if (!collider) continue;
         Ref<SceneObject> object = &collider->Object();
         inside.push_back(object);
-        if (!Holds(colliderList, *object)) {
+        if (!Lists(colliderList, *object)) {
             colliderList.push_back(object);
             OnColliderHit(object);
         }
@@ -43,7 +43,7 @@ void ForceField::Update() {
     for (int index = Count(colliderList) - 1; index >= 0; --index) {
         const Ref<SceneObject> entry = colliderList[index];
         const bool present = entry && entry->ActiveInHierarchy();
-        if (present && Holds(inside, *entry)) continue;
+        if (present && Lists(inside, *entry)) continue;
         if (present) OnColliderExit(entry);
         colliderList.erase(colliderList.begin() + index);
     }

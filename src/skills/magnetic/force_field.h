@@ -18,6 +18,7 @@ public:
     std::vector<Ref<SceneObject>> colliderList;  // inside at the last frame
 
     void Initiliaze(float newRadius, float newPower);
+    static bool Lists(const std::vector<Ref<SceneObject>>& list, const SceneObject& object);
 
 private:
     void OnDisabled() override;

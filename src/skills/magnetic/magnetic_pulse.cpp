@@ -8,10 +8,6 @@
 namespace {
 constexpr float kShock = 0.15f;  // of the full health, once a cycle
 
-bool Holds(const std::vector<Ref<SceneObject>>& list, const SceneObject& object) {
-    return std::ranges::any_of(list, [&](const Ref<SceneObject>& entry) { return entry.Get() == &object; });
-}
-
 void Hurt(const Ref<SceneObject>& breakable, float damage) {
     if (!breakable) return;
     if (auto target = breakable->Get<IHitable>()) target->Hit(damage, breakable);
@@ -64,8 +60,8 @@ void MagneticPulse::DropGone() {
 }
 
 void MagneticPulse::OnEnter(Ref<SceneObject> breakable) {
-    if (!Holds(colliderList, *breakable)) colliderList.push_back(breakable);
-    if (!firstTimeDamageEnabled || Holds(allTimeColliderList, *breakable)) return;
+    if (!ForceField::Lists(colliderList, *breakable)) colliderList.push_back(breakable);
+    if (!firstTimeDamageEnabled || ForceField::Lists(allTimeColliderList, *breakable)) return;
     allTimeColliderList.push_back(breakable);
     if (auto target = breakable->Get<IHitable>()) target->HitByPercent(kShock);
 }

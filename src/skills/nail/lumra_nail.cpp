@@ -6,6 +6,7 @@
 #include "core/run/game_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
+#include "plane/bullets/bullet.h"
 #include "plane/control/plane_gameplay_area.h"
 
 namespace {
@@ -43,7 +44,7 @@ void Nail::Initialize(Vec3 targetPos, float damageAmount, int toAddHealthAmount)
 
 void Nail::OnTriggerEnter(Collider& other) {
     if (!active || !other.Get<IBouncable>()) return;
-    if (std::ranges::any_of(hitcolliders, [&](const Ref<Collider>& hit) { return hit.Get() == &other; })) return;
+    if (IsAmong(hitcolliders, other)) return;
 
     --hitCooldown;
     Pulse();
