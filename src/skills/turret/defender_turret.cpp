@@ -7,6 +7,7 @@
 #include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/per_launch.h"
 #include "plane/control/plane_gameplay_area.h"
 
 namespace {
@@ -15,6 +16,9 @@ constexpr int kMoreTurrets = 2;
 constexpr float kSearchRadius = 10;
 constexpr float kSearchAhead = 5;
 constexpr const char* kMuzzle = "TurretBulletMuzzle";
+
+// All turrets share it, so that a search allocates nothing.
+struct TurretTargets : std::vector<Ref<Collider>> {};
 
 Quat Aim(Vec3 from, Vec3 to) {
     return RotationZ(AngleOf(to - from) - 90);
@@ -71,8 +75,10 @@ Ref<SceneObject> Turret::FindTarget() const {
     const Vec2 centre = (Position() + kUp * kSearchAhead).Flat();
     SceneObject* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
-    for (const Ref<Collider>& collider : Physics::OverlapCircle(centre, kSearchRadius)) {
-        if (!collider->Get<IHitable>()) continue;
+    auto& candidates = PerLaunch<TurretTargets>();
+    Physics::OverlapCircle(centre, kSearchRadius, LayerMask::All(), candidates);
+    for (const Ref<Collider>& collider : candidates) {
+        if (!collider || !collider->Get<IHitable>()) continue;
         const float distance = SquaredLength(collider->Position() - Position());
         if (distance < nearestDistance) {
             nearest = &collider->Object();
