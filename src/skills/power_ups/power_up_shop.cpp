@@ -58,8 +58,7 @@ void PowerUpFrame::OnEnabled() {
     if (gemIcon) gemIcon->SetLocalScale(0);
     if (!costText) return;
     costText->color.a = 0;
-    UiRect& cost = *costText->Get<UiRect>();
-    cost.SetAnchoredPosition(cost.AnchoredPosition() + Vec2{kCostSlide, 0});
+    if (auto cost = costText->Get<UiRect>()) cost->SetAnchoredPosition(cost->AnchoredPosition() + Vec2{kCostSlide, 0});
 }
 
 void PowerUpFrame::Initialize(PowerUpInfo info) {
@@ -95,9 +94,9 @@ void PowerUpFrame::DoAnimation() {
                          .Append(Tweens::Scale(Object(), 1, 0.3f).SetEase(Ease::OutBack));
     if (gemIcon) sequence.Append(Tweens::Scale(*gemIcon, 1, 0.3f).SetEase(Ease::OutBack));
     if (!costText) return;
-    UiRect& cost = *costText->Get<UiRect>();
-    sequence.Append(Tweens::Fade(*costText, 1, 0.3f))
-        .Join(cost.MoveTo(cost.AnchoredPosition() - Vec2{kCostSlide, 0}, 0.3f).SetEase(Ease::OutBack));
+    sequence.Append(Tweens::Fade(*costText, 1, 0.3f));
+    if (auto cost = costText->Get<UiRect>())
+        sequence.Join(cost->MoveTo(cost->AnchoredPosition() - Vec2{kCostSlide, 0}, 0.3f).SetEase(Ease::OutBack));
 }
 
 void PowerUpPanel::OnEnabled() {
