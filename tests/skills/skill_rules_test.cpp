@@ -197,6 +197,12 @@ TEST_F(SkillRuleTest, TheDevilTradesOnlyDuringARun) {
     EXPECT_FALSE(Save::Has(DevilTradeManager::kFirstTradeKey));
 
     GameManager::Instance()->gameStatus = GameStatus::GAME;
+    devil.unlockLevel = 4;
+    devil.OpenTradePanel();
+    EXPECT_FALSE(devil.tradePanel->ActiveSelf());
+    EXPECT_FALSE(Save::Has(DevilTradeManager::kFirstTradeKey));
+
+    devil.unlockLevel = 3;
     devil.OpenTradePanel();
     ASSERT_TRUE(devil.tradePanel->ActiveSelf());
     EXPECT_TRUE(Save::Has(DevilTradeManager::kFirstTradeKey));
