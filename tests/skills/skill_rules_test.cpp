@@ -118,6 +118,24 @@ TEST_F(SkillRuleTest, SixSwordsStandSixtyDegreesApart) {
     }
 }
 
+// Death hides the plane and ends the rage's wait; the rage must not stay on for good, nor be barred from coming back.
+TEST_F(SkillRuleTest, TheLastStandRagesForFifteenSecondsAtEveryLastHeart) {
+    Take({"BladeFormation", "LastStandBlades"});
+    BladeFormation& blades = *Plane().Get<BladeFormation>();
+    const float calm = blades.rotateSpeed;
+    Health().OnChangeCurrentHp(1);
+    EXPECT_FLOAT_EQ(blades.rotateSpeed, 2 * calm);
+    game.Step(15.1f);
+    EXPECT_FLOAT_EQ(blades.rotateSpeed, calm);
+
+    Health().OnChangeCurrentHp(1);
+    Plane().SetActive(false);
+    Plane().SetActive(true);
+    EXPECT_FLOAT_EQ(blades.rotateSpeed, calm);
+    Health().OnChangeCurrentHp(1);
+    EXPECT_FLOAT_EQ(blades.rotateSpeed, 2 * calm);
+}
+
 // A second pickup of either would have made a count that their shots do not know, and shot nothing.
 TEST_F(SkillRuleTest, RepeatedBurstAndStormPickupsStayAtTwo) {
     Take({"BouncingBall", "BallStorm", "BallStorm", "LumraSpikes", "DoubleExtraction", "DoubleExtraction"});
