@@ -1,6 +1,7 @@
 #include "content/loadout/loadout.h"
 
 #include "content/loadout/feature_catalogues.h"
+#include "content/loadout/inventory_page.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
@@ -136,4 +137,5 @@ void BuildLoadout(MainScene& scene) {
 
     BuildUltimates(scene, plane);
     scene.AddManager<DroneManager>().droneSOs = LoadDrones();
+    BuildInventoryPage(scene);
 }
