@@ -1,7 +1,9 @@
 #include "content/loadout/loadout.h"
 
+#include "content/loadout/ability_objects.h"
 #include "content/loadout/feature_catalogues.h"
 #include "content/loadout/inventory_page.h"
+#include "content/loadout/ultimate_objects.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
@@ -112,6 +114,7 @@ void BuildUltimatePickup(SceneObject& object) {
 void BuildUltimates(MainScene& scene, SceneObject& plane) {
     auto& ultimates = scene.AddManager<UltimateManager>();
     ultimates.allUltimates = LoadUltimates();
+    FitUltimateEffects(scene, ultimates.allUltimates);
     ultimates.ultimateObj = {"UltimatePickup", BuildUltimatePickup};
     ultimates.volume = scene.camera.Get<BloomVolume>();
 
@@ -131,6 +134,7 @@ void BuildLoadout(MainScene& scene) {
 
     auto& abilities = scene.AddManager<AbilityManager>();
     abilities.allAbilities = LoadAbilities();
+    FitAbilityObjects(scene, abilities.allAbilities);
     abilities.gemCurrencyObj = scene.The<UIManager>().gemImage->Object().GetInParents<CurrencyCounter>();
     abilities.gemCurrencyObj->shownOver.menu = false;
     BuildChargeGauge(plane, abilities);
