@@ -17,11 +17,14 @@ protected:
         game.Set("AbilitiesInit", 1);
         StartRun();
     }
-    void StartWithUltimate(const std::string& name, int level) {
+    void StartWithUltimate(const std::string& name, int level, float ultimateDamage = 0) {
         game.Set("equippedultimate", name);
         game.Set(name + "_level", level);
         game.Set("UltiesInit", 1);
-        StartRun();
+        game.Launch();
+        if (ultimateDamage > 0) GrantThroughTree(StatType::ULTIMATEDAMAGE, ultimateDamage);
+        Play();
+        Stats().BaseValue(StatType::CRITICALCHANCE) = 0;
     }
 
     static void UseAbility() { Plane().GetInChildren<Ability>()->Use(); }
@@ -65,7 +68,6 @@ TEST_F(MoveEffectTest, ARevivesEndsTheGhost) {
 }
 
 TEST_F(MoveEffectTest, ShockwaveAtTheTopLevelHitsTwiceWithinItsRadiusOnly) {
-    GrantThroughTree(StatType::ABILITYDAMAGE, 0);
     StartWithAbility("Shockwave", 4);
     Brekable& near = Ball(Plane().Position() + Vec3{1, 1, 0}, 100);
     Brekable& far = Ball(Plane().Position() + Vec3{0, 7, 0}, 100);
@@ -134,8 +136,7 @@ TEST_F(MoveEffectTest, TheLaserBurnsEverythingOnItsLineFourTimesASecond) {
 }
 
 TEST_F(MoveEffectTest, MadKingBoostsForItsTimeAndTheFirstStopEndsBothUses) {
-    GrantThroughTree(StatType::ULTIMATEDAMAGE, 0.2f);
-    StartWithUltimate("MadKing", 4);
+    StartWithUltimate("MadKing", 4, 0.2f);
     float projectiles = Stats().GetStat(StatType::PROJECTILECOUNT);
     UseUltimate();
     EXPECT_FLOAT_EQ(Boost(StatType::DAMAGE), 1.9f);
