@@ -69,7 +69,7 @@ Template BarrierTemplate(std::shared_ptr<AbilitySO> ability) {
                               .size = {0.3f, 0.5f},
                               .area = {kBarrierSize.x * 0.8f, 0.4f}},
                              {.color = Palette::Cyan});
-                barrier.fillAmountImage = AddLifeGauge(object, {0, -kBarrierSize.y * 0.55f}, 160);
+                barrier.fillAmountImage = AddLifeGauge(object, {0, kBarrierSize.y * 0.62f}, 160);
             }};
 }
 

@@ -1,6 +1,7 @@
 #include "content/loadout/loadout.h"
 
 #include "content/loadout/ability_objects.h"
+#include "content/loadout/drone_objects.h"
 #include "content/loadout/feature_catalogues.h"
 #include "content/loadout/inventory_page.h"
 #include "content/loadout/ultimate_objects.h"
@@ -140,6 +141,8 @@ void BuildLoadout(MainScene& scene) {
     BuildChargeGauge(plane, abilities);
 
     BuildUltimates(scene, plane);
-    scene.AddManager<DroneManager>().droneSOs = LoadDrones();
+    auto& drones = scene.AddManager<DroneManager>();
+    drones.droneSOs = LoadDrones();
+    FitDroneObjects(scene, drones.droneSOs);
     BuildInventoryPage(scene);
 }

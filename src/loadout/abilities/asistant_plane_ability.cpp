@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kAbovePlane = 0.2f;
+// Beside the plane rather than on it, where it would hide under the plane's own picture.
+constexpr Vec3 kBesidePlane{-0.8f, 0.2f, 0};
 constexpr float kGrowTime = 0.2f;
 constexpr float kFastFireRate = 0.2f;  // from level 2
 constexpr float kStrongDamage = 1.3f;  // from level 1
@@ -21,7 +22,7 @@ constexpr Vec3 kMuzzleOffset{0, -0.15f, 0};
 }  // namespace
 
 void AsistantPlaneAbility::Use() {
-    SceneObject& wingman = Instantiate(asistantPrefab, Position() + Vec3{0, kAbovePlane, 0});
+    SceneObject& wingman = Instantiate(asistantPrefab, Position() + kBesidePlane);
     wingman.Get<AsistantPlane>()->Initiliaze(Object().Parent());
 }
 
