@@ -47,7 +47,8 @@ void Barrier::OnTriggerEnter(Collider& other) {
     Ref<IBouncable> bouncable = other.Object().Get<IBouncable>();
     if (!bouncable) return;
     bouncable->Bounce(Normalized(other.Position() - Position()) * kBounceSpeed);
-    float abilityDamage = planeTransform->Get<PlaneStatController>()->GetStat(StatType::ABILITYDAMAGE);
+    float abilityDamage =
+        planeTransform ? planeTransform->Get<PlaneStatController>()->GetStat(StatType::ABILITYDAMAGE) : 0;
     if (auto hitable = other.Object().Get<IHitable>()) hitable->HitByPercent(hitPercent * (1 + abilityDamage));
     barrierHealth -= kLifePerTouch;
 }
