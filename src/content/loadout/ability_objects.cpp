@@ -10,6 +10,7 @@
 #include "loadout/abilities/barrier_ability.h"
 #include "loadout/abilities/ghost_ability.h"
 #include "loadout/abilities/shockwave_ability.h"
+#include "loadout/demos/move_samples.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ Ref<Image> AddLifeGauge(SceneObject& parent, Vec2 at, float width) {
     return fill;
 }
 
-Template BarrierTemplate(std::shared_ptr<AbilitySO> ability) {
-    return {"Barrier", [ability](SceneObject& object) {
+}  // namespace
+
+Template BarrierObject(std::shared_ptr<AbilitySO> ability, bool sample) {
+    return {"Barrier", [ability, sample](SceneObject& object) {
                 object.SetLocalScale(0);
                 object.SetLayer(Layers::Shield);
-                auto& barrier = object.Add<Barrier>();
+                auto& barrier = sample ? object.Add<BarrierSample>() : object.Add<Barrier>();
                 barrier.myAbilitySO = ability;
                 auto& trigger = object.Add<BoxCollider>();
                 trigger.isTrigger = true;
@@ -73,11 +76,9 @@ Template BarrierTemplate(std::shared_ptr<AbilitySO> ability) {
             }};
 }
 
-Template WingmanTemplate(std::shared_ptr<AbilitySO> ability) {
-    return {"Wingman", [ability](SceneObject& object) {
+Template WingmanObject(std::shared_ptr<AbilitySO> ability, bool sample) {
+    return {"Wingman", [ability, sample](SceneObject& object) {
                 object.SetLocalScale(0);
-                auto& wingman = object.Add<AsistantPlane>();
-                wingman.myAbilitySO = ability;
                 auto& body = AddArt(object, "Body", "loadout/wingman", {.layer = SortingLayers::Plane});
                 body.size = Vec2{kWingmanSize, kWingmanSize};
                 body.Object().Add<IdleMotion>().bob = {0.03f, 0.05f};
@@ -93,9 +94,19 @@ Template WingmanTemplate(std::shared_ptr<AbilitySO> ability) {
                              {.color = Palette::Green, .at = {0, -0.3f}});
                 SceneObject& muzzle = object.AddChild("Muzzle");
                 muzzle.SetLocalPosition({0, 0.32f});
-                wingman.projectilePoint = muzzle;
+                if (sample) {
+                    auto& wingman = object.Add<AsistantPlaneSample>();
+                    wingman.myAbilitySO = ability;
+                    wingman.projectilePoint = muzzle;
+                } else {
+                    auto& wingman = object.Add<AsistantPlane>();
+                    wingman.myAbilitySO = ability;
+                    wingman.projectilePoint = muzzle;
+                }
             }};
 }
+
+namespace {
 
 Template AbilityObject(std::shared_ptr<AbilitySO> ability) {
     const std::string& name = ability->abilityName;
@@ -106,11 +117,11 @@ Template AbilityObject(std::shared_ptr<AbilitySO> ability) {
     }
     if (name == "Barrier") {
         return {"BarrierAbility", [ability](SceneObject& object) {
-                    object.Add<BarrierAbility>().barrierPrefab = BarrierTemplate(ability);
+                    object.Add<BarrierAbility>().barrierPrefab = BarrierObject(ability, false);
                 }};
     }
     return {"AsistantPlaneAbility", [ability](SceneObject& object) {
-                object.Add<AsistantPlaneAbility>().asistantPrefab = WingmanTemplate(ability);
+                object.Add<AsistantPlaneAbility>().asistantPrefab = WingmanObject(ability, false);
             }};
 }
 

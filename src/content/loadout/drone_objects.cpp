@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/idle_motion.h"
+#include "loadout/demos/drone_samples.h"
 #include "loadout/drones/curve_laser_drone.h"
 #include "loadout/drones/drone_so.h"
 #include "loadout/drones/saw_blade_drone.h"
@@ -24,15 +25,12 @@ SceneObject& AddMuzzle(SceneObject& drone) {
 }
 
 // The drone's own picture, the one of its cards, with a soft light under it.
-template <class Kind>
-Kind& DroneBody(SceneObject& object, const DroneSO& drone, Color glow) {
-    Kind& kind = object.Add<Kind>();
+void DroneBody(SceneObject& object, const DroneSO& drone, Color glow) {
     AddArt(object, "Glow", "effects/glow", {.color = glow.WithAlpha(0.35f), .layer = SortingLayers::Plane, .order = -1})
         .size = Vec2{kBodySize * 1.6f, kBodySize * 1.6f};
     auto& body = AddArt(object, "Body", drone.droneIconSprite, {.layer = SortingLayers::Plane, .order = 2});
     body.size = Vec2{kBodySize, kBodySize};
     body.Object().Add<IdleMotion>().bob = {0, 0.04f};
-    return kind;
 }
 
 LineRenderer& AddLine(SceneObject& object, Color color, float width) {
@@ -46,20 +44,14 @@ LineRenderer& AddLine(SceneObject& object, Color color, float width) {
     return line;
 }
 
-void BuildShotgun(SceneObject& object, const DroneSO& drone) {
-    auto& kind = DroneBody<ShotgunDrone>(object, drone, Palette::Orange);
-    kind.firePoint = AddMuzzle(object);
-}
+struct BeamParts {
+    Ref<ParticleSystem> muzzle;
+    Ref<LineRenderer> line;
+};
 
-void BuildSniper(SceneObject& object, const DroneSO& drone) {
-    auto& kind = DroneBody<SniperDrone>(object, drone, Palette::Red);
-    kind.firePoint = AddMuzzle(object);
-    kind.infinitePiercingBulletEffect = ComponentType::Of<BulletInfinitePiercingEffect>();
-}
-
-void BuildCurveLaser(SceneObject& object, const DroneSO& drone) {
-    auto& kind = DroneBody<CurveLaserDrone>(object, drone, Palette::Violet);
-    kind.muzzleParticleSystem = AddParticles(
+BeamParts AddCurveBeam(SceneObject& object) {
+    BeamParts parts;
+    parts.muzzle = AddParticles(
         object, "Muzzle",
         {.sprite = "effects/glow", .rate = 24, .loop = true, .lifetime = {0.15f, 0.3f}, .size = {0.25f, 0.4f}},
         {.color = Palette::Violet, .at = {kMuzzle.x, kMuzzle.y}});
@@ -68,12 +60,19 @@ void BuildCurveLaser(SceneObject& object, const DroneSO& drone) {
     line.sprite = "effects/beam";
     line.tileLength = 1;
     line.scrollSpeed = 4;
-    kind.laserLineRenderer = line;
+    parts.line = line;
     beam.SetActive(false);
+    return parts;
 }
 
-void BuildSawBlade(SceneObject& object, const DroneSO& drone) {
-    auto& kind = DroneBody<SawBladeDrone>(object, drone, Palette::Orange);
+struct BladeParts {
+    Ref<SceneObject> blade;
+    Ref<SceneObject> visual;
+    Ref<ParticleSystem> vortex;
+};
+
+// Its collider is off until the blade is thrown.
+BladeParts AddBlade(SceneObject& object) {
     SceneObject& blade = object.AddChild("SawBlade");
     blade.SetLocalPosition({0, 0.36f});
     blade.SetLayer(Layers::Bullet);
@@ -84,22 +83,28 @@ void BuildSawBlade(SceneObject& object, const DroneSO& drone) {
     trigger.SetEnabled(false);
     auto& disc = AddArt(blade, "Disc", "loadout/saw_disc", {.layer = SortingLayers::Effects, .order = 3});
     disc.size = Vec2{0.62f, 0.62f};
-    kind.sawBladeTransform = blade;
-    kind.sawBladeVisualTransform = disc.Object();
-    kind.vortexParticle = AddParticles(blade, "Vortex",
-                                       {.sprite = "effects/spark",
-                                        .rate = 40,
-                                        .loop = true,
-                                        .lifetime = {0.2f, 0.4f},
-                                        .speed = {1, 2.5f},
-                                        .size = {0.12f, 0.22f},
-                                        .radius = 0.3f,
-                                        .playOnEnable = false},
-                                       {.color = Palette::Gold, .layer = SortingLayers::Effects});
+    auto& vortex = AddParticles(blade, "Vortex",
+                                {.sprite = "effects/spark",
+                                 .rate = 40,
+                                 .loop = true,
+                                 .lifetime = {0.2f, 0.4f},
+                                 .speed = {1, 2.5f},
+                                 .size = {0.12f, 0.22f},
+                                 .radius = 0.3f,
+                                 .playOnEnable = false},
+                                {.color = Palette::Gold, .layer = SortingLayers::Effects});
+    return {blade, disc.Object(), vortex};
 }
 
-void BuildShield(SceneObject& object, const DroneSO& drone) {
-    auto& kind = DroneBody<ShieldDrone>(object, drone, Palette::Green);
+struct ArcParts {
+    Ref<LaserCurveController> controller;
+    Ref<ShieldDroneCollider> collider;
+    Ref<SceneObject> left;
+    Ref<SceneObject> right;
+};
+
+// The controller starts inactive, and the arc rests on the drone until it is raised.
+ArcParts AddArc(SceneObject& object) {
     SceneObject& arc = object.AddChild("Arc");
     LineRenderer& outer = AddLine(arc, Palette::Green, 0.09f);
     outer.worldSpace = false;
@@ -112,32 +117,71 @@ void BuildShield(SceneObject& object, const DroneSO& drone) {
 
     SceneObject& guard = arc.AddChild("Guard");
     guard.SetLayer(Layers::Shield);
-    auto& polygon = guard.Add<PolygonCollider>();
-    polygon.isTrigger = true;
+    guard.Add<PolygonCollider>().isTrigger = true;
     auto& collider = guard.Add<ShieldDroneCollider>();
     collider.renderer = outer;
     controller.shieldDroneCollider = collider;
     arc.SetActive(false);
 
-    for (auto [field, name] : {std::pair{&kind.leftShieldPoint, "LeftPoint"}, {&kind.rightShieldPoint, "RightPoint"}}) {
+    ArcParts parts{controller, collider, {}, {}};
+    for (auto [field, name] : {std::pair{&parts.left, "LeftPoint"}, {&parts.right, "RightPoint"}}) {
         SceneObject& point = object.AddChild(name);
         AddArt(point, "Spark", "effects/star",
                {.color = Palette::Green, .layer = SortingLayers::Effects, .scale = 0.25f});
         *field = point;
     }
-    kind.laserCurveController = controller;
+    return parts;
 }
 
-using Builder = void (*)(SceneObject&, const DroneSO&);
+// Each kind's parts, handed to the drone or to its demonstration.
+template <class Kind>
+void FitParts(SceneObject& object, Kind& kind) {
+    if constexpr (requires { kind.infinitePiercingBulletEffect; }) {
+        kind.firePoint = AddMuzzle(object);
+        kind.infinitePiercingBulletEffect = ComponentType::Of<BulletInfinitePiercingEffect>();
+    } else if constexpr (requires { kind.firePoint; }) {
+        kind.firePoint = AddMuzzle(object);
+    } else if constexpr (requires { kind.laserLineRenderer; }) {
+        BeamParts beam = AddCurveBeam(object);
+        kind.muzzleParticleSystem = beam.muzzle;
+        kind.laserLineRenderer = beam.line;
+    } else if constexpr (requires { kind.sawBladeTransform; }) {
+        BladeParts blade = AddBlade(object);
+        kind.sawBladeTransform = blade.blade;
+        kind.sawBladeVisualTransform = blade.visual;
+        kind.vortexParticle = blade.vortex;
+    } else {
+        ArcParts arc = AddArc(object);
+        kind.laserCurveController = arc.controller;
+        kind.leftShieldPoint = arc.left;
+        kind.rightShieldPoint = arc.right;
+        // The demonstration has no plane whose stats could count.
+        arc.collider->ignorePlaneStat = std::is_same_v<Kind, ShieldDroneSample>;
+    }
+}
 
-Builder BuilderFor(int droneId) {
-    switch (droneId) {
-        case 0: return BuildShotgun;
-        case 2: return BuildCurveLaser;
-        case 4: return BuildShield;
-        case 5: return BuildSniper;
-        case 6: return BuildSawBlade;
-        default: return nullptr;
+template <class Kind>
+Template Make(std::string name, const std::shared_ptr<DroneSO>& drone, Color glow) {
+    return {std::move(name), [drone, glow](SceneObject& object) {
+                DroneBody(object, *drone, glow);
+                FitParts(object, object.Add<Kind>());
+            }};
+}
+
+// The drone's object, or with `Sample`, the demonstration's copy of it. The electricity drone has neither.
+template <bool Sample>
+Template DroneTemplate(const std::shared_ptr<DroneSO>& drone) {
+    std::string name = (Sample ? "DemoDrone" : "Drone") + std::to_string(drone->droneId);
+    switch (drone->droneId) {
+        case 0: return Make<std::conditional_t<Sample, ShotgunDroneSample, ShotgunDrone>>(name, drone, Palette::Orange);
+        case 2:
+            return Make<std::conditional_t<Sample, CurveLaserDroneSample, CurveLaserDrone>>(name, drone,
+                                                                                            Palette::Violet);
+        case 4: return Make<std::conditional_t<Sample, ShieldDroneSample, ShieldDrone>>(name, drone, Palette::Green);
+        case 5: return Make<std::conditional_t<Sample, SniperDroneSample, SniperDrone>>(name, drone, Palette::Red);
+        case 6:
+            return Make<std::conditional_t<Sample, SawBladeDroneSample, SawBladeDrone>>(name, drone, Palette::Orange);
+        default: return {};
     }
 }
 
@@ -166,11 +210,10 @@ void AddDronePools(MainScene& scene) {
 }  // namespace
 
 void FitDroneObjects(MainScene& scene, const std::vector<std::shared_ptr<DroneSO>>& drones) {
-    for (const std::shared_ptr<DroneSO>& drone : drones) {
-        Builder build = BuilderFor(drone->droneId);
-        if (!build) continue;
-        drone->dronePrefab = {"Drone" + std::to_string(drone->droneId),
-                              [build, drone](SceneObject& object) { build(object, *drone); }};
-    }
+    for (const std::shared_ptr<DroneSO>& drone : drones) drone->dronePrefab = DroneTemplate<false>(drone);
     AddDronePools(scene);
+}
+
+Template DroneSampleObject(const std::shared_ptr<DroneSO>& drone) {
+    return DroneTemplate<true>(drone);
 }

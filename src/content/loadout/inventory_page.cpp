@@ -1,5 +1,6 @@
 #include "content/loadout/inventory_page.h"
 
+#include "content/loadout/feature_windows.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "core/menu/menu_button_controller.h"
@@ -21,24 +22,12 @@ namespace {
 constexpr Vec2 kCardSize{310, 400};
 constexpr float kDeckSlotSize = 160;
 constexpr float kDeckSpacing = 186;
-constexpr float kRowHeight = 112;
 constexpr int kColumns = 3;
 
 // Modules in gold, abilities in cyan, ultimates in violet, on the cards, the slots and the tabs alike.
 constexpr Color kModuleColor = Palette::Gold;
 constexpr Color kAbilityColor = Palette::Cyan;
 constexpr Color kUltimateColor = Palette::Violet;
-
-struct Badges {
-    Ref<SceneObject> upgrade;
-    Ref<SceneObject> fresh;
-};
-
-Ref<SceneObject> NewMark(SceneObject& parent, Vec2 anchor = Anchor::TopLeft, float x = 66, float y = -34) {
-    auto pill = Card(parent, "New", Palette::Green).Size(112, 50).At(anchor, x, y).Hidden();
-    Label(pill, "Label", Tr("Inventory.New"), 30, Palette::Green).Fill(4);
-    return pill;
-}
 
 // A card of a list, filled by its FeatureFrame.
 template <class Frame>
@@ -76,66 +65,6 @@ Frame& FeatureCard(SceneObject& parent, std::string name, Color accent, bool loc
 Widget<GridLayout> CardGrid(SceneObject& page, std::string name) {
     auto list = ScrollList(page, std::move(name)).Hidden();
     return Grid(*list.content, "Cards", kColumns, kCardSize, 24);
-}
-
-// A row of a pop-up for one level: its star, its number and what it adds.
-AbilityDescriptionFrame& LevelRow(SceneObject& parent, int level) {
-    auto row = Inset(parent, fmt::format("Level{}", level)).Size(880, kRowHeight - 10);
-    auto& frame = row.Add<AbilityDescriptionFrame>();
-    frame.starList = {Icon(row, "Star", "icons/star_filled", 56).At(Anchor::Left, 56, 10)};
-    Label(row, "Number", std::to_string(level + 1), 28, Palette::Dim).Size(60, 36).At(Anchor::Left, 56, -32);
-    frame.descText = LeftLabel(row, "Text", "", 34).Fill({112, 8, 24, 8});
-    return frame;
-}
-
-struct PopUpParts {
-    FrameWidget popUp;
-    Ref<SceneObject> actions;  // where the equip buttons go
-};
-
-// The window of a pop-up with what FeaturePopUp fills; the kinds add their buttons to `actions`.
-template <class Panel>
-PopUpParts FeatureWindow(MainScene& scene, std::string name, Color accent, Panel*& out) {
-    auto popUp = PopUp(scene.popUps, std::move(name), "", {960, 1560}, accent);
-    Panel& panel = popUp.template Add<Panel>();
-    out = &panel;
-    SceneObject& body = *popUp.body;
-    panel.featureName = popUp.title;
-
-    Halo(body, 420, accent.WithAlpha(0.18f)).At(Anchor::Top, 0, -140);
-    auto icon = HexIcon(body, "Icon", {}, 240, accent).At(Anchor::Top, 0, -140);
-    icon.Add<IdleMotion>().bob = {0, 8};
-    panel.featureIcon = icon.icon;
-
-    auto rows = Column(body, "Levels", 10).Size(880, 5 * kRowHeight).At(Anchor::Top, 0, -300 - 5 * kRowHeight / 2);
-    for (int level = 0; level <= Feature::kMaxLevel; ++level) panel.descriptionFrames.push_back(LevelRow(rows, level));
-
-    auto cards = Box(body, "CardProgress").Size(880, 80).At(Anchor::Bottom, 0, 330);
-    Icon(cards, "Card", "currency/card", 70, accent).At(Anchor::Left, 40);
-    auto bar = Bar(cards, "Cards", accent).Size(760, 48).At(Anchor::Right, -390);
-    panel.cardSlider = bar;
-    panel.cardCountText = bar.label;
-
-    auto actions = Box(body, "Actions").Size(880, 170).At(Anchor::Bottom, 0, 110);
-    auto levelUp =
-        PriceButton(actions, "LevelUp", "currency/gem", Palette::Magenta).Size(360, 140).At(Anchor::Left, 180);
-    Label(*levelUp.face, "Caption", Tr("Generic.Upgrade"), 30, Palette::Magenta).Size(300, 40).At(Anchor::Top, 0, 26);
-    panel.levelUpButton = levelUp;
-    panel.costText = levelUp.label;
-    return {popUp, actions};
-}
-
-ButtonWidget EquipButton(SceneObject& actions, std::string name, Caption caption, Color color) {
-    return SolidButton(actions, std::move(name), std::move(caption), color).Size(440, 150).At(Anchor::Right, -220);
-}
-
-Ref<SceneObject> EquippedMark(SceneObject& actions) {
-    auto mark = OutlineButton(actions, "AlreadyEquipped", Tr("Inventory.Equipped"), Palette::Green, "icons/check")
-                    .Size(440, 140)
-                    .At(Anchor::Right, -220)
-                    .Hidden();
-    mark->interactable = false;
-    return mark;
 }
 
 void BuildModulePopUp(MainScene& scene) {

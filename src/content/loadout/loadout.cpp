@@ -1,6 +1,8 @@
 #include "content/loadout/loadout.h"
 
 #include "content/loadout/ability_objects.h"
+#include "content/loadout/demonstrations.h"
+#include "content/loadout/drone_menu.h"
 #include "content/loadout/drone_objects.h"
 #include "content/loadout/feature_catalogues.h"
 #include "content/loadout/inventory_page.h"
@@ -144,5 +146,7 @@ void BuildLoadout(MainScene& scene) {
     auto& drones = scene.AddManager<DroneManager>();
     drones.droneSOs = LoadDrones();
     FitDroneObjects(scene, drones.droneSOs);
+    BuildDemonstrations(scene);
+    BuildDroneMenu(scene, drones);
     BuildInventoryPage(scene);
 }
