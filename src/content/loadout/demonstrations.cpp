@@ -31,6 +31,8 @@ constexpr float kViewHalfHeight = 4.3f;
 constexpr Vec3 kPlaneAt{0, -2.7f, 0};
 constexpr Vec3 kDroneAt{-1.3f, -3.2f, 0};
 constexpr float kPlaneSize = 1.1f;
+constexpr Vec3 kBandLeft{-3.4f, 0.3f, 0};  // where the electricity demonstration's emitters go
+constexpr Vec3 kBandRight{3.4f, 0.3f, 0};
 
 void AddWall(SceneObject& stage, std::string name, Vec3 at, Vec2 size) {
     SceneObject& wall = stage.AddChild(std::move(name));
@@ -169,6 +171,10 @@ Template DroneDemo(Template kind) {
                 DemoScene(root);
                 SceneObject& object = Instantiate(kind, root);
                 object.SetLocalPosition(kDroneAt);
+                if (auto electricity = object.Get<ElectricityDroneSample>()) {
+                    electricity->laserStartPoint = root.Position() + kBandLeft;
+                    electricity->laserEndPoint = root.Position() + kBandRight;
+                }
             }};
 }
 

@@ -8,6 +8,7 @@
 #include "loadout/demos/drone_samples.h"
 #include "loadout/drones/curve_laser_drone.h"
 #include "loadout/drones/drone_so.h"
+#include "loadout/drones/electricity_drone.h"
 #include "loadout/drones/saw_blade_drone.h"
 #include "loadout/drones/shield_drone.h"
 #include "loadout/drones/shooting_drones.h"
@@ -133,6 +134,36 @@ ArcParts AddArc(SceneObject& object) {
     return parts;
 }
 
+Template ArcTemplate() {
+    return {"ElectricArc", [](SceneObject& object) {
+                LineRenderer& line = AddLine(object, Palette::Blue, 0.07f);
+                line.material.glow = 70;
+                object.Add<DroneArc>();
+            }};
+}
+
+struct EmitterParts {
+    Ref<SceneObject> left;
+    Ref<SceneObject> right;
+};
+
+EmitterParts AddEmitters(SceneObject& object) {
+    EmitterParts parts;
+    for (auto [field, name, x] :
+         {std::tuple{&parts.left, "LeftEmitter", -0.3f}, {&parts.right, "RightEmitter", 0.3f}}) {
+        SceneObject& emitter = object.AddChild(name);
+        emitter.SetLocalPosition({x, 0.05f, 0});
+        AddArt(emitter, "Core", "effects/glow",
+               {.color = Palette::Blue, .layer = SortingLayers::Effects, .scale = 0.3f});
+        AddArt(emitter, "Spark", "effects/star", {.color = kWhite, .layer = SortingLayers::Effects, .scale = 0.18f})
+            .Object()
+            .Add<IdleMotion>()
+            .pulse = 0.2f;
+        *field = emitter;
+    }
+    return parts;
+}
+
 // Each kind's parts, handed to the drone or to its demonstration.
 template <class Kind>
 void FitParts(SceneObject& object, Kind& kind) {
@@ -141,6 +172,11 @@ void FitParts(SceneObject& object, Kind& kind) {
         kind.infinitePiercingBulletEffect = ComponentType::Of<BulletInfinitePiercingEffect>();
     } else if constexpr (requires { kind.firePoint; }) {
         kind.firePoint = AddMuzzle(object);
+    } else if constexpr (requires { kind.electricArcRendererPrefab; }) {
+        EmitterParts emitters = AddEmitters(object);
+        kind.leftObject = emitters.left;
+        kind.rightObject = emitters.right;
+        kind.electricArcRendererPrefab = ArcTemplate();
     } else if constexpr (requires { kind.laserLineRenderer; }) {
         BeamParts beam = AddCurveBeam(object);
         kind.muzzleParticleSystem = beam.muzzle;
@@ -168,12 +204,15 @@ Template Make(std::string name, const std::shared_ptr<DroneSO>& drone, Color glo
             }};
 }
 
-// The drone's object, or with `Sample`, the demonstration's copy of it. The electricity drone has neither.
+// The drone's object, or with `Sample`, the demonstration's copy of it.
 template <bool Sample>
 Template DroneTemplate(const std::shared_ptr<DroneSO>& drone) {
     std::string name = (Sample ? "DemoDrone" : "Drone") + std::to_string(drone->droneId);
     switch (drone->droneId) {
         case 0: return Make<std::conditional_t<Sample, ShotgunDroneSample, ShotgunDrone>>(name, drone, Palette::Orange);
+        case 1:
+            return Make<std::conditional_t<Sample, ElectricityDroneSample, ElectricityDrone>>(name, drone,
+                                                                                              Palette::Blue);
         case 2:
             return Make<std::conditional_t<Sample, CurveLaserDroneSample, CurveLaserDrone>>(name, drone,
                                                                                             Palette::Violet);

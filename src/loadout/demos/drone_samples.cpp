@@ -15,7 +15,9 @@ constexpr float kSniperScale = 2;
 
 void ShotgunDroneSample::OnCreated() {
     Start(EveryCoolDown(
-        [this] { FireShotgunFan(*firePoint, bulletCount, forceValue, {damage, Object(), true}); },
+        [this] {
+            FireShotgunFan(*firePoint, bulletCount, forceValue, {damage, Object(), true});
+        },
         [this] { return spawnRate; }, spawnRate - firstDelay));
 }
 
@@ -132,7 +134,42 @@ void CurveLaserDroneSample::FindHitables() {
         SceneObject& target = collider->Object();
         if (target.Get<IHitable>() && target.Position().y > here.y) found.push_back(target);
     }
-    std::ranges::stable_sort(found, {}, [&](const Ref<SceneObject>& target) { return Distance(target->Position(), here); });
+    std::ranges::stable_sort(found, {},
+                             [&](const Ref<SceneObject>& target) { return Distance(target->Position(), here); });
     if (Count(found) > targetcount) found.resize(targetcount);
     beam.currentHitables = std::move(found);
+}
+
+void ElectricityDroneSample::OnStarted() {
+    discharge.holder = Object();
+    discharge.leftObject = leftObject;
+    discharge.rightObject = rightObject;
+    discharge.arcPrefab = electricArcRendererPrefab;
+    discharge.Remember();
+    laserStartPoint.z = 0;
+    laserEndPoint.z = 0;
+    Start(Loop());
+}
+
+// Out at the edges mid-discharge, the emitters and arcs belong to no demonstration: they go with this one.
+void ElectricityDroneSample::OnDisabled() {
+    discharge.Deactivate();
+    for (const Ref<SceneObject>& emitter : {leftObject, rightObject}) {
+        if (emitter) emitter->Destroy();
+    }
+}
+
+Routine ElectricityDroneSample::Loop() {
+    float timer = cooldown - timeShift;
+    for (;;) {
+        timer += Time::Delta();
+        if (timer > cooldown) {
+            float damage = damageOverTime;
+            co_await DischargeRoutine(
+                &discharge, laserStartPoint, laserEndPoint, lifeTime, damageTimeStep, [damage] { return damage; },
+                height);
+            timer = 0;
+        }
+        co_await NextFrame();
+    }
 }

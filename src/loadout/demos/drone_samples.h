@@ -5,6 +5,7 @@
 
 #include "engine/scene/component_type.h"
 #include "loadout/drones/curve_laser_drone.h"
+#include "loadout/drones/electricity_drone.h"
 #include "loadout/drones/saw_blade_drone.h"
 #include "loadout/drones/shield_drone.h"
 
@@ -103,4 +104,27 @@ private:
     void FindHitables();
 
     CurveBeam beam;
+};
+
+class ElectricityDroneSample : public Component {
+public:
+    static constexpr float damageTimeStep = 0.1f;
+
+    float damageOverTime = 2;
+    float lifeTime = 3;
+    float cooldown = 3;
+    float height = 1.5f;
+    float timeShift = 1;
+    Vec3 laserStartPoint;  // in the world
+    Vec3 laserEndPoint;
+    Template electricArcRendererPrefab;
+    Ref<SceneObject> leftObject;
+    Ref<SceneObject> rightObject;
+
+private:
+    void OnStarted() override;
+    void OnDisabled() override;
+    Routine Loop();
+
+    Discharge discharge;
 };
