@@ -75,13 +75,14 @@ Routine GhostAbilitySample::Play() {
 }
 
 Routine BarrierAbilitySample::Play() {
-    SceneObject& barrier = Instantiate(barrierPrefab, Position() + kBarrierOffset);
+    // Under the demonstration, so that they go with it.
+    SceneObject& barrier = Instantiate(barrierPrefab, Position() + kBarrierOffset, {}, Object().Parent());
     barrier.SetLocalScale(barrier.LocalScale() * kBarrierGrowth);
     co_return;
 }
 
 Routine AsistantPlaneAbilitySample::Play() {
-    SceneObject& wingman = Instantiate(asistantPlanePrefab, Position());
+    SceneObject& wingman = Instantiate(asistantPlanePrefab, Position(), {}, Object().Parent());
     wingman.SetPosition(Position() + kWingmanOffset);
     co_return;
 }
@@ -106,7 +107,7 @@ Routine AsistantPlaneSample::FireRoutine() {
         co_await Seconds(kWingmanInterval);
         float factor = myAbilitySO && myAbilitySO->GetCurrentLevel() > 0 ? kWingmanStrongDamage : 1;
         for (const auto& slot : BulletHelper::CalculateBulletPointsAndRots(projectilePoint->Position(),
-                                                                          projectilePoint->Rotation(), 3, 0.15f, 1)) {
+                                                                           projectilePoint->Rotation(), 3, 0.15f, 1)) {
             ObjectPooler::Instance()->SpawnFromPool("BulletMuzzle", slot.position + kMuzzleOffset, slot.rotation);
             Bullet& bullet = Bullet::Launch("Bullet", slot.position, slot.rotation, damage * factor, Object());
             bullet.bulletSpeed = bullet.baseBulletSpeed * bulletSpeedMultiplier;
@@ -125,7 +126,7 @@ Routine UltimateSpawnSample::SpawnRoutine() {
     for (float timer = spawnTime;;) {
         timer += Time::Delta();
         if (timer > spawnTime) {
-            SceneObject& pickup = Instantiate(ultimateObject, Position());
+            SceneObject& pickup = Instantiate(ultimateObject, Position(), {}, Object().Parent());
             pickup.SetLocalScale(pickup.LocalScale() * kPickupGrowth);
             timer = 0;
             Ref<Body> body = pickup.Get<Body>();
@@ -194,7 +195,15 @@ Routine SattetileUltimateSample::RocketRoutine() {
         Bullet& rocket = Bullet::Launch("Rocket", start, {}, damage, Object());
         rocket.Object().SetLocalScale(kRocketScale);
         rocket.overrideOutOfScene = true;
+        rockets.emplace_back(rocket.Object(), rocket.Object().Life());
         co_await Seconds(Random().Range(0.0f, kLongestRocketGap));
         AudioManager::Instance()->PlaySound(ClipType::MissileSpawn, false, false);
     }
+}
+
+void SattetileUltimateSample::OnDisabled() {
+    for (const auto& [rocket, life] : rockets) {
+        if (rocket && rocket->Life() == life && rocket->ActiveSelf()) rocket->Get<Bullet>()->ReturnToPool();
+    }
+    rockets.clear();
 }

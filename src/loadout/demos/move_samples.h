@@ -141,7 +141,11 @@ protected:
     void Use() override;
 
 private:
+    void OnDisabled() override;
     Routine RocketRoutine();
+
+    // A rocket asks its sender about skills at every hit, so none may fly on without it.
+    std::vector<std::pair<Ref<SceneObject>, int>> rockets;  // with the life that they were sent in
 };
 
 // Fades an image in and out, as a demonstration's flash.
