@@ -7,6 +7,7 @@
 #include "content/loadout/feature_windows.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "content/widgets/space_backdrop.h"
 #include "content/widgets/world_art.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -183,13 +184,15 @@ void BuildNewFeaturePanel(MainScene& scene, FeatureShownManager& shown) {
     auto& group = root.Add<CanvasGroup>();
     group.alpha = 0;
     group.interactable = false;
-    Picture(root, "Space", {}, Palette::Space.WithAlpha(0.96f)).Fill()->blocksTaps = true;
+    Picture(root, "Space", {}, Palette::Space).Fill()->blocksTaps = true;
+    AddSky(root, Palette::Gold);
     auto& panel = root.Add<NewFeaturePanelController>();
     shown.newFeaturePanelController = panel;
 
     Label(root, "Heading", Tr("Feature.New"), 44, Palette::Gold).Size(800, 60).At(Anchor::Top, 0, -230);
     Halo(root, 520, Palette::Gold.WithAlpha(0.15f)).At(Anchor::Top, 0, -420);
     panel.featureImage = HexIcon(root, "Icon", {}, 250, Palette::Gold).At(Anchor::Top, 0, -420).icon;
+    panel.featureImage->color = kWhite;
     panel.featureName = Title(root, "").Size(900, 100).At(Anchor::Top, 0, -610);
     panel.featureType = Label(root, "Kind", "", 36, Palette::Dim).Size(600, 50).At(Anchor::Top, 0, -680);
     panel.featureDescription = Label(root, "Description", "", 38).Size(900, 110).At(Anchor::Top, 0, -770);

@@ -20,5 +20,6 @@ Ref<SceneObject> EquippedMark(SceneObject& actions) {
                     .At(Anchor::Right, -220)
                     .Hidden();
     mark->interactable = false;
+    mark->dimsWhenDisabled = false;
     return mark;
 }

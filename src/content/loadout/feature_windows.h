@@ -50,6 +50,7 @@ PopUpParts FeatureWindow(MainScene& scene, std::string name, Color accent, Panel
     Icon(cards, "Card", "currency/card", 70, accent).At(Anchor::Left, 40);
     auto bar = Bar(cards, "Cards", accent).Size(760, 48).At(Anchor::Right, -390);
     panel.cardSlider = bar;
+    bar.label->shadow = Palette::Space;  // red or green over the bright fill
     panel.cardCountText = bar.label;
 
     auto actions = Box(body, "Actions").Size(880, 170).At(Anchor::Bottom, 0, 110);

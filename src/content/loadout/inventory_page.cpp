@@ -179,7 +179,7 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, std:
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = std::move(panel);
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopRight, -40, 4)};
+    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 8)};
 }
 
 }  // namespace
