@@ -5,7 +5,7 @@ AbilityDescriptionFrame& LevelRow(SceneObject& parent, int level) {
     auto row = Inset(parent, fmt::format("Level{}", level)).Size(880, kLevelRowHeight - 10);
     auto& frame = row.Add<AbilityDescriptionFrame>();
     frame.starList = {Icon(row, "Star", "icons/star_filled", 56).At(Anchor::Left, 56, 10)};
-    Label(row, "Number", std::to_string(level + 1), 28, Palette::Dim).Size(60, 36).At(Anchor::Left, 56, -32);
+    Label(row, "Number", std::to_string(level + 1), 30, Palette::Dim).Size(60, 36).At(Anchor::Left, 56, -32);
     frame.descText = LeftLabel(row, "Text", "", 34).Fill({112, 8, 24, 8});
     return frame;
 }
