@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "loadout/abilities/ability.h"
 #include "loadout/drones/drone_menu.h"
 #include "loadout/loadout_fixture.h"
 #include "loadout/menu/ability_frame.h"
@@ -117,4 +118,33 @@ TEST_F(InventoryTest, ADroneIsBoughtWithItsGemsAndLevelledInItsPanel) {
     EXPECT_EQ(shotgun->CardCount(), 0);
     EXPECT_FLOAT_EQ(Gems().Amount(), 0);
     EXPECT_EQ(Drones().currentDroneSO, shotgun);
+}
+
+TEST_F(InventoryTest, ADamagedSaveIsReadWithinBounds) {
+    game.Set("AbilitiesInit", 1);
+    game.Set("UltiesInit", 1);
+    game.Set("Shockwave_level", 9);
+    game.Set("equippedability", "Shockwave");
+    game.Set("Laser_level", -2);
+    game.Set("Module_0_equipped", 1);
+    game.Set("Module_0_level", 7);
+    game.Set("SelectedPlaneIndex", 99);
+    OpenInventory(30, 0);
+    EXPECT_EQ(Abilities().equippedAbility->GetCurrentLevel(), 4);
+    EXPECT_EQ(Ultimates().allUltimates.front()->GetCurrentLevel(), 0);
+    EXPECT_EQ(Modules().allPlaneModules.front()->GetLevel(), 4);
+    Play();
+    EXPECT_TRUE(Plane().GetInChildren<Ability>());
+}
+
+TEST_F(InventoryTest, APopUpReopenedWhileItClosesStaysOpen) {
+    game.Set("AbilitiesInit", 1);
+    OpenInventory(30, 0);
+    game.Tap("AbilitiesTab");
+    game.Tap("Cards/Ghost");
+    game.Tap("AbilityPopUp/Window/Close");
+    game.StepFrames(2);
+    Abilities().OpenPopUpMenu(Abilities().allAbilities.back());
+    game.Step(1);
+    EXPECT_TRUE(game.CanTap("AbilityPopUp/Window/Body/Actions/Equip"));
 }

@@ -34,12 +34,8 @@ Template ShockWaveEffect() {
 
 // A gauge in the world that empties with the barrier's life.
 Ref<Image> AddLifeGauge(SceneObject& parent, Vec2 at, float width) {
-    SceneObject& holder = Box(parent, "Gauge").Size(0, 0);
+    SceneObject& holder = AddWorldCanvas(parent, "Gauge", SortingLayers::Effects, 5, Barrier::kScale);
     holder.SetLocalPosition(at);
-    holder.SetLocalScale(Canvas::kWorldUnitsPerCanvasUnit / Barrier::kScale);
-    auto& canvas = holder.Add<Canvas>();
-    canvas.sortingLayer = SortingLayers::Effects;
-    canvas.sortingOrder = 5;
     auto track = Picture(holder, "Track", "ui/pill", Palette::Track).Size(width, 22);
     auto fill = Picture(track, "Fill", "ui/pill", Palette::Cyan).Fill();
     fill->fill = Image::Fill::Horizontal;

@@ -66,16 +66,6 @@ SceneObject& BuildStage(MainScene& scene, FeatureShownManager& shown) {
     return stage;
 }
 
-// A world-space canvas of the demonstration, for its gauge and flashes.
-SceneObject& AddDemoCanvas(SceneObject& parent) {
-    SceneObject& holder = Box(parent, "Display").Size(0, 0);
-    holder.SetLocalScale(Canvas::kWorldUnitsPerCanvasUnit);
-    auto& canvas = holder.Add<Canvas>();
-    canvas.sortingLayer = SortingLayers::Effects;
-    canvas.sortingOrder = 20;
-    return holder;
-}
-
 struct DemoParts {
     PlaneAttackSample& plane;
     SceneObject& display;
@@ -108,7 +98,7 @@ DemoParts DemoScene(SceneObject& root) {
     auto& spawner = root.AddChild("Spawner").Add<FeatureShownBreakableSpawner>();
     spawner.dummyBrekable = DummyBall(BreakableSizeType::MEDIUM);
     spawner.spawnPos = drop;
-    return {plane, AddDemoCanvas(planeObject)};
+    return {plane, AddWorldCanvas(planeObject, "Display", SortingLayers::Effects, 20)};
 }
 
 // The gauge that fills before each use, beside the plane, and the icon that flashes at the use.

@@ -34,16 +34,6 @@ constexpr float kGaugeSize = 76;
 constexpr float kPickupGravityScale = 0.2f;
 constexpr float kPickupRadius = 0.34f;
 
-// A small canvas that rides with the plane.
-SceneObject& AddPlaneCanvas(SceneObject& plane) {
-    SceneObject& object = Box(plane, "AbilityDisplay").Size(0, 0);
-    object.SetLocalScale(Canvas::kWorldUnitsPerCanvasUnit);
-    auto& canvas = object.Add<Canvas>();
-    canvas.sortingLayer = SortingLayers::Plane;
-    canvas.sortingOrder = 10;
-    return object;
-}
-
 Widget<Image> AddDial(SceneObject& display, std::string name, Color color) {
     Vec2 at = kGaugeOffset / Canvas::kWorldUnitsPerCanvasUnit;
     return Icon(display, std::move(name), "loadout/gauge_dial", kGaugeSize, color).At(at.x, at.y);
@@ -64,7 +54,7 @@ Ref<SceneObject> AddReadyEffect(SceneObject& plane) {
 }
 
 void BuildChargeGauge(SceneObject& plane, AbilityManager& abilities) {
-    SceneObject& display = AddPlaneCanvas(plane);
+    SceneObject& display = AddWorldCanvas(plane, "AbilityDisplay", SortingLayers::Plane, 10);
     auto& use = plane.Add<AbilityUse>();
 
     auto gauge = AddDial(display, "Gauge", Palette::Dim).Hidden();

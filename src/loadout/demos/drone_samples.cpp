@@ -104,26 +104,10 @@ Routine CurveLaserDroneSample::Loop() {
 }
 
 Routine CurveLaserDroneSample::LaserRoutine() {
-    beam.Reset();
-    laserLineRenderer->Object().SetActive(true);
-    muzzleParticleSystem->Play();
-    float nextDamage = 0;
-    for (float phase = 0; phase < lifeTime; phase += Time::Delta()) {
-        FindHitables();
-        bool drawn = beam.Draw(muzzleParticleSystem->Position(), *laserLineRenderer, smoothTime);
-        if (!drawn) {
-            muzzleParticleSystem->Stop();
-        } else if (!muzzleParticleSystem->IsPlaying()) {
-            muzzleParticleSystem->Play();
-        }
-        if (phase > nextDamage) {
-            nextDamage = phase + damageTimeStep;
-            beam.HitTargets(damageOverTime);
-        }
-        co_await NextFrame();
-    }
-    laserLineRenderer->Object().SetActive(false);
-    muzzleParticleSystem->Stop();
+    CurveBeamLook look{muzzleParticleSystem, laserLineRenderer, lifeTime, smoothTime, damageTimeStep};
+    std::function<float()> tickDamage = [damage = damageOverTime] { return damage; };
+    std::function<void()> findTargets = [this] { FindHitables(); };
+    co_await BurnPhase(&beam, look, tickDamage, findTargets);
 }
 
 // Whatever can be hit above the demonstration, nearest first.

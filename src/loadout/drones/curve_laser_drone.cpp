@@ -113,25 +113,34 @@ Routine CurveLaserDrone::BehaviourRoutine() {
 }
 
 Routine CurveLaserDrone::LaserRoutine() {
-    beam.Reset();
-    laserLineRenderer->Object().SetActive(true);
-    muzzleParticleSystem->Play();
+    CurveBeamLook look{muzzleParticleSystem, laserLineRenderer, lifeTime, smoothTime, damageTimeStep};
+    std::function<float()> tickDamage = [this] { return Damage() * damageTimeStep; };
+    std::function<void()> findTargets = [this] { FindHitables(); };
+    co_await BurnPhase(&beam, look, tickDamage, findTargets);
+}
+
+Routine BurnPhase(CurveBeam* beam, CurveBeamLook look, std::function<float()> tickDamage,
+                  std::function<void()> findTargets) {
+    beam->Reset();
+    look.line->Object().SetActive(true);
+    look.muzzle->Play();
     float nextDamage = 0;
-    for (float phase = 0; phase < lifeTime; phase += Time::Delta()) {
-        FindHitables();
-        bool drawn = beam.Draw(muzzleParticleSystem->Position(), *laserLineRenderer, smoothTime);
+    for (float phase = 0; phase < look.lifeTime; phase += Time::Delta()) {
+        findTargets();
+        bool drawn = beam->Draw(look.muzzle->Position(), *look.line, look.smoothTime);
         if (!drawn) {
-            muzzleParticleSystem->Stop();
-        } else if (!muzzleParticleSystem->IsPlaying()) {
-            muzzleParticleSystem->Play();
+            look.muzzle->Stop();
+        } else if (!look.muzzle->IsPlaying()) {
+            look.muzzle->Play();
         }
         if (phase > nextDamage) {
-            nextDamage = phase + damageTimeStep;
-            beam.HitTargets(Damage() * damageTimeStep);
+            nextDamage = phase + look.tickStep;
+            beam->HitTargets(tickDamage());
         }
         co_await NextFrame();
     }
-    ClearData();
+    look.line->Object().SetActive(false);
+    look.muzzle->Stop();
 }
 
 // The nearest targets ahead, within the plane's own part of the screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "loadout/drones/drone.h"
@@ -48,3 +49,15 @@ private:
 };
 
 Vec3 GetCatmullRomPosition(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3);
+
+// One phase of the beam, shared with the demonstration: it finds its targets and draws itself every frame, and
+// hits every `tickStep` seconds.
+struct CurveBeamLook {
+    Ref<ParticleSystem> muzzle;
+    Ref<LineRenderer> line;
+    float lifeTime = 0;
+    float smoothTime = 0;
+    float tickStep = 0;
+};
+Routine BurnPhase(CurveBeam* beam, CurveBeamLook look, std::function<float()> tickDamage,
+                  std::function<void()> findTargets);
