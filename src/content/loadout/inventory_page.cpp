@@ -87,7 +87,8 @@ void BuildModulePopUp(MainScene& scene) {
 
     auto veil = Box(*popUp.window, "Locked").Fill().Hidden();
     panel->blackTransparent = veil;
-    auto plate = Card(veil, "Plate", Palette::Dim).Size(500, 96).At(Anchor::Bottom, 0, 146);
+    // Where the equip button would be.
+    auto plate = Card(veil, "Plate", Palette::Dim).Size(440, 120).At(Anchor::Bottom, 220, 146);
     Label(plate, "Label", Tr("Inventory.Locked"), 32, Palette::Dim).Fill(10);
 }
 
