@@ -1,8 +1,11 @@
+#include "core/layers.h"
+#include "engine/physics/physics.h"
 #include "loadout/abilities/ability.h"
 #include "loadout/abilities/asistant_plane_ability.h"
 #include "loadout/abilities/barrier_ability.h"
 #include "loadout/loadout_fixture.h"
 #include "loadout/ultimates/ultimate.h"
+#include "loadout/ultimates/ultimate_effects.h"
 #include "loadout/ultimates/ultimate_laser.h"
 #include "plane/bullets/bullet.h"
 #include "plane/health/plane_collider_controller.h"
@@ -159,4 +162,10 @@ TEST_F(MoveEffectTest, TheSatelliteSendsItsRocketsFromBeyondTheLowerSides) {
     EXPECT_GT(std::abs(rocket->Position().x), 2.3f);
     EXPECT_LT(rocket->Position().y, 0.1f);
     EXPECT_FLOAT_EQ(rocket->damage, Stats().GetStat(StatType::DAMAGE) * 4);
+
+    // No edge takes them back where they start.
+    for (int draw = 0; draw < 200; ++draw) {
+        Vec3 start = RocketStartPoint();
+        EXPECT_TRUE(Physics::OverlapCircle(start.Flat(), 0.1f, Layers::BulletDestroyer).empty()) << start.x;
+    }
 }
