@@ -87,7 +87,10 @@ void BuildDroneMenu(MainScene& scene, DroneManager& drones) {
     auto screen = FullScreen(scene.screens, "DronePanel", Tr("Drones.Title"), kDroneColor);
     drones.dronePanel = screen;
     Ref<SceneObject> panel = screen;
-    button.OnClick(*button, [panel] { Transition::Show(*panel); });
+    button.OnClick(*button, [panel] {
+        DroneManager::Instance()->UpdateAllDroneFramesVisual();
+        Transition::Show(*panel);
+    });
     auto list = ScrollList(*screen.body, "Drones");
     drones.droneFrameContentTransform = Grid(*list.content, "Frames", 2, kFrameSize, 30);
     drones.droneFrameUIRevizedPrefab = {"DroneFrame", BuildFrame};
