@@ -163,6 +163,7 @@ void BuildShowroom(SceneObject& page, InventoryPanel& inventory) {
     auto plane = Box(stage, "Plane").Size(400, 400).At(0, 30);
     plane.Add<IdleMotion>().bob = {0, 10};
     inventory.planeImage = Picture(plane, "Picture", {}).Fill();
+    inventory.planeModuleAnimator = inventory.planeImage->Object();
     inventory.planeImage->preserveAspect = true;
 }
 
@@ -193,6 +194,7 @@ void BuildInventoryPage(MainScene& scene) {
     Lattice(page, {1080, 2340}, Palette::Violet);
 
     auto& inventory = page.Add<InventoryPanel>();
+    modules.inventoryPanel = inventory;
     BuildShowroom(page, inventory);
 
     // The lists under their tabs.

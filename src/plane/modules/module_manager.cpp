@@ -13,6 +13,7 @@
 #include "plane/modules/module_slot.h"
 #include "progression/cards/level_up.h"
 #include "progression/inventory/deck_slot.h"
+#include "progression/inventory/inventory_panel.h"
 
 void ModuleManager::OnStarted() {
     for (const std::shared_ptr<PlaneModule>& module : allPlaneModules) {
@@ -52,6 +53,7 @@ bool ModuleManager::HasEmptySlot() const {
 
 void ModuleManager::EquipModule(const std::shared_ptr<PlaneModule>& module) {
     PutInDeck(module, UsableSlotCount());
+    if (inventoryPanel && module->IsEquipped()) inventoryPanel->PlayEquipAnimation();
 }
 
 void ModuleManager::PutInDeck(const std::shared_ptr<PlaneModule>& module, int slotCount) {

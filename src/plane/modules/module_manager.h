@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "plane/modules/plane_module.h"
 
+class InventoryPanel;
 class ModuleDeckSlot;
 class ModuleSlot;
 
@@ -24,6 +25,7 @@ public:
     // The inventory's views.
     std::vector<Ref<ModuleSlot>> allModuleSlots;  // one for each module
     std::vector<Ref<ModuleDeckSlot>> moduleDeckSlots;
+    Ref<InventoryPanel> inventoryPanel;
     Ref<SceneObject> inventoryMenuExclamation;  // a module can be levelled up
     Ref<SceneObject> moduleContainerExclamation;
     Ref<SceneObject> newModuleImage;  // an unlocked module has not been looked at

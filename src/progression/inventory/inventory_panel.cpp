@@ -1,6 +1,7 @@
 #include "progression/inventory/inventory_panel.h"
 
 #include "core/localization/localization.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "plane/modules/module_manager.h"
@@ -16,4 +17,10 @@ void InventoryPanel::OnEnabled() {
     }
     ModuleManager::Instance()->LockModuleSlots();
     ModuleManager::Instance()->InitSlots();
+}
+
+void InventoryPanel::PlayEquipAnimation() {
+    if (!planeModuleAnimator) return;
+    Tweens::Complete(*planeModuleAnimator);
+    Tweens::PunchScale(*planeModuleAnimator, Vec3{0.12f, 0.12f, 0}, 0.45f, 6);
 }

@@ -10,7 +10,10 @@ class Text;
 class InventoryPanel : public Component {
 public:
     Ref<Image> planeImage;
-    Ref<Text> planeNameText;  // may be empty
+    Ref<Text> planeNameText;               // may be empty
+    Ref<SceneObject> planeModuleAnimator;  // the plane, which answers each module put on it
+
+    void PlayEquipAnimation();
 
 private:
     void OnEnabled() override;
