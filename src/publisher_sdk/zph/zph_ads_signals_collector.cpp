@@ -4,6 +4,7 @@
 #include "publisher_sdk/main_thread_executor.h"
 #include "publisher_sdk/sdk_utilities.h"
 #include "publisher_sdk/zph/zph_logger.h"
+#include "publisher_sdk/zph/zph_sdk_utils.h"
 #include "publisher_sdk/zph/zph_signals_helper.h"
 #include "services/publisher_sdk.h"
 #include "services/services.h"
@@ -12,10 +13,6 @@ namespace {
 
 std::string Now() {
     return SdkUtilities::ToIsoFormat(DateTime::UtcNow());
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
-    return std::ranges::equal(text, word, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 ZphAdData FromEvent(const std::string& placement, const AdAnalyticsInfo& info, bool shown) {
@@ -99,7 +96,7 @@ void ZphAdsSignalsCollector::UpdateAdIncidentInfo(const AdIncidentAnalyticsInfo&
     ZphLogger::LogDebug("AdIncident Info: reason='" + info.reportReasons + "', promotedApp='" + info.userDefinedApp +
                         "', creativeId='" + info.creativeId + "'");
     if (info.reportReasons.empty() || info.reportReasons.find("USER_DEFINED_APP") == std::string::npos) return;
-    if (info.userDefinedApp.empty() || EqualsIgnoringCase(info.userDefinedApp, "Unknown")) return;
+    if (info.userDefinedApp.empty() || ZphSdkUtils::EqualsIgnoringCase(info.userDefinedApp, "Unknown")) return;
     const std::scoped_lock lock(mutex);
     if (info.format == "Interstitial") lastAds.FsPromotedAppId = info.userDefinedApp;
     if (info.format == "Rewarded") lastAds.RvPromotedAppId = info.userDefinedApp;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/per_launch.h"
 #include "publisher_sdk/zph/zph_logger.h"
+#include "publisher_sdk/zph/zph_sdk_utils.h"
 #include "services/configuration.h"
 #include "services/services.h"
 
@@ -21,11 +22,7 @@ Shared& Current() {
     return PerLaunch<Shared>();
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
+using ZphSdkUtils::Trimmed;
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
@@ -90,11 +87,10 @@ void ZphContextSDK::SaveSignals(const Json& signals) {
 Json ZphDictionaryConverter::ConvertValues(const std::map<std::string, std::string>& input) {
     Json converted = Json::Object();
     for (const auto& [key, text] : input) {
-        std::string word(Trimmed(text));
-        std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        if (word == "true") {
+        const std::string_view word = Trimmed(text);
+        if (ZphSdkUtils::EqualsIgnoringCase(word, "true")) {
             converted.Set(key, true);
-        } else if (word == "false") {
+        } else if (ZphSdkUtils::EqualsIgnoringCase(word, "false")) {
             converted.Set(key, false);
         } else if (const auto integer = Parse<int>(text)) {
             converted.Set(key, *integer);

@@ -7,15 +7,8 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
-    return std::ranges::equal(text, word, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
+using ZphSdkUtils::EqualsIgnoringCase;
+using ZphSdkUtils::Trimmed;
 
 bool Strip(std::string_view& text, std::string_view part, bool atFront) {
     if (atFront ? !text.starts_with(part) : !text.ends_with(part)) return false;
@@ -76,6 +69,16 @@ std::optional<std::string> TextOf(const Json& dictionary, std::string_view key) 
 }  // namespace
 
 namespace ZphSdkUtils {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+    return std::ranges::equal(text, word, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
 
 std::string ToInvariantString(const Json& value) {
     switch (value.GetType()) {

@@ -18,4 +18,7 @@ double GetDoubleFromDictionary(const Json& dictionary, std::string_view key, dou
 
 std::string ToInvariantString(const Json& value);
 
+std::string_view Trimmed(std::string_view text);  // of white space at both ends
+bool EqualsIgnoringCase(std::string_view text, std::string_view word);
+
 }  // namespace ZphSdkUtils
