@@ -55,7 +55,7 @@ void BuildBoomerang(SceneObject& object) {
     spin.spin = -900;
     spin.unscaled = false;
     boomerang.outlineRenderer =
-        AddArt(spinner, "Arms", "skills/boomerang/boomerang", {.layer = SortingLayers::Projectiles});
+        AddArt(spinner, "Arms", "skills/boomerang/arms", {.layer = SortingLayers::Projectiles});
     boomerang.insideRenderer =
         AddArt(spinner, "Core", "skills/boomerang/boomerang_core", {.layer = SortingLayers::Projectiles, .order = 1});
 }

@@ -19,7 +19,7 @@ void BuildNail(SceneObject& object) {
     auto& trigger = object.Add<CircleCollider>();
     trigger.isTrigger = true;
     trigger.SetRadius(0.28f);
-    AddArt(object, "Nail", "skills/nail/nail", {.color = kSteel, .layer = SortingLayers::Projectiles});
+    AddArt(object, "Nail", "skills/nail/pin", {.color = kSteel, .layer = SortingLayers::Projectiles});
 }
 
 void FinishSpike(SpikeBullet& spike) {
@@ -138,7 +138,7 @@ void AddWaveFamily(MainScene& scene) {
     const Template splash = HitSpark("WaveHit", Palette::Blue, 0.5f);
     AddPool(scene, splash);
     AddPool(scene,
-            Projectile<WaveBullet>({WaveBullet::kPoolTag, "skills/wave/wave", Palette::Cyan, kWaveSpeed, 0.3f, splash},
+            Projectile<WaveBullet>({WaveBullet::kPoolTag, "skills/wave/crest", Palette::Cyan, kWaveSpeed, 0.3f, splash},
                                    FinishWave));
     AddLooks(scene);
 }
