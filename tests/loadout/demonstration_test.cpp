@@ -32,7 +32,7 @@ TEST_F(DemonstrationTest, EachDemonstrationPlaysAndLeavesNothingBehind) {
         EXPECT_EQ(Live<DummyBreakable>(), 0);
         EXPECT_EQ(Live<UltimateLaser>(), 0);
         EXPECT_EQ(Live<UltimateObject>(), 0);
-        EXPECT_EQ(Live<DroneArc>(), 0);
+        EXPECT_EQ(Live<ElectricArcRenderer>(), 0);
         // What a demonstration throws out of its own object lands at the top of the scene.
         for (const SceneObject* root : Scenes::Roots()) {
             for (const char* leftover : {"SawBlade", "LeftEmitter", "RightEmitter", "Wingman", "Barrier"}) {

@@ -80,7 +80,7 @@ TEST_F(DroneKindTest, TheElectricityChainsTheBandFromEdgeToEdge) {
     Ball({1.4f, y - 0.3f, 0});
     Brekable& outside = Ball({0, y + 1.5f, 0});
     game.Step(0.3f);
-    EXPECT_EQ(Count(Scenes::FindAll<DroneArc>()), 4);
+    EXPECT_EQ(Count(Scenes::FindAll<ElectricArcRenderer>()), 4);
     EXPECT_FLOAT_EQ(1000 - first.currentHealth, DroneDamage(1.5f) * 0.5f);
     EXPECT_FLOAT_EQ(outside.currentHealth, 1000);
 }

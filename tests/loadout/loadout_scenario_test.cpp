@@ -89,7 +89,7 @@ TEST_F(LoadoutScenarioTest, EveryPieceEquippedInTheMenuActsInALevel) {
          {"Satellite_level", InInventory("UltimatesTab", "Satellite", "UltimatePopUp"), CatchPickup,
           [] { return Exists<RocketBullet>(); }}},
         {"Shotgun", {"Drone_0_Level", InDroneList(0), {}, Exists<ShotgunBullet>}},
-        {"Electricity", {"Drone_1_Level", InDroneList(1), {}, Exists<DroneArc>}},
+        {"Electricity", {"Drone_1_Level", InDroneList(1), {}, Exists<ElectricArcRenderer>}},
         {"Curve laser",
          {"Drone_2_Level",
           InDroneList(2),

@@ -138,7 +138,7 @@ Template ArcTemplate() {
     return {"ElectricArc", [](SceneObject& object) {
                 LineRenderer& line = AddLine(object, Palette::Blue, 0.07f);
                 line.material.glow = 70;
-                object.Add<DroneArc>();
+                object.Add<ElectricArcRenderer>().noiseIntensity = 0.35f;
             }};
 }
 
