@@ -56,7 +56,8 @@ void FeatureShownManager::CalculateIsNewFeatureUnlocted(Action action) {
 void FeatureShownManager::Initiliaze(const Feature& feature) {
     parent->SetActive(true);
     if (activeDemoInstance) activeDemoInstance->Destroy();
-    auto entry = std::ranges::find_if(featureAndDemos, [&](const FeatureAndDemo& demo) { return demo.feature.get() == &feature; });
+    auto entry = std::ranges::find_if(featureAndDemos,
+                                      [&](const FeatureAndDemo& demo) { return demo.feature.get() == &feature; });
     if (entry == featureAndDemos.end()) return;
     activeDemoInstance = Instantiate(entry->demoTransform, parent);
 }
@@ -91,10 +92,10 @@ void NewFeaturePanelController::ShowNewFeature(const Feature& feature, Action ac
         SetShown(demoVisualTransform, true);
         FeatureShownManager::Instance()->Initiliaze(feature);
         SetShown(featureDescription, true);
-        featureDescription->text =
-            Localization::GetTranslation("Feature_Description_" + feature.OriginalName());
+        featureDescription->text = Localization::GetTranslation("Feature_Description_" + feature.OriginalName());
     }
-    featureType->text = fmt::format("[ {} ]", Localization::GetTranslation(fmt::format("Generic_{}", KindWord(feature.Type()))));
+    featureType->text =
+        fmt::format("[ {} ]", Localization::GetTranslation(fmt::format("Generic_{}", KindWord(feature.Type()))));
     After(kClaimDelay, [this] { SetShown(claimButton, true); });
 }
 
@@ -103,7 +104,9 @@ void NewFeaturePanelController::OpenPanel() {
     auto& group = *Get<CanvasGroup>();
     group.alpha = 0;
     group.interactable = false;
-    Tweens::Fade(group, 1, kFadeTime).SetEase(Ease::OutSine).OnComplete(this, [this] { Get<CanvasGroup>()->interactable = true; });
+    Tweens::Fade(group, 1, kFadeTime).SetEase(Ease::OutSine).OnComplete(this, [this] {
+        Get<CanvasGroup>()->interactable = true;
+    });
 }
 
 void NewFeaturePanelController::Claim() {
