@@ -65,6 +65,10 @@ void BossProjectile::SortOnSizeLayer() {
 }
 
 void BossProjectile::LateUpdate() {
+    // The number stays upright, however its projectile turns.
+    for (const Ref<Text>& text : healthTexts) {
+        if (text) text->Object().SetRotation({});
+    }
     if (!Parked() && FarOutside(Position())) Dispose();
 }
 

@@ -24,6 +24,7 @@ public:
     std::vector<Ref<Text>> healthTexts;
     std::vector<Ref<FeedbackPlayer>> hitEffects;
     std::vector<Ref<SceneObject>> cracks;  // hidden; shown one by one as the health goes
+    Ref<SpriteRenderer> insideSprite;      // the last sprite of the object when left empty
 
     bool Hit(float damage, Ref<SceneObject> sender) override;
     void HitByPercent(float percent) override { Hit(baseHealth * percent, {}); }
@@ -47,8 +48,6 @@ protected:
     virtual bool Parked() const;   // held by a boss: never taken away for being outside the field
     void Die(Ref<SceneObject> sender);
     void ScaleIn(Action whenIn = {});
-
-    Ref<SpriteRenderer> insideSprite;
 
 private:
     void SortOnSizeLayer();

@@ -18,3 +18,8 @@ Template BossNamed(std::string_view name);  // throws for an unknown one
 
 // The families of the catalogue, one in each file of roster/.
 std::vector<BossRecipe> BallThrowers();
+std::vector<BossRecipe> Throwers();
+std::vector<BossRecipe> Guards();
+std::vector<BossRecipe> Lasers();
+std::vector<BossRecipe> Patterns();
+std::vector<BossRecipe> Movers();
