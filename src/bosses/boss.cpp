@@ -201,6 +201,12 @@ void Boss::Die(Ref<SceneObject> sender) {
     Object().Destroy();
 }
 
+// A boss taken away without a death, as when another is called in its place, still ends its moves: what they have put
+// into the field must not stay there.
+void Boss::OnDestroyed() {
+    if (!isDead) StopBehaviours();
+}
+
 void Boss::StopBehaviours() {
     // The running move goes first, or it could bring back what its Kill has just cleared away.
     StopAllRoutines();

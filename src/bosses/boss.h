@@ -40,6 +40,7 @@ public:
 
 private:
     void OnStarted() override;
+    void OnDestroyed() override;
 
     Routine BlinkRoutine();
     void ShowHealth();

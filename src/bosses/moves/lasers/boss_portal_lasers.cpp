@@ -19,6 +19,10 @@ constexpr float kCrossfireClose = 0.5f;
 constexpr float kCrossfireSettle = 1;
 constexpr float kIntervalTuning = 0.9f;
 
+Ref<SceneObject> LineObject(const Ref<LineRenderer>& line) {
+    return line ? Ref(line->Object()) : Ref<SceneObject>();
+}
+
 std::vector<Vec3> Reversed(std::vector<Vec3> points) {
     std::ranges::reverse(points);
     return points;
@@ -99,10 +103,19 @@ void PortalKit::Detach(int index) {
 
 void PortalKit::PutAway(int index, SceneObject& holder) {
     for (const Ref<SceneObject>& part :
-         {portalTransforms.at(index), laserTransforms.at(index), Ref(warningLines.at(index)->Object())}) {
+         {portalTransforms.at(index), laserTransforms.at(index), LineObject(warningLines.at(index))}) {
         if (!part) continue;
         part->SetActive(false);
         part->SetParent(holder);
+    }
+}
+
+void PortalKit::DestroyAll() {
+    for (int i = 0; i < Count(); ++i) {
+        for (const Ref<SceneObject>& part :
+             {portalTransforms[i], laserTransforms[i], LineObject(warningLines.at(i))}) {
+            if (part) part->Destroy();
+        }
     }
 }
 

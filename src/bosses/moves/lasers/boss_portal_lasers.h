@@ -43,6 +43,8 @@ struct PortalKit {
     void Ensure(int count, SceneObject& holder);
     void Detach(int index);
     void PutAway(int index, SceneObject& holder);
+    // With the boss, also what a run had taken out into the field.
+    void DestroyAll();
 };
 
 // Portals open at random in the lower field, each firing a beam in a random direction after a warning.
@@ -61,6 +63,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override { kit.DestroyAll(); }
 
     float lifeTimeMultiplier = 1;
 };
@@ -84,6 +87,7 @@ public:
 
 private:
     void OnCreated() override { kit.Ensure(1, Object()); }
+    void OnDestroyed() override { kit.DestroyAll(); }
     void EnsureObjectCount();
     Routine FireLaserRoutine(int index);
     void ResetAll();
