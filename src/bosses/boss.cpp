@@ -143,6 +143,7 @@ Routine Boss::SequenceRoutine() {
             if (currentHealth <= 0) co_return;
             if (IsPlayable(orderedSequence[index])) co_await PlayStep(index);
         }
+        ++sequencesPlayed;
         co_await NextFrame();
     }
 }

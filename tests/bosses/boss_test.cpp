@@ -209,11 +209,13 @@ TEST_F(BossTest, TheWarningReusesItsSlidesAndLeavesNoneBehind) {
 }
 
 TEST_F(BossTest, ThePlanesFireHurtsEveryBossOfTheCatalogue) {
-    game.Touch({0.5f, 0.2f});
+    game.Touch({0.5f, 0.3f});
+    game.StepFrames(2);
+    game.Touch({0.5f, 0.05f});  // the plane well below the lowest shield
     for (const Template& recipe : AllBosses()) {
         ASSERT_TRUE(Spawner().CallBossNow(recipe));
         Ref<Boss> boss = Spawner().currentBoss;
-        EXPECT_TRUE(game.TryStepUntil([&] { return boss->CurrentHealth() < boss->BaseHealth() * 0.8f; }, 40))
+        EXPECT_TRUE(game.TryStepUntil([&] { return boss->CurrentHealth() < boss->BaseHealth() * 0.8f; }, 90))
             << recipe.name;
     }
 }

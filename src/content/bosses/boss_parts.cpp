@@ -37,12 +37,12 @@ enum Order { kInside = -1, kShell, kIce, kCracks, kNumber };
 std::vector<Vec2> Polygon(float radius, int corners, float firstAngle = 90) {
     std::vector<Vec2> points;
     for (int corner = 0; corner < corners; ++corner)
-        points.push_back(DirectionAt(firstAngle + 360.0f * corner / corners).Flat() * radius);
+        points.push_back(DirectionAt(firstAngle - 360.0f * corner / corners).Flat() * radius);
     return points;
 }
 
 std::vector<Vec2> Box(Vec2 half) {
-    return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    return {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
 }
 
 // What every projectile is: shootable, with its outline to shatter and its body.

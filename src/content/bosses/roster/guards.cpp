@@ -35,8 +35,8 @@ void Aegis(BossBuilder& boss) {
     shield.bossShieldBrekablePrefab = BossParts::ShieldCrystal();
     shield.shieldCount = 3;
     shield.radius = 1.9f;
-    shield.rotationSpeed = 50;
-    shield.shieldsHealthMultiplier = 3;
+    shield.rotationSpeed = 70;
+    shield.shieldsHealthMultiplier = 1.5f;
 }
 
 // Green crystals beside it heal it until they are shot down.
