@@ -354,7 +354,7 @@ Template SweepingLaserBomb() {
 Template PulsingLaserBomb() {
     return {"PulsingLaserBomb", [](SceneObject& object) {
                 auto& bomb = object.Add<LaserRotateBomb>();
-                bomb.radius = 1.6f;
+                bomb.radius = 1.2f;
                 AddArt(object, "Hub", "bosses/parts/pulse_bomb",
                        {.color = Palette::Red, .layer = SortingLayers::Boss, .scale = 0.6f});
                 for (int corner = 0; corner < 6; ++corner) {

@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr float kArmBeamReach = 3.5f;  // the lower field stays safe
+constexpr float kEyeBeamReach = 6.5f;  // so does its bottom edge
+
 void Toss(BossBuilder& boss, float spawnRate) {
     boss.Always<BossMiniBrekableSpawner>().spawnRate = spawnRate;
 }
@@ -91,7 +94,7 @@ void Labyrinth(BossBuilder& boss) {
     auto& patterns = boss.Always<BossLaserLabyrent>();
     patterns.laserPatternObject = BossParts::LaserPattern();
     patterns.firstPatternFireRate = 1.5f;
-    patterns.defaultPatternsFireRate = 9;
+    patterns.defaultPatternsFireRate = 12;
 }
 
 // An arm turns about it, its beams always pointing down.
@@ -107,7 +110,7 @@ void Windmill(BossBuilder& boss) {
         holder.SetAngle(side < 0 ? 180 : 0);
         AddArt(holder, "Art", "bosses/parts/arm",
                {.color = Palette::Violet, .layer = SortingLayers::Boss, .order = -2, .at = {0.6f, 0}, .scale = 0.8f});
-        SceneObject& emitter = BossParts::AddBeam(*arm.armParent, "Emitter", {side * 1.75f, 0});
+        SceneObject& emitter = BossParts::AddBeam(*arm.armParent, "Emitter", {side * 1.75f, 0}, kArmBeamReach);
         AddArt(emitter, "Pod", "bosses/parts/arm_pod",
                {.color = Palette::Red, .layer = SortingLayers::Boss, .scale = 0.45f});
         arm.laserPoints.push_back(emitter);
@@ -119,7 +122,7 @@ void Windmill(BossBuilder& boss) {
 void AddEyeLaser(BossBuilder& boss, float eyeHeight, float eyeSide, StepPauses pauses) {
     auto& eyes = boss.Step<BossEyeLaser>(pauses);
     for (float side : {-eyeSide, eyeSide}) {
-        SceneObject& beam = BossParts::AddBeam(boss.Object(), "EyeBeam", {side, eyeHeight});
+        SceneObject& beam = BossParts::AddBeam(boss.Object(), "EyeBeam", {side, eyeHeight}, kEyeBeamReach);
         beam.SetActive(false);
         eyes.lasers.push_back(beam);
     }
@@ -161,8 +164,8 @@ void Meteor(BossBuilder& boss) {
     Toss(boss, 2.6f);
     auto& stars = boss.Step<BossRotateLaserBombBehaviour>({.waitBefore = 1, .waitAfter = 1});
     stars.laserRotateBombPrefab = BossParts::PulsingLaserBomb();
-    stars.spawnCount = 3;
-    stars.spawnInterval = 2.2f;
+    stars.spawnCount = 2;
+    stars.spawnInterval = 2.5f;
 }
 
 // Throws laser bombs into the lower field; their red lines show where they will burn.
