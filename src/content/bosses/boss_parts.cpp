@@ -113,11 +113,9 @@ Template LaserObstacle() {
                 auto& laser = object.Add<LaserBrekableProjectile>();
                 laser.breakableSizeType = BreakableSizeType::MEDIUM;
                 laser.turn = true;
-                Shootable(laser, Box({0.12f, 0.4f}), Palette::Magenta);
-                SceneObject& spinner = object.AddChild("Spinner");
-                laser.rotationTarget = spinner;
-                Ref<SpriteRenderer> bar = AddArt(spinner, "Bar", "bosses/parts/laser_bar",
-                                                 {.color = Palette::Magenta, .order = kShell, .scale = 0.62f});
+                Shootable(laser, Box({0.12f, 0.4f}), Palette::Red);
+                Ref<SpriteRenderer> bar = AddArt(object, "Bar", "bosses/parts/laser_bar",
+                                                 {.color = Palette::Red, .order = kShell, .scale = 0.62f});
                 laser.insideSprite = bar;
                 Number(object, laser, 0.22f);
                 AddIce(object, 0.3f, SortingLayers::MEDIUM);
@@ -220,16 +218,16 @@ Template BlackHole() {
 Template Bullet() {
     return {"BossBullet", [](SceneObject& object) {
                 auto& shape = object.Add<CircleCollider>();
-                shape.SetRadius(0.1f);
-                Harmful(object, "bosses/parts/bullet", 0.55f, shape);
+                shape.SetRadius(0.13f);
+                Harmful(object, "bosses/parts/bullet", 0.8f, shape);
             }};
 }
 
 Template FastBullet() {
     return {"BossFastBullet", [](SceneObject& object) {
                 auto& shape = object.Add<CircleCollider>();
-                shape.SetRadius(0.09f);
-                Harmful(object, "bosses/parts/bullet", 0.5f, shape);
+                shape.SetRadius(0.12f);
+                Harmful(object, "bosses/parts/bullet", 0.7f, shape);
                 auto& body = object.Add<Body>();
                 body.type = BodyType::Kinematic;
             }};

@@ -85,8 +85,8 @@ void Bastion(BossBuilder& boss) {
     rings.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Violet);
     rings.innerShieldCount = 5;
     rings.outerShieldCount = 8;
-    rings.innerRadius = 1.5f;
-    rings.outerRadius = 2.2f;
+    rings.innerRadius = 1.4f;
+    rings.outerRadius = 2.0f;
     rings.outerOrbitRotationSpeed = -20;
     rings.respawnTime = 4;
     rings.shieldsHealthMultiplier = 0.6f;

@@ -203,7 +203,7 @@ void Crossfire(BossBuilder& boss) {
     row.kit = {BossParts::Portal(), BossParts::Beam(), BossParts::WarningLine()};
     row.laserCount = 7;
     row.widthSpacing = 0.62f;
-    row.startY = 4.6f;
+    row.startY = 3.9f;
     auto& spiral = boss.Step<BossSpiralLaserSequence>({.waitBefore = 0.5f, .waitAfter = 2});
     spiral.spiralArms = 3;
     spiral.fireDuration = 2.5f;

@@ -172,7 +172,7 @@ void Gatekeeper(BossBuilder& boss) {
     auto& gate = boss.Step<BossGatekeeperSequence>({.waitBefore = 1, .waitAfter = 3});
     gate.topStoneCount = 6;
     gate.topRowWidth = 4;
-    gate.topRowOffsetY = 1.6f;
+    gate.topRowOffsetY = 1.2f;
     gate.sideStoneCount = 3;
     gate.sideWingWidth = 0.8f;
     gate.sideOffsetX = 1.6f;
