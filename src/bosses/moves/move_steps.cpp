@@ -76,6 +76,10 @@ Vec2 SprayVelocity() {
     return {x, y};
 }
 
+void SprayBalls(BreakableSizeType size, Vec3 from, float health, int count) {
+    for (int ball = 0; ball < count; ++ball) LaunchBall(size, from, health, SprayVelocity(), Fall::Steady);
+}
+
 Vec3 PlayerPosition() {
     return PlaneLocator::Instance()->playerPlaneTransform->Position();
 }
@@ -98,6 +102,11 @@ Vec2 UnitOrZero(Vec2 vector) {
 
 void FaceAwayFrom(SceneObject& object, Vec3 center) {
     object.SetAngle(AngleOf(object.Position() - center));
+}
+
+void OrbitClockwise(SceneObject& object, Vec3 center, float degrees) {
+    object.SetPosition(center + Rotated(object.Position() - center, -degrees));
+    FaceAwayFrom(object, center);
 }
 
 void AimBeam(SceneObject& beam, Vec3 point) {

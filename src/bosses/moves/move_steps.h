@@ -37,6 +37,7 @@ Vec2 SidewaysToss(float verticalSpeed = 2);
 
 // Balls sprayed up and out: x from -3 to 3, y from 2 to 5.
 Vec2 SprayVelocity();
+void SprayBalls(BreakableSizeType size, Vec3 from, float health, int count);
 
 // Aiming.
 
@@ -47,6 +48,8 @@ Vec3 AimAtPlayer(Vec3 from);  // a unit vector; zero on the plane itself
 Vec2 UnitOrZero(Vec2 vector);
 // Turns `object` about z so that its +x points from `center` to it.
 void FaceAwayFrom(SceneObject& object, Vec3 center);
+// Carries `object` about `center` by `degrees` (clockwise for positive ones), still facing away from it.
+void OrbitClockwise(SceneObject& object, Vec3 center, float degrees);
 // Turns a beam so that its forward axis points at `point`.
 void AimBeam(SceneObject& beam, Vec3 point);
 

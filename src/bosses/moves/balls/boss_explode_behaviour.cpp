@@ -63,7 +63,5 @@ Routine BossExplodeBehaviour::ExplodeRoutine() {
 }
 
 void BossExplodeBehaviour::Explode(Vec3 position) {
-    const float health = AtLeastOne(kBallHealth * PlayerDps());
-    for (int ball = 0; ball < explodeCount; ++ball)
-        LaunchBall(BreakableSizeType::SMALL, position, health, SprayVelocity(), Fall::Steady);
+    SprayBalls(BreakableSizeType::SMALL, position, AtLeastOne(kBallHealth * PlayerDps()), explodeCount);
 }

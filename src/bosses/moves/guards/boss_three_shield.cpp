@@ -34,18 +34,14 @@ void BossThreeShield::Update() {
     const Vec3 center = Position();
     for (const Ref<BossShieldProjectile>& shield : spawnedBossDummyBrekables) {
         if (!shield) continue;
-        SceneObject& crystal = shield->Object();
-        crystal.SetPosition(center + Rotated(crystal.Position() - center, -rotationSpeed * Time::Delta()));
-        FaceAwayFrom(crystal, center);
+        OrbitClockwise(shield->Object(), center, rotationSpeed * Time::Delta());
     }
 }
 
 void BossThreeShield::ShieldDown(BossShieldProjectile& crystal) {
     std::erase_if(spawnedBossDummyBrekables,
                   [&](const Ref<BossShieldProjectile>& shield) { return !shield || &*shield == &crystal; });
-    const float health = AtLeastOne(kSprayHealth * PlayerDps());
-    for (int ball = 0; ball < kSprayBalls; ++ball)
-        LaunchBall(BreakableSizeType::SMALL, Position(), health, SprayVelocity(), Fall::Steady);
+    SprayBalls(BreakableSizeType::SMALL, Position(), AtLeastOne(kSprayHealth * PlayerDps()), kSprayBalls);
 }
 
 void BossThreeShield::ReCalculateBehaviour(float shieldHealthMultiplier, float rotationSpeedMultiplier,

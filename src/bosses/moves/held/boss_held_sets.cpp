@@ -118,9 +118,7 @@ void BossShieldBreakable::LateUpdate() {
     const Vec3 center = Position();
     for (const Ref<BossDummyBrekable>& dummy : spawnedBossDummyBrekables) {
         if (!dummy) continue;
-        SceneObject& held = dummy->Object();
-        held.SetPosition(center + Rotated(held.Position() - center, -rotationSpeed * Time::Delta()));
-        FaceAwayFrom(held, center);
+        OrbitClockwise(dummy->Object(), center, rotationSpeed * Time::Delta());
     }
 }
 

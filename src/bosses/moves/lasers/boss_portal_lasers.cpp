@@ -112,8 +112,7 @@ void PortalKit::PutAway(int index, SceneObject& holder) {
 
 void PortalKit::DestroyAll() {
     for (int i = 0; i < Count(); ++i) {
-        for (const Ref<SceneObject>& part :
-             {portalTransforms[i], laserTransforms[i], LineObject(warningLines.at(i))}) {
+        for (const Ref<SceneObject>& part : {portalTransforms[i], laserTransforms[i], LineObject(warningLines.at(i))}) {
             if (part) part->Destroy();
         }
     }

@@ -48,7 +48,5 @@ void BossBigBrain::Tint(float share) {
 }
 
 void BossBigBrain::BrainExplode() {
-    const float health = AtLeastOne(PlayerDps() * ballHealthMultiplier);
-    for (int ball = 0; ball < explodeBallCount; ++ball)
-        LaunchBall(breakableSizeType, Position(), health, SprayVelocity(), Fall::Steady);
+    SprayBalls(breakableSizeType, Position(), AtLeastOne(PlayerDps() * ballHealthMultiplier), explodeBallCount);
 }

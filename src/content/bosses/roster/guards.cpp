@@ -10,14 +10,11 @@
 #include "content/bosses/boss_catalogue.h"
 #include "content/bosses/boss_parts.h"
 #include "content/bosses/hulls.h"
+#include "content/bosses/roster/roster_steps.h"
 #include "content/widgets/world_art.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
-
-void Toss(BossBuilder& boss, float spawnRate) {
-    boss.Always<BossMiniBrekableSpawner>().spawnRate = spawnRate;
-}
 
 ParticleSettings HealingMotes() {
     ParticleSettings motes = SparkBurst(18, 1.1f);
@@ -104,13 +101,8 @@ void Detonator(BossBuilder& boss) {
     auto& arms = boss.Always<BossExplodeBehaviour>();
     arms.dummyBreakablePrefab = BossParts::Dummy(Palette::Red);
     arms.explodeCount = 6;
-    for (const auto& [name, x, angle] : {std::tuple{"LeftArm", -2.0f, 0.0f}, {"RightArm", 2.0f, 180.0f}}) {
-        SceneObject& arm = boss.Point(name, {x, -0.7f});
-        arm.SetAngle(angle);
-        AddArt(arm, "Arm", "bosses/parts/arm",
-               {.color = Palette::Orange, .layer = SortingLayers::Boss, .order = 2, .at = {0.65f, 0}, .scale = 0.85f});
-        (x < 0 ? arms.leftArm : arms.rightArm) = arm;
-    }
+    for (const auto& [name, x, angle] : {std::tuple{"LeftArm", -2.0f, 0.0f}, {"RightArm", 2.0f, 180.0f}})
+        (x < 0 ? arms.leftArm : arms.rightArm) = AddArm(boss, name, {x, -0.7f}, angle, Palette::Orange);
 }
 
 }  // namespace

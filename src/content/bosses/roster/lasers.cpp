@@ -13,6 +13,7 @@
 #include "content/bosses/boss_catalogue.h"
 #include "content/bosses/boss_parts.h"
 #include "content/bosses/hulls.h"
+#include "content/bosses/roster/roster_steps.h"
 #include "content/widgets/world_art.h"
 #include "engine/render/line_renderer.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 constexpr float kArmBeamReach = 3.5f;  // the lower field stays safe
 constexpr float kEyeBeamReach = 6.5f;  // so does its bottom edge
-
-void Toss(BossBuilder& boss, float spawnRate) {
-    boss.Always<BossMiniBrekableSpawner>().spawnRate = spawnRate;
-}
 
 Ref<LineRenderer> AimLine(BossBuilder& boss, std::string name) {
     Ref<LineRenderer> line = BossParts::AddWarningLine(boss.Object(), std::move(name)).Get<LineRenderer>();

@@ -12,13 +12,10 @@
 #include "content/bosses/boss_catalogue.h"
 #include "content/bosses/boss_parts.h"
 #include "content/bosses/hulls.h"
+#include "content/bosses/roster/roster_steps.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
-
-void Toss(BossBuilder& boss, float spawnRate) {
-    boss.Always<BossMiniBrekableSpawner>().spawnRate = spawnRate;
-}
 
 BossRadialPatternSpawner& AddRings(BossBuilder& boss, StepPauses pauses) {
     auto& rings = boss.Step<BossRadialPatternSpawner>(pauses);

@@ -12,14 +12,11 @@
 #include "content/bosses/boss_catalogue.h"
 #include "content/bosses/boss_parts.h"
 #include "content/bosses/hulls.h"
+#include "content/bosses/roster/roster_steps.h"
 #include "content/widgets/world_art.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
-
-void Toss(BossBuilder& boss, float spawnRate) {
-    boss.Always<BossMiniBrekableSpawner>().spawnRate = spawnRate;
-}
 
 // Holds a thrown thing in its mouth: a red sting.
 void Lancer(BossBuilder& boss) {
@@ -139,10 +136,7 @@ void Juggler(BossBuilder& boss) {
     arms.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Red);
     arms.firePower = 3;
     for (const auto& [name, x, angle] : {std::tuple{"LeftArm", -0.5f, 200.0f}, {"RightArm", 0.5f, -20.0f}}) {
-        SceneObject& arm = boss.Point(name, {x, -0.5f});
-        arm.SetAngle(angle);
-        AddArt(arm, "Arm", "bosses/parts/arm",
-               {.color = Palette::Orange, .layer = SortingLayers::Boss, .order = 2, .at = {0.7f, 0}, .scale = 0.9f});
+        SceneObject& arm = AddArm(boss, name, {x, -0.5f}, angle, Palette::Orange);
         SceneObject& hand = arm.AddChild("Hand");
         hand.SetLocalPosition({1.3f, 0});
         (x < 0 ? arms.leftArm : arms.rightArm) = arm;
