@@ -209,8 +209,12 @@ void Boss::OnDestroyed() {
 }
 
 void Boss::StopBehaviours() {
-    // The running move goes first, or it could bring back what its Kill has just cleared away.
+    // The running move goes first, also what it runs on its own component, or it could bring back what its Kill has
+    // just cleared away before the boss is gone at the frame's end.
     StopAllRoutines();
+    for (const BossBehaviourSlot& slot : orderedSequence) {
+        if (slot.Behaviour()) slot.component->StopAllRoutines();
+    }
     for (const BossBehaviourSlot& slot : orderedSequence) {
         if (Ref<ISequentialBossBehaviour> move = slot.Behaviour()) Faults::Guard(typeid(Boss), [&] { move->Kill(); });
     }

@@ -52,16 +52,27 @@ struct OneSecondMove : Diarist, ISequentialBossBehaviour {
     void Kill() override { Note("killed"); }
 };
 
+// Keeps a beam on, from the boss's routine or from one of its own.
 struct BeamMove : Component, ISequentialBossBehaviour {
     std::shared_ptr<bool> beamOn = std::make_shared<bool>();
+    bool onItsOwn = false;
 
     Routine Execute(Ref<Boss> /*owner*/) override {
+        if (onItsOwn) {
+            const RoutineHandle beam = Start(KeepOn());
+            co_await beam;
+        } else {
+            co_await KeepOn();
+        }
+    }
+    void Kill() override { *beamOn = false; }
+
+    Routine KeepOn() {
         while (true) {
             *beamOn = true;
             co_await NextFrame();
         }
     }
-    void Kill() override { *beamOn = false; }
 };
 
 struct Guard : Component, IShieldable, IBossOnHitListener {
@@ -149,6 +160,14 @@ TEST_F(BossTest, DiesOnceAndPaysAfterTellingItsSpawner) {
     EXPECT_FALSE(Spawner().bossHealthSlider->Object().ActiveSelf());
 }
 
+TEST_F(BossTest, TheLevelsLastBossPaysItsCellButNoCoins) {
+    ASSERT_TRUE(Spawner().CallBossNow(BossNamed("Vesper")));  // the only stage of the first level
+    game.Step(2);
+    Spawner().currentBoss->Hit(1e30f, {});
+    EXPECT_EQ(CurrencyDropManager::Instance()->spawnedBCCurrency, 1);
+    EXPECT_EQ(CurrencyDropManager::Instance()->spawnedCoinCurrency, 0);
+}
+
 TEST_F(BossTest, PlaysItsStepsInOrderWithTheirParallels) {
     Ref<Boss> boss = Place([&](BossBuilder& builder) {
         Name(builder.Always<Parallel>(), "always");
@@ -177,15 +196,17 @@ TEST_F(BossTest, PlaysItsStepsInOrderWithTheirParallels) {
 }
 
 TEST_F(BossTest, ItsDeathStopsTheRunningMoveAtOnce) {
-    Ref<Boss> boss = Place([](BossBuilder& builder) { builder.Step<BeamMove>(); });
-    const std::shared_ptr<bool> beamOn = boss->Get<BeamMove>()->beamOn;
-    boss->BossInitiliaze();
-    game.StepFrames(3);
-    ASSERT_TRUE(*beamOn);
+    for (bool onItsOwn : {false, true}) {
+        Ref<Boss> boss = Place([&](BossBuilder& builder) { builder.Step<BeamMove>().onItsOwn = onItsOwn; });
+        const std::shared_ptr<bool> beamOn = boss->Get<BeamMove>()->beamOn;
+        boss->BossInitiliaze();
+        game.StepFrames(3);
+        ASSERT_TRUE(*beamOn);
 
-    boss->Hit(1e9f, {});
-    game.StepFrames(3);
-    EXPECT_FALSE(*beamOn);
+        boss->Hit(1e9f, {});
+        game.StepFrames(3);
+        EXPECT_FALSE(*beamOn) << (onItsOwn ? "on its own component" : "on the boss");
+    }
 }
 
 TEST_F(BossTest, ThePlainSpawnerTossesBallsOfTheLevelsHealth) {

@@ -143,6 +143,14 @@ TEST_F(CampaignTest, SpecialBallsComeOnlyFromTheirFirstLevelOn) {
     }
 }
 
+TEST_F(CampaignTest, TheRollBringsThreeSpinnerBallsAtMostAndAModuleMore) {
+    StartLevel(2);
+    for (int roll = 0; roll < 40; ++roll) Spawner().SpecialBreakableSpawn();
+    EXPECT_EQ(Count(Scenes::FindAll<QuestionMarkBreakable>()), 3);
+    Spawner().SpawnSpinnerBall();
+    EXPECT_EQ(Count(Scenes::FindAll<QuestionMarkBreakable>()), 4);
+}
+
 TEST_F(CampaignTest, ALevelBeyondTheCatalogueCanBeWon) {
     StartLevel(200);
     for (int stage = 0; stage < 3; ++stage) BeatBoss();

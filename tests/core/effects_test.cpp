@@ -1,9 +1,12 @@
+#include "core/effects/damage_feedback_image.h"
 #include "core/effects/glow_animations.h"
 #include "core/effects/glow_controllers.h"
 #include "core/effects/image_animations.h"
 #include "core/effects/in_game_parallax.h"
 #include "core/effects/punch_rotate.h"
 #include "core/effects/shine_animations.h"
+#include "core/numbers/damage_number_manager.h"
+#include "core/numbers/damage_text.h"
 #include "core/run/game_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -102,11 +105,51 @@ TEST_F(VisualEffectsTest, ADisabledGlowComesBackAsItWasBuilt) {
     EXPECT_EQ(image.color, (Color{1, 0, 0, 0.8f}));
 }
 
+TEST_F(VisualEffectsTest, AHitFlashesOnceForItsTimeAndWaitsWhilePaused) {
+    SceneObject& flash = SceneObject::Create("Flash");
+    flash.SetActive(false);
+    Image& image = flash.Add<Image>();
+    image.color.a = 0;
+    auto& feedback = flash.Add<DamageFeedbackImage>();
+    feedback.targetImage = image;
+    feedback.fadeEffect = true;
+
+    flash.SetActive(true);
+    EXPECT_NEAR(RangeOf(image.color.a, 0.2f).y, 0.36f, 0.01f);
+    flash.SetActive(true);  // a second hit meanwhile
+    game.Step(0.05f);
+    EXPECT_TRUE(flash.ActiveSelf());
+    game.Step(0.1f);
+    EXPECT_FALSE(flash.ActiveSelf());
+    EXPECT_NEAR(image.color.a, 0, 0.01f);
+
+    flash.SetActive(true);
+    game.Step(0.1f);
+    Time::SetScale(0);
+    const float shown = image.color.a;
+    game.Step(2);
+    EXPECT_TRUE(flash.ActiveSelf());
+    EXPECT_EQ(image.color.a, shown);
+    Time::SetScale(1);
+    game.Step(0.25f);
+    EXPECT_FALSE(flash.ActiveSelf());
+}
+
 TEST_F(VisualEffectsTest, TheSceneryAppearsWithTheRun) {
     const SceneObject& scenery = Scenes::Find<InGameParallax>()->Object();
     EXPECT_FALSE(scenery.GetInChildren<SpriteRenderer>());
     GameManager::Instance()->StartGame();
     EXPECT_EQ(Count(scenery.GetAllInChildren<SpriteRenderer>()), scenery.ChildCount());
+}
+
+TEST_F(VisualEffectsTest, NumbersStruckInOnePlaceStackRatherThanOverprint) {
+    for (float x : {0.0f, 0.05f, -0.05f, 0.0f}) DamageNumberManager::Instance()->SpawnText({x, 2}, 11.2f, x > 0, false);
+    const std::vector<Ref<DamageText>> shown = Scenes::FindAll<DamageText>();
+    ASSERT_EQ(Count(shown), 4);
+    for (int one = 0; one < 4; ++one) {
+        for (int other = one + 1; other < 4; ++other)
+            EXPECT_FALSE(shown[one]->Covers(shown[other]->Place(), shown[other]->HalfSize())) << one << other;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "drive/bot/bot.h"
 
+#include "bosses/boss.h"
+#include "breakables/spawning/brekable_spawner.h"
+#include "content/bosses/boss_catalogue.h"
+
 #include "content/widgets/kit.h"
 #include "core/layers.h"
 #include "core/run/game_manager.h"
@@ -25,6 +29,22 @@ TEST_F(BotTest, APlaneThatNeverMovesLosesWithinFiveLevels) {
     Bot bot(game, {.moves = false});
     while (LevelManager::Instance()->Level() < 5 && bot.PlayLevel()) bot.DoChores();
     EXPECT_LT(LevelManager::Instance()->Level(), 5);
+}
+
+TEST_F(BotTest, GetsBackUnderABossThatCameDownOnThePlane) {
+    game.Launch();
+    Bot bot(game);
+    bot.StartLevel();
+    game.Release();
+    game.Drag({0.5f, 0.2f}, {0.5f, 0.9f}, 0.5f);
+    game.Release();
+    BrekableSpawner& spawner = *BrekableSpawner::Instance();
+    ASSERT_TRUE(spawner.CallBossNow(BossNamed("Vesper")));
+    game.Step(2);
+    Ref<Boss> boss = spawner.currentBoss;
+    ASSERT_GT(Plane().Position().y, boss->Position().y);
+
+    EXPECT_TRUE(bot.PlayUntil([&] { return !boss || boss->CurrentHealth() < boss->BaseHealth(); }, 20));
 }
 
 TEST_F(BotTest, LeavesAWarningLineButOnlyAfterItsReactionTime) {

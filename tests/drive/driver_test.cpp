@@ -61,6 +61,24 @@ TEST_F(DriverTest, TapsOnlyWhatAPlayerCould) {
     EXPECT_EQ(clicks, "bcb");
 }
 
+// The tour holds these against the least that a finger and an eye need.
+TEST_F(DriverTest, MeasuresControlsAndTextsAsTheyAreDrawn) {
+    Button& button = AddButton(*sheet, "Shrunk", "small", {0, 0});
+    button.Object().SetLocalScale(0.5f);
+    button.Object().FindChild("Label")->Get<Text>()->fontSize = 44;
+    game.StepFrames();
+
+    const std::vector<Screen::Control> controls = Screen::Controls();
+    const auto control = std::ranges::find(controls, std::string("Sheet/Shrunk"), &Screen::Control::path);
+    ASSERT_NE(control, controls.end());
+    EXPECT_NEAR(control->size.x, 150, 0.5f);
+    EXPECT_NEAR(control->size.y, 60, 0.5f);
+    const std::vector<Screen::Label> labels = Screen::Labels();
+    const auto label = std::ranges::find(labels, std::string("small"), &Screen::Label::text);
+    ASSERT_NE(label, labels.end());
+    EXPECT_NEAR(label->fontSize, 22, 0.5f);
+}
+
 TEST_F(DriverTest, ScrollsAControlIntoView) {
     SceneObject& list = AddBox(*sheet, "List", {}, {600, 600});
     SceneObject& rows = AddBox(list, "Rows", {}, {600, 4000});

@@ -1,9 +1,17 @@
 #include "monetization/revive/revive_panel.h"
 
+#include "core/events/event_bus.h"
+#include "engine/ui/button.h"
 #include "monetization/store/iap_manager.h"
 #include "support/campaign_run_test.h"
 
 namespace {
+
+struct ReviveDiary : Tracked {
+    void Note(const GameEvents::ReviveUsedEvent& revive) { ways.push_back(revive.type); }
+
+    std::vector<std::string> ways;
+};
 
 TEST(RevivePrice, RoundsToTensWithTiesToEven) {
     for (auto [gems, price] : {std::pair(0, 0), {45, 40}, {55, 60}, {56, 60}}) EXPECT_EQ(RevivePrice(gems), price);
@@ -32,13 +40,17 @@ protected:
     }
 };
 
-TEST_F(RevivePanelTest, GemsBuyOneHeart) {
-    FallWith(kPrice + 5);
+TEST_F(RevivePanelTest, GemsBuyOneHeartOnce) {
+    FallWith(kPrice * 2 + 5);
+    ReviveDiary diary;
+    EventBus::Subscribe<GameEvents::ReviveUsedEvent>(&diary, &ReviveDiary::Note);
     EXPECT_FALSE(game.CanTap("GemPack/Buy"));
     game.Tap("PayGems");
+    Scenes::Find<RevivePanel>()->skipItGemButon->OnClick();  // a second tap, too late
     ExpectReturnWith(1);
-    EXPECT_EQ(Gems().Amount(), 5);
+    EXPECT_EQ(Gems().Amount(), kPrice + 5);
     EXPECT_EQ(Save::GetInt("SpendedGem"), kPrice);
+    EXPECT_EQ(diary.ways, std::vector<std::string>{"Gem"});
 }
 
 TEST_F(RevivePanelTest, AGemPackReopensTheOfferWithTheGemButton) {

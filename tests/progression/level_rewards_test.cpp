@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/ui/text.h"
 #include "loadout/drones/drone_manager.h"
 #include "progression/cards/card_information_frame.h"
@@ -50,6 +52,13 @@ protected:
 
 TEST_F(LevelRewardsTest, EveryLevelPaysGemsAtEachStageAndOnlyCardsThatExist) {
     OpenMenuAt(0);
+    // Each "D_" column grants the drones' cards once more.
+    const std::string& table = Rewards().defaultCardGemEconomyCSV.value();
+    std::istringstream header(table.substr(0, table.find('\n')));
+    int droneColumns = 0;
+    for (std::string column; std::getline(header, column, ',');) droneColumns += column.starts_with("D_");
+    EXPECT_EQ(droneColumns, 1);
+
     for (int level = 0; level < 130; ++level) {
         const LevelReward row = Rewards().GetTotalProgressRewards(level);
         EXPECT_EQ(row.level, level);

@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "core/economy/economy_manager.h"
 #include "drive/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "publisher_sdk/pellory.h"
 #include "services/local/local_services.h"
 #include "services/purchase_service.h"
 #include "services/services.h"
@@ -99,6 +101,48 @@ TEST_F(MenuTest, TheCheckoutOutlivesASceneLoad) {
     EXPECT_THAT(buyer.heard, ElementsAre(kGems));
 }
 
+TEST_F(MenuTest, ItemReportsNameTheirCurrencyAndOnlyGemSpendsCarryASubPlacement) {
+    OpenMenu(4);
+    EconomyManager& economy = *EconomyManager::Instance();
+    economy.GetItem(ItemType::Gem).Change(50, true);
+    game.services.events.clear();
+    economy.SpendGemEvent(10, TransactionPlacement::plane_upgrade, EconomyManager::kCurrentBalance, "");
+    economy.SpendCoinEvent(5, TransactionPlacement::plane_upgrade, 7);
+    economy.EarnBossCellEvent(2, TransactionPlacement::iap);
+
+    const std::vector<Json> reports = game.services.EventsNamed("ItemTransaction");
+    ASSERT_EQ(reports.size(), 3u);
+    const auto fields = [](const Json& report) {
+        return std::tuple(report["itemName"].String(), report["itemType"].String(), report["transactionType"].String(),
+                          report["balance"].Int(), report["placement"].String());
+    };
+    EXPECT_EQ(fields(reports[0]), std::tuple("Gem", "hard_currency", "Out", 50, "plane_upgrade"));
+    EXPECT_EQ(fields(reports[1]), std::tuple("Coin", "soft_currency", "Out", 7, "plane_upgrade"));
+    EXPECT_EQ(fields(reports[2]), std::tuple("BossCell", "hard_currency", "In", 0, "iap"));
+    EXPECT_EQ(reports[0]["subPlacement"], "");
+    EXPECT_FALSE(reports[1].Has("subPlacement") || reports[2].Has("subPlacement"));
+    for (const Json& report : reports) EXPECT_EQ(report["level"], "5");
+}
+
+TEST_F(MenuTest, TheSdkTellsANewSubscriberAtOnceWhatItAlreadyKnows) {
+    OpenMenu();
+    SceneObject& owner = SceneObject::Create("Listener");
+    int initialisations = 0;
+    Pellory::SubscribeOnInitFinishedEvent(&owner, [&](const PelloryInitCallbackResult&) { ++initialisations; });
+    EXPECT_EQ(initialisations, 1);
+
+    std::vector<bool> availability;
+    Pellory::SubscribeOnRewardedVideoLoaded(&owner, [&](bool loaded) { availability.push_back(loaded); });
+    EXPECT_THAT(availability, ElementsAre(true));
+    game.services.ads.reset();
+    game.StepFrames(2);
+    Pellory::UnSubscribeOnRewardedVideoLoaded(&owner);
+    game.services.ads = AdOutcome::Finished;
+    game.StepFrames(2);
+    EXPECT_THAT(availability, ElementsAre(true, false));
+    EXPECT_EQ(initialisations, 1);
+}
+
 TEST(InterstitialPacing, WaitsAfterTheLaunchAndAfterEachAd) {
     Engine engine;
     const AdFrequencyConfiguration rules{.delayInSecondsBetweenInterstitialAds = 100};
@@ -121,6 +165,7 @@ TEST(AnalyticsFile, StaysWithinItsSizeAndCanBeErased) {
     const std::string path = folder.File("analytics.jsonl");
     AnalyticsFile file(path, 100);
     for (int event = 0; event < 50; ++event) file.Record(Json::Object({{"name", event}}));
+    file.Record(Json::Object({{"name", std::string(120, 'x')}}));
     EXPECT_LE(std::filesystem::file_size(path), 100u);
     EXPECT_LE(std::filesystem::file_size(path + ".old"), 100u);
     file.Erase();

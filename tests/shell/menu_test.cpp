@@ -10,6 +10,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/ui/button.h"
 #include "services/configuration.h"
+#include "skills/skill_manager.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ TEST_F(MenuTest, PausingStopsTheRunUntilItIsResumedOrLeft) {
     game.Step(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::MENU);
+}
+
+// Resuming from the pause menu sets the time going again, so nothing else that stops time may leave it in reach.
+TEST_F(MenuTest, ASkillOfferCoversThePauseButton) {
+    OpenMenu();
+    UIManager::Instance()->PressedPlayButton();
+    game.Step(0.5f);
+    ASSERT_TRUE(game.CanTap("PauseButton"));
+    SkillManager::Instance()->GainLevelUpSkill();
+    game.Step(0.6f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(game.CanTap("PauseButton"));
 }
 
 TEST_F(MenuTest, ALanguageButtonReloadsTheMenuInThatLanguage) {

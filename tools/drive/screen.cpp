@@ -46,6 +46,14 @@ bool Reaches(Vec2 screenPoint, const PointerTarget& control) {
     return !hits.empty() && hits.front()->IsBelow(control.Object());
 }
 
+Vec2 CanvasSize(const UiRect& rect) {
+    return rect.WorldBounds().Size() / Canvas::kWorldUnitsPerCanvasUnit;
+}
+
+float DrawnFontSize(const Text& text) {
+    return text.FittedFontSize() * std::abs(text.Object().WorldScale().y) / Canvas::kWorldUnitsPerCanvasUnit;
+}
+
 }  // namespace
 
 std::vector<Screen::Control> Screen::Controls() {
@@ -53,7 +61,8 @@ std::vector<Screen::Control> Screen::Controls() {
     for (const Ref<PointerTarget>& target : Scenes::FindAll<PointerTarget>()) {
         const SceneObject& object = target->Object();
         if (!IsControl(target) || !UiSystem::IsVisible(object)) continue;
-        controls.push_back({target, PathOf(object), TextOf(object), target->IsUsable(), !ExposedPoint(*target)});
+        controls.push_back({target, PathOf(object), TextOf(object), target->IsUsable(), !ExposedPoint(*target),
+                            CanvasSize(*object.Get<UiRect>())});
     }
     return controls;
 }
@@ -61,7 +70,8 @@ std::vector<Screen::Control> Screen::Controls() {
 std::vector<Screen::Label> Screen::Labels() {
     std::vector<Label> labels;
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
-        if (IsReadable(*text)) labels.push_back({PathOf(text->Object()), text->PlainText(), text->Overflows()});
+        if (!IsReadable(*text)) continue;
+        labels.push_back({PathOf(text->Object()), text->PlainText(), text->Overflows(), DrawnFontSize(*text)});
     }
     return labels;
 }

@@ -20,12 +20,14 @@ struct Control {
     std::string text;  // of all its labels
     bool enabled = false;
     bool covered = false;
+    Vec2 size;  // in canvas units, as drawn
 };
 
 struct Label {
     std::string path;
     std::string text;
     bool overflows = false;
+    float fontSize = 0;  // in canvas units, as drawn
 };
 
 std::vector<Control> Controls();

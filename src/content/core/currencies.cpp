@@ -81,8 +81,10 @@ void BuildCounters(MainScene& scene) {
                              {{486, kFirstRow}, 296}, {{658, kFirstRow}, 220});
     ui.bossCellImage = AddCounter(scene, ItemType::BossCell, {.menu = true, .results = true}, {{794, kFirstRow}, 296},
                                   {{446, kFirstRow}, 180});
+    // Over the revive offer it stands beside the gems, in the place of the boss cells, which rarely come then; the
+    // coins that land after the plane's fall may still show theirs.
     ui.reviveItImage = AddCounter(scene, ItemType::ReviveSkipIt, {.reviveOffer = true}, {{852, kSecondRow}, 180},
-                                  {{960, kSecondRow}, 180});
+                                  {{446, kFirstRow}, 180});
 }
 
 }  // namespace

@@ -11,9 +11,31 @@
 
 namespace {
 
+constexpr int kTilesInARow = 3;
+constexpr float kTileGap = 26;
+constexpr float kCardPanelWidth = 960;
+constexpr float kCardPanelChrome = 430;  // the title, the OK button and the margins
+constexpr int kMostRowsInView = 3;       // more scroll
+
+// Gives the card panel's window room for as many rows as it shows, so that one card does not float in an empty frame.
+class FitsItsTiles : public Component {
+public:
+    Ref<UiRect> window;
+    Ref<SceneObject> tiles;
+
+private:
+    void LateUpdate() override {
+        const int count = tiles->ChildCount();
+        if (count == 0) return;  // closing: it keeps its size while it moves out
+        const int rows = std::min((count + kTilesInARow - 1) / kTilesInARow, kMostRowsInView);
+        const float height = kCardPanelChrome + static_cast<float>(rows) * (kCardTileSize.y + kTileGap);
+        if (window->Size().y != height) window->SetSize({kCardPanelWidth, height});
+    }
+};
+
 void BuildCardPanel(MainScene& scene) {
     auto& panel = scene.AddManager<CardInformationPanel>();
-    auto popUp = PopUp(scene.rewardPopUps, "CardPanel", "", {960, 1150}, Palette::Cyan, Closing::ByRules);
+    auto popUp = PopUp(scene.rewardPopUps, "CardPanel", "", {kCardPanelWidth, 1150}, Palette::Cyan, Closing::ByRules);
     popUp.close->OnClick.Add(&panel, &CardInformationPanel::ClosePanel);
     SolidButton(*popUp.body, "OK", Tr("Generic.OK"))
         .At(Anchor::Bottom, 0, 85)
@@ -22,8 +44,11 @@ void BuildCardPanel(MainScene& scene) {
     auto list = ScrollList(*popUp.body, "Cards").Fill({.bottom = 180});
     panel.panelTransform = popUp;
     panel.headerText = popUp.title;
-    panel.contentParent = Grid(*list.content, "Tiles", 3, kCardTileSize, 26);
+    panel.contentParent = Grid(*list.content, "Tiles", kTilesInARow, kCardTileSize, kTileGap);
     panel.cardInfoPrefab = CardTile();
+    auto& fit = popUp.Add<FitsItsTiles>();
+    fit.window = popUp.window->Get<UiRect>();
+    fit.tiles = panel.contentParent;
 }
 
 ProgressionStageFrame& StageRow(SceneObject& parent, int number) {

@@ -1,6 +1,7 @@
 #include "content/shell/debugger_overlay.h"
 
 #include "content/widgets/kit.h"
+#include "core/ui/ui_manager.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ private:
             column.fitHeight = true;
             for (const auto& widget : screen.Widgets()) AddWidget(object, widget);
         };
-        Instantiate({"Widgets", buildWidgets}, list);
+        SceneObject& widgets = Instantiate({"Widgets", buildWidgets}, list);
+        // Made after the canvas gave its buttons their sound.
+        for (const Ref<Button>& button : widgets.GetAllInChildren<Button>())
+            button->OnClick.Add(this, UIManager::PlayClickFeedback);
     }
 
     bool isSetUp = false;

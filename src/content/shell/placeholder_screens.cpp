@@ -62,6 +62,34 @@ Widget<Text> Note(SceneObject& parent, Caption caption, float width) {
     return note;
 }
 
+struct ProductLook {
+    std::string_view idPart;
+    const char* picture;
+    Color frame;
+};
+
+// The first look whose part the product's id holds; a chest for the rest.
+void AddProductPicture(SceneObject& parent, const std::string& productId) {
+    constexpr ProductLook kLooks[] = {
+        {"gems_", "currency/gem_pile", Palette::Magenta}, {"revive", "currency/revive", Palette::Red},
+        {"drone", "icons/drone", Palette::Cyan},          {"shotgun", "icons/drone", Palette::Cyan},
+        {"shield", "icons/drone", Palette::Cyan},         {"electricity", "icons/drone", Palette::Cyan},
+        {"sniper", "icons/drone", Palette::Cyan},         {"laser", "icons/drone", Palette::Cyan},
+        {"saw_blade", "icons/drone", Palette::Cyan},      {"seasonpass", "icons/pass", Palette::Violet},
+        {"spacevault", "icons/vault", Palette::Violet},   {"endless_reward", "icons/chain", Palette::Gold},
+        {"no_rewarded", "icons/no_ads", Palette::Green},  {"no_forced", "icons/no_ads", Palette::Green},
+        {"_pack", "icons/gift", Palette::Gold},
+    };
+    const auto* look = std::ranges::find_if(
+        kLooks, [&](const ProductLook& candidate) { return productId.find(candidate.idPart) != std::string::npos; });
+    const bool found = look != std::end(kLooks);
+    const Color frame = found ? look->frame : Palette::Gold;
+    auto hexagon = Icon(parent, "Picture", "ui/hexagon", 220, frame).At(Anchor::Left, 160);
+    const std::string_view picture = found ? look->picture : "icons/shop";
+    // The currencies bring their own colours.
+    Icon(hexagon, "Icon", picture, 130, picture.starts_with("currency/") ? kWhite : frame);
+}
+
 Ref<Toggle> ConsentRow(SceneObject& body, const std::string& name, bool granted, float y) {
     auto row = Inset(body, name).Size(848, 220).At(Anchor::Top, 0, y);
     LeftLabel(row, "Caption", Tr("Privacy." + name), 42).Size(600, 60).At(Anchor::Left, 40, 56);
@@ -98,7 +126,7 @@ void PlaceholderScreens::ShowCheckout(const StoreProduct& product, std::function
     Open("TestCheckout", [&](SceneObject& root, ServiceScreen& screen) {
         auto popUp = PopUp(root, "PopUp", Tr("Checkout.Title"), {920, 960}, Palette::Gold, Closing::ByRules);
         auto item = Inset(*popUp.body, "Product").Size(848, 340).At(Anchor::Top, 0, -200);
-        HexIcon(item, "Picture", "icons/shop", 220, Palette::Gold).At(Anchor::Left, 160);
+        AddProductPicture(item, product.id);
         LeftLabel(item, "Name", Tr(product.titleKey), 46).Size(500, 130).At(Anchor::Left, 310, 56);
         LeftLabel(item, "Price", product.price, 72, Palette::Gold).Size(500, 100).At(Anchor::Left, 310, -60);
         Note(*popUp.body, Tr("Checkout.Note"), 760).At(Anchor::Top, 0, -470);

@@ -103,7 +103,7 @@ void RevivePanel::WatchAd() {
 }
 
 void RevivePanel::PayGems() {
-    Grant(Way::Gem);
+    if (!Grant(Way::Gem)) return;
     Gems().Change(-price, false);
     EconomyManager::Instance()->SpendGemEvent(price, TransactionPlacement::revive);
 }
@@ -114,7 +114,7 @@ void RevivePanel::OnPurchaseCompleted(const std::string& productId) {
     const std::optional<IAPProduct> product = IAPProductExtensions::FindProduct(productId);
     if (product == iapFrameWithSuperRevive->productId) {
         Grant(Way::SuperRevive);
-    } else if (product == iapFrameGem->productId) {
+    } else if (product == iapFrameGem->productId || product == iapFrameGemWithFS->productId) {
         ShowOffer();
     }
 }
@@ -127,12 +127,13 @@ bool RevivePanel::CloseOffer() {
     return true;
 }
 
-void RevivePanel::Grant(Way way) {
-    if (!CloseOffer()) return;
+bool RevivePanel::Grant(Way way) {
+    if (!CloseOffer()) return false;
     EventBus::Publish(GameEvents::ReviveUsedEvent{kWayNames.at(static_cast<int>(way))});
     Save::SetInt("ReviveSkipItPopUpCanDisplay", 1);
     SetShown(plane, true);
     Start(ReturnToRun(way));
+    return true;
 }
 
 Routine RevivePanel::ReturnToRun(Way way) {

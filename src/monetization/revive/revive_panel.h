@@ -47,8 +47,8 @@ private:
     void PayGems();
     void OnPurchaseCompleted(const std::string& productId);
 
-    bool CloseOffer();  // false if it was closed before
-    void Grant(Way way);
+    bool CloseOffer();    // false if it was closed before
+    bool Grant(Way way);  // false if the offer was closed before
     Routine ReturnToRun(Way way);
     Tween FlashNumber(int number);
 

@@ -7,9 +7,11 @@
 AnalyticsFile::AnalyticsFile(std::filesystem::path path, std::uintmax_t maxBytes)
     : path(path), olderPath(path.string() + ".old"), maxBytes(maxBytes) {}
 
-// An event that cannot be written is dropped: analytics must never stop the game.
+// An event that cannot be written, or would not fit even in an empty file, is dropped: analytics must never stop the
+// game, nor fill the device.
 void AnalyticsFile::Record(const Json& event) {
     const std::string line = event.Dump() + '\n';
+    if (line.size() > maxBytes) return;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size + line.size() > maxBytes) {

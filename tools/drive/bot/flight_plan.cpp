@@ -84,11 +84,19 @@ Vec2 FavouriteSpot(const Sight& sight, Vec2 plane, Bounds area) {
     return spot;
 }
 
+bool IsAboveABoss(const Sight& sight, Vec2 plane) {
+    return std::ranges::any_of(sight.Noticed(), [&](const Sighting& sighting) {
+        return sighting.isBoss && sighting.CenterAfter(sight.Age()).y < plane.y;
+    });
+}
+
 }  // namespace
 
 Vec2 ChooseGoal(const Sight& sight, Vec2 plane, Bounds area) {
     const std::vector<Threat> threats = Foresee(sight);
     const Vec2 favourite = glm::clamp(FavouriteSpot(sight, plane, area), area.min, area.max);
+    // Caught above a boss, which came down on it, a player takes the one hit that brings the plane back under it.
+    if (IsAboveABoss(sight, plane)) return favourite;
     Vec2 best = favourite;
     float lowestCost = RiskOfFlying(plane, favourite, threats);
 

@@ -13,11 +13,16 @@ void DescribeUi(Driver& game, const Json& /*request*/, Json& answer) {
         buttons.Push(Json::Object({{"path", control.path},
                                    {"text", control.text},
                                    {"enabled", control.enabled},
-                                   {"covered", control.covered}}));
+                                   {"covered", control.covered},
+                                   {"width", control.size.x},
+                                   {"height", control.size.y}}));
     }
     Json texts = Json::Array();
     for (const Screen::Label& label : Screen::Labels()) {
-        texts.Push(Json::Object({{"path", label.path}, {"text", label.text}, {"overflows", label.overflows}}));
+        texts.Push(Json::Object({{"path", label.path},
+                                 {"text", label.text},
+                                 {"overflows", label.overflows},
+                                 {"fontSize", label.fontSize}}));
     }
     answer.Set("buttons", std::move(buttons)).Set("texts", std::move(texts));
 }

@@ -15,6 +15,10 @@ const Area kRewards({
      .save = {{"Gem_Amount", 500.0f}},
      .steps = {StartLevel, LoseHearts},
      .wait = 3},
+    {.name = "revive_countdown",
+     .shows = "RevivePanel/Countdown",
+     .steps = {StartLevel, LoseHearts, "WatchAd"},
+     .wait = 0.3f},
     {.name = "results_lost", .shows = "LosePage", .steps = {StartLevel, LoseHearts, "Decline"}, .wait = 3},
     {.name = "results_won", .shows = "WinPage", .steps = {StartLevel, WinRun}, .wait = 6},
 });

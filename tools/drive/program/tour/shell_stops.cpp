@@ -1,5 +1,7 @@
 // The splash, the menu's frame, the settings and the stand-in services.
 #include "drive/program/tour/tour.h"
+#include "engine/storage/assets.h"
+#include "monetization/store/iap_manager.h"
 
 namespace {
 
@@ -12,13 +14,14 @@ void ShowAdvertisement(Driver& game) {
     game.services.ShowAd(AdFormat::RewardedVideo, [](AdOutcome) {});
 }
 
+// As a purchase starts: the checkout with a product's own name and price, over the store's wait.
 void ShowCheckout(Driver& game) {
     game.services.showsCheckoutScreen = true;
-    game.services.ShowCheckout({.titleKey = "Checkout.Title", .price = "$4.99"}, [](CheckoutOutcome) {});
+    IAPManager::Instance()->Purchase(Assets::Data("store_catalogue").At("idPrefix").String() + "consumable.gems_600");
 }
 
 const Tour::Area kShell({
-    {.name = "splash", .shows = "Wordmark", .from = Tour::From::Splash, .wait = 0.02f},
+    {.name = "splash", .shows = "Wordmark", .from = Tour::From::Splash, .wait = 0.15f},
     {.name = "menu", .shows = "FightPage"},
     {.name = "settings", .shows = "PauseMenu", .steps = {"SettingsButton"}},
     {.name = "privacy", .shows = "PrivacyScreen/PopUp", .steps = {"SettingsButton", "Privacy"}},

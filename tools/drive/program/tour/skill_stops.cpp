@@ -11,6 +11,16 @@ const Area kSkills({
      .shows = "SkillPanel",
      .save = {{"LevelIndex", 7}},
      .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
+    // The fourth try at a level offers a basic card for an advertisement; a win streak, a card at the start.
+    {.name = "skill_offer_free",
+     .shows = "SkillPanel/Extras/Skip",
+     .save = {{"LevelIndex", 2}, {"AttempCount", 4}},
+     .steps = {StartLevel},
+     .wait = 1.6f},  // its skip button waits a second
+    {.name = "skill_offer_win_streak",
+     .shows = "SkillPanel/WinStreak",
+     .save = {{"LevelIndex", 2}, {"WinStreak", 2}},
+     .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
 });
 
 }  // namespace

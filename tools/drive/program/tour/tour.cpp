@@ -15,6 +15,11 @@
 
 namespace {
 
+// The smallest that a player can comfortably tap and read, in canvas units.
+constexpr float kSmallestTarget = 110;
+constexpr float kSmallestText = 30;
+constexpr float kRoundingRoom = 0.5f;
+
 std::vector<Tour::Stop>& Stops() {
     static std::vector<Tour::Stop> stops;
     return stops;
@@ -42,6 +47,7 @@ struct Findings {
     int screens = 0;
     int unreached = 0;
     int overflows = 0;
+    int small = 0;
     int faults = 0;
     std::set<std::string> missingTexts;
 };
@@ -65,6 +71,17 @@ void Inspect(const Tour::Stop& stop, const Json& options, Findings& findings) {
         fmt::print("  overflows: {} \"{}\"\n", label.path, label.text);
         ++findings.overflows;
     }
+    for (const Screen::Label& label : Screen::Labels()) {
+        if (label.fontSize + kRoundingRoom >= kSmallestText) continue;
+        fmt::print("  small text: {} \"{}\" {:.0f}\n", label.path, label.text, label.fontSize);
+        ++findings.small;
+    }
+    for (const Screen::Control& control : Screen::Controls()) {
+        if (!control.enabled || control.covered) continue;
+        if (std::min(control.size.x, control.size.y) + kRoundingRoom >= kSmallestTarget) continue;
+        fmt::print("  small target: {} {:.0f} x {:.0f}\n", control.path, control.size.x, control.size.y);
+        ++findings.small;
+    }
     for (const std::string& key : game.MissingTexts()) {
         if (findings.missingTexts.insert(key).second) fmt::print("  missing text: {}\n", key);
     }
@@ -78,12 +95,14 @@ int RunTour(const Json& options) {
         if (stop.name.starts_with(options["only"].String())) Inspect(stop, options, found);
     }
     const int missingTexts = Count(found.missingTexts);
-    return Conclude(Json::Object({{"screens", found.screens},
-                                  {"unreached", found.unreached},
-                                  {"missingTexts", missingTexts},
-                                  {"overflows", found.overflows},
-                                  {"faults", found.faults}}),
-                    found.screens > 0 && found.unreached + missingTexts + found.overflows + found.faults == 0);
+    return Conclude(
+        Json::Object({{"screens", found.screens},
+                      {"unreached", found.unreached},
+                      {"missingTexts", missingTexts},
+                      {"overflows", found.overflows},
+                      {"small", found.small},
+                      {"faults", found.faults}}),
+        found.screens > 0 && found.unreached + missingTexts + found.overflows + found.small + found.faults == 0);
 }
 
 void AddScreens(Json& catalog) {
@@ -92,7 +111,7 @@ void AddScreens(Json& catalog) {
     catalog.Set("screens", std::move(names));
 }
 
-const Command kTour("tour", "Opens every screen by taps, and checks its texts",
+const Command kTour("tour", "Opens every screen by taps, and checks its texts and the size of what can be tapped",
                     {{"out", "The folder for a picture of each; none are taken if left out", ""},
                      {"language", "A language code, such as DE", "EN"},
                      {"only", "Only the screens whose names begin with this", ""}},
