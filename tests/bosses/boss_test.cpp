@@ -310,7 +310,7 @@ TEST_F(BossTest, AShotDownTurretGoesBackToItsOwnPoolUnfrozenAndUnlined) {
     ASSERT_EQ(&reused->Object(), &turrets[0]->Object());
     EXPECT_FALSE(reused->rb->freezePosition);
     const Ref<LineRenderer> line = reused->Object().GetInChildren<LineRenderer>(Include::Inactive);
-    EXPECT_TRUE(!line || !line->IsEnabled());
+    EXPECT_TRUE(!line || !line->IsLive());
     boss->Get<BossSniperTurretsSequence>()->Kill();
     game.StepFrames();
     EXPECT_THAT(BallsFrom(BossSniperTurretsSequence::turretPrefabTag), ElementsAre(reused));

@@ -106,10 +106,8 @@ void BossSniperTurretsSequence::AddLaserLine(SceneObject& turret) {
     line->width = laserWidth;
     line->colorOverLength = {{0, kLaserRed}, {1, kLaserRed.WithAlpha(0)}};
     line->sortingOrder = -1;
-    // The line belongs to this life of the ball alone.
-    turret.Get<Brekable>()->OnLifeEnded.Add(&*line, [line] {
-        if (line) line->SetEnabled(false);
-    });
+    // The line belongs to this life of the ball alone: a new life draws every renderer it has that is not put away.
+    turret.Get<Brekable>()->OnLifeEnded.Add(&*line, [line] { SetShown(line, false); });
 }
 
 void BossSniperTurretsSequence::Kill() {
