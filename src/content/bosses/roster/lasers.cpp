@@ -112,11 +112,11 @@ void Windmill(BossBuilder& boss) {
                {.color = Palette::Red, .layer = SortingLayers::Boss, .scale = 0.45f});
         arm.laserPoints.push_back(emitter);
     }
-    arm.rotateSpeed = 22;
+    arm.rotateSpeed = 16;
 }
 
 // Its eyes' beams sweep the edges of the field, and back.
-void AddEyeLaser(BossBuilder& boss, float eyeHeight, float eyeSide, StepPauses pauses) {
+BossEyeLaser& AddEyeLaser(BossBuilder& boss, float eyeHeight, float eyeSide, StepPauses pauses) {
     auto& eyes = boss.Step<BossEyeLaser>(pauses);
     for (float side : {-eyeSide, eyeSide}) {
         SceneObject& beam = BossParts::AddBeam(boss.Object(), "EyeBeam", {side, eyeHeight}, kEyeBeamReach);
@@ -127,6 +127,7 @@ void AddEyeLaser(BossBuilder& boss, float eyeHeight, float eyeSide, StepPauses p
     eyes.current1 = boss.Point("EyeTarget1", {});
     eyes.warningLine0 = AimLine(boss, "EyeWarning0");
     eyes.warningLine1 = AimLine(boss, "EyeWarning1");
+    return eyes;
 }
 
 void Glare(BossBuilder& boss) {
@@ -134,8 +135,8 @@ void Glare(BossBuilder& boss) {
               {.body = Palette::Red, .limbs = Palette::Orange, .trim = Palette::Gold, .eyes = Palette::Red});
     boss.Health(50);
     Toss(boss, 2.8f);
-    boss.Always<BossBurstParallel>().burstSpeed = 0.8f;
-    AddEyeLaser(boss, 0.22f, 0.36f, {.waitBefore = 1.5f, .waitAfter = 1});
+    boss.Always<BossBurstParallel>().burstSpeed = 0.6f;
+    AddEyeLaser(boss, 0.22f, 0.36f, {.waitBefore = 1.5f, .waitAfter = 1.5f}).moveTime = 6;
 }
 
 // Opens portals in the lower field that fire beams every way.
@@ -162,7 +163,7 @@ void Meteor(BossBuilder& boss) {
     auto& stars = boss.Step<BossRotateLaserBombBehaviour>({.waitBefore = 1, .waitAfter = 1});
     stars.laserRotateBombPrefab = BossParts::PulsingLaserBomb();
     stars.spawnCount = 2;
-    stars.spawnInterval = 2.5f;
+    stars.spawnInterval = 3;
 }
 
 // Throws laser bombs into the lower field; their red lines show where they will burn.

@@ -74,7 +74,7 @@ void Warlock(BossBuilder& boss) {
     arcs.arcAngleDeg = 50;
     arcs.spawnCount = 3;
     arcs.spawnIntervalTime = 0.8f;
-    arcs.bulletSpeed = 3.5f;
+    arcs.bulletSpeed = 3;
 }
 
 // Reloads its tubes and hoses the plane; then a fan of balls.
@@ -84,8 +84,8 @@ void Gatling(BossBuilder& boss) {
     boss.Health(45);
     auto& gun = boss.Step<BossMachineGunSequence>({.waitBefore = 1, .waitAfter = 1});
     gun.bulletPrefab = BossParts::FastBullet();
-    gun.totalBullets = 20;
-    gun.fireRate = 0.12f;
+    gun.totalBullets = 16;
+    gun.fireRate = 0.14f;
     gun.bulletSpeed = 6;
     gun.spreadAngle = 6;
     for (float x : {-1.35f, 1.35f}) {
@@ -130,7 +130,7 @@ void Howitzer(BossBuilder& boss) {
     auto& turrets = boss.Step<BossSniperTurretsSequence>({.waitBefore = 1, .waitAfter = 1});
     turrets.turretCount = 4;
     turrets.spawnRadius = 1.8f;
-    turrets.fireSpeed = 6;
+    turrets.fireSpeed = 5;
     turrets.aimDuration = 1.2f;
     turrets.fireInterval = 0.6f;
     auto& mines = boss.Step<BossClusterMinesSequence>({.waitBefore = 0.5f, .waitAfter = 1});
