@@ -189,7 +189,7 @@ void Tyrant(BossBuilder& boss) {
     Toss(boss, 2.8f);
     boss.Always<BossBurstParallel>().burstSpeed = 0.7f;
     AddLaserBombs(boss, 2, {.waitBefore = 1, .waitAfter = 1});
-    AddEyeLaser(boss, 0.06f, 0.4f, {.waitBefore = 0.5f, .waitAfter = 1.5f});
+    AddEyeLaser(boss, 0.06f, 0.4f, {.waitBefore = 0.5f, .waitAfter = 1.5f}).moveTime = 6;
 }
 
 // A row of portals above the field fires down, one at a time; then a spiral of laser obstacles.
@@ -204,8 +204,8 @@ void Crossfire(BossBuilder& boss) {
     row.startY = 3.9f;
     auto& spiral = boss.Step<BossSpiralLaserSequence>({.waitBefore = 0.5f, .waitAfter = 2});
     spiral.spiralArms = 3;
-    spiral.fireDuration = 2.5f;
-    spiral.fireRate = 0.15f;
+    spiral.fireDuration = 1.8f;
+    spiral.fireRate = 0.2f;
     spiral.bulletSpeed = 2.5f;
     spiral.healthMultiplier = 0.6f;
 }
@@ -216,13 +216,13 @@ void Bulwark(BossBuilder& boss) {
               {.body = Palette::Gold, .limbs = Palette::Green, .trim = Palette::Red, .eyes = Palette::Red});
     boss.Health(45);
     auto& scatter = boss.Always<BossScatter>();
-    scatter.projectilesPerBurst = 10;
+    scatter.projectilesPerBurst = 8;
     scatter.burstCount = 2;
     scatter.spawnDuration = 9;
     scatter.projectileSpeed = 3.5f;
     auto& walls = boss.Step<BossWideLaserSequence>({.waitBefore = 1, .waitAfter = 2});
     walls.wideLaserPrefab = BossParts::WideLaser();
-    walls.waveCount = 3;
+    walls.waveCount = 2;
     walls.timeBetweenWaves = 2.2f;
     walls.moveSpeed = 1.6f;
     walls.healthMultiplier = 6;
