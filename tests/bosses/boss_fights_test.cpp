@@ -135,7 +135,7 @@ bool SpecialBallsOut() {
 
 class BossFightTest : public QuietLevelTest, public testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override { EnterLevel(9); }
+    void SetUp() override { EnterLevel(1); }  // before the devil trade, which would stop the time after the boss
 
     Signs Expected(const Boss& boss) {
         Signs expected;
