@@ -6,6 +6,7 @@
 #include "loadout/ultimates/ultimate_object.h"
 #include "plane/bullets/bullet.h"
 #include "progression/features/feature_shown_manager.h"
+#include "skills/tesla/tesla_coil.h"
 
 // Every demonstration runs in the menu, and leaves nothing in the world once its view is closed.
 class DemonstrationTest : public LoadoutFixture {

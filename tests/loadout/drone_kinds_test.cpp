@@ -9,6 +9,7 @@
 #include "loadout/loadout_fixture.h"
 #include "plane/bullets/bullet_effects.h"
 #include "plane/control/plane_gameplay_area.h"
+#include "skills/tesla/tesla_coil.h"
 
 // The six drones at work beside a plane that stands still, over balls that hang where they are put.
 class DroneKindTest : public LoadoutFixture {

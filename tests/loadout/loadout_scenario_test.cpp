@@ -12,6 +12,7 @@
 #include "plane/bullets/bullet_effects.h"
 #include "plane/health/plane_collider_controller.h"
 #include "skills/rocket/rocket_bullet.h"
+#include "skills/tesla/tesla_coil.h"
 
 // Each piece is equipped through the menu, at the lowest and the highest level, and then seen at work in a level.
 class LoadoutScenarioTest : public LoadoutFixture {

@@ -6,9 +6,9 @@
 #include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
 #include "engine/tween/tweens.h"
 #include "plane/control/plane_gameplay_area.h"
+#include "skills/tesla/electric_arc_renderer.h"
 
 namespace {
 

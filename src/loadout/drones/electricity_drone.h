@@ -6,8 +6,6 @@
 #include "loadout/drones/drone.h"
 #include "skills/tesla/electric_arc_renderer.h"
 
-class LineRenderer;
-
 // The discharge, shared with the demonstration: the emitters go out, arcs chain through the band, and all comes back.
 class Discharge {
 public:
