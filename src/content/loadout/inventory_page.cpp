@@ -23,6 +23,9 @@ constexpr Vec2 kCardSize{310, 400};
 constexpr float kDeckSlotSize = 160;
 constexpr float kDeckSpacing = 186;
 constexpr int kColumns = 3;
+// Far enough apart for a tab's "NEW" mark to sit between the deck and the tab's label.
+constexpr float kDeckTop = 820;
+constexpr float kTabsTop = 995;
 
 // Modules in gold, abilities in cyan, ultimates in violet, on the cards, the slots and the tabs alike.
 constexpr Color kModuleColor = Palette::Gold;
@@ -46,7 +49,7 @@ Frame& FeatureCard(SceneObject& parent, std::string name, Color accent, bool loc
     frame.sliderArea = progress;
     auto stars = Stars(progress, 5, 38).Size(240, 44).At(Anchor::Top, 0, -22);
     for (const Ref<Image>& star : stars.lit) frame.stars.push_back(star->Object());
-    auto bar = Bar(progress, "Cards", accent).Size(244, 40).At(Anchor::Bottom, 0, 38);
+    auto bar = CardBar(progress, accent, {256, 46}).At(Anchor::Bottom, 0, 40);
     frame.cardSlider = bar;
     frame.sliderText = bar.label;
 
@@ -55,8 +58,7 @@ Frame& FeatureCard(SceneObject& parent, std::string name, Color accent, bool loc
     Icon(lock, "Lock", "icons/lock", 56, Palette::Dim).At(Anchor::Top, 0, -36);
     frame.lockedText = Label(lock, "Level", "", 34, Palette::Dim).Size(270, 48).At(Anchor::Bottom, 0, 30);
 
-    frame.checkImage =
-        HexIcon(face, "Equipped", "icons/check", 70, Palette::Green).At(Anchor::TopLeft, 48, -48).Hidden();
+    frame.checkImage = HexIcon(face, "Equipped", "icons/check", 64, Palette::Green).At(Anchor::Top, 100, -196).Hidden();
     frame.newImage = NewMark(face);
     frame.exclamation = Badge(face).Hidden();
     return frame;
@@ -135,7 +137,7 @@ Slot& LoadoutSlot(SceneObject& parent, std::string name, Color accent) {
 }
 
 void BuildDeck(SceneObject& page, ModuleManager& modules, InventoryContainerButton& moduleTab) {
-    auto row = Box(page, "Deck").Size(5 * kDeckSpacing, kDeckSlotSize).At(Anchor::Top, 0, -830);
+    auto row = Box(page, "Deck").Size(5 * kDeckSpacing, kDeckSlotSize).At(Anchor::Top, 0, -kDeckTop);
     for (int index = 0; index < ModuleManager::kDeckSize; ++index) {
         auto& slot = LoadoutSlot<ModuleDeckSlot>(row, fmt::format("ModuleSlot{}", index), kModuleColor);
         slot.Object().Get<UiRect>()->SetAnchoredPosition({(index - 2) * kDeckSpacing, 0});
@@ -181,7 +183,7 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, std:
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = std::move(panel);
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 8)};
+    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 10)};
 }
 
 }  // namespace
@@ -198,13 +200,13 @@ void BuildInventoryPage(MainScene& scene) {
     BuildShowroom(page, inventory);
 
     // The lists under their tabs.
-    auto lists = Box(page, "Lists").Fill({.top = 1050, .bottom = MainScene::kBottomBarHeight + 10});
+    auto lists = Box(page, "Lists").Fill({.top = kTabsTop + 65, .bottom = 10});  // the page ends at the bottom bar
     auto moduleGrid = CardGrid(lists, "ModuleList");
     auto abilityGrid = CardGrid(lists, "AbilityList");
     auto ultimateGrid = CardGrid(lists, "UltimateList");
 
     auto& tabs = page.Add<InventoryContainerButtonController>();
-    auto tabRow = Row(page, "Tabs", 16).Size(1000, 110).At(Anchor::Top, 0, -985);
+    auto tabRow = Row(page, "Tabs", 16).Size(1000, 110).At(Anchor::Top, 0, -kTabsTop);
     auto moduleTab = AddTab(tabs, tabRow, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
                             moduleGrid->Object().GetInParents<ScrollView>()->Object());
     auto abilityTab = AddTab(tabs, tabRow, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,

@@ -11,8 +11,14 @@
 #include "progression/cards/feature_frame.h"
 
 namespace {
-constexpr Color kEnoughCards = Color::Hex(0x4DFF9A);
+
+// Held over needed, red while short of a level's cards and green once there.
+std::string ColouredCardProgress(const Feature& feature) {
+    std::string_view colour = feature.HasEnoughCards(0) ? "green" : "red";
+    return fmt::format("<color={}>{}</color>", colour, CardProgressText(feature));
 }
+
+}  // namespace
 
 void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     featureIcon->sprite = feature.Icon();
@@ -30,10 +36,10 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     }
 
     levelUpButton->interactable = !locked && feature.CanLevelUp();
-    cardCountText->text = CardProgressText(feature);
     if (feature.IsMaxed()) {
         costText->text = "MAX";
         costText->color = kMaxColor;
+        cardCountText->text = CardProgressText(feature);
         cardCountText->color = kMaxColor;
         cardSlider->maxValue = 1;
         cardSlider->SetValue(1);
@@ -42,8 +48,8 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     float cost = feature.GetGemCountForLevelUp();
     costText->text = fmt::format("{:.0f}", cost);
     costText->color = EconomyManager::Instance()->GetItem(ItemType::Gem).CanIBuy(cost) ? kWhite : kShortColor;
-    bool enoughCards = feature.HasEnoughCards(0);
-    cardCountText->color = enoughCards ? kEnoughCards : kShortColor;
+    cardCountText->text = ColouredCardProgress(feature);
+    cardCountText->color = kWhite;
     cardSlider->maxValue = static_cast<float>(feature.GetCardCountForLevelUp());
     cardSlider->SetValue(static_cast<float>(feature.GetCardCount()));
 }
