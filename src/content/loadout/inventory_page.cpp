@@ -175,11 +175,31 @@ struct TabParts {
     Ref<SceneObject> fresh;
 };
 
-TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, std::string name, Caption caption,
-                Color color, Ref<SceneObject> panel) {
-    auto button = Tab(row, std::move(name), std::move(caption), color).Size(320, 110);
+// Under the tabs, a rule on either side of a diamond, in the open tab's colour; the diamond turns at each change.
+struct TabRule {
+    std::vector<Ref<Image>> lines;
+    Ref<Image> diamond;
+};
+
+TabRule BuildTabRule(SceneObject& page) {
+    auto rule = Box(page, "TabRule").Size(1000, 40).At(Anchor::Top, 0, -kTabsTop - 80);
+    TabRule parts;
+    parts.lines.push_back(Divider(rule, 440, Palette::Dim).At(Anchor::Left, 230));
+    parts.lines.push_back(Divider(rule, 440, Palette::Dim).At(Anchor::Right, -230));
+    parts.diamond = Picture(rule, "Diamond", "ui/diamond_empty", Palette::Dim).Size(34, 34);
+    return parts;
+}
+
+TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, const TabRule& rule, std::string name,
+                Caption caption, Color color, Ref<SceneObject> panel) {
+    auto button = Tab(row, std::move(name), std::move(caption), color).Size(320, 110).Flexible();
     auto& tab = button.Add<InventoryContainerButton>();
     tab.selectionMark = button.selected;
+    tab.layoutElement = button->Object().Get<LayoutElement>();
+    tab.layoutElement->preferredWidth = tab.defaultPreferredWidth;
+    tab.lineColors.assign(rule.lines.size(), color);
+    tab.selectionImages = {rule.diamond};
+    tab.selectionColors = {color};
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = std::move(panel);
     entry.button = button;
@@ -200,18 +220,20 @@ void BuildInventoryPage(MainScene& scene) {
     BuildShowroom(page, inventory);
 
     // The lists under their tabs.
-    auto lists = Box(page, "Lists").Fill({.top = kTabsTop + 65, .bottom = 10});  // the page ends at the bottom bar
+    auto lists = Box(page, "Lists").Fill({.top = kTabsTop + 100, .bottom = 10});  // the page ends at the bottom bar
     auto moduleGrid = CardGrid(lists, "ModuleList");
     auto abilityGrid = CardGrid(lists, "AbilityList");
     auto ultimateGrid = CardGrid(lists, "UltimateList");
 
     auto& tabs = page.Add<InventoryContainerButtonController>();
     auto tabRow = Row(page, "Tabs", 16).Size(1000, 110).At(Anchor::Top, 0, -kTabsTop);
-    auto moduleTab = AddTab(tabs, tabRow, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
+    TabRule rule = BuildTabRule(page);
+    tabs.lines = rule.lines;
+    auto moduleTab = AddTab(tabs, tabRow, rule, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
                             moduleGrid->Object().GetInParents<ScrollView>()->Object());
-    auto abilityTab = AddTab(tabs, tabRow, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,
+    auto abilityTab = AddTab(tabs, tabRow, rule, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,
                              abilityGrid->Object().GetInParents<ScrollView>()->Object());
-    auto ultimateTab = AddTab(tabs, tabRow, "UltimatesTab", Tr("Inventory.Ultimates"), kUltimateColor,
+    auto ultimateTab = AddTab(tabs, tabRow, rule, "UltimatesTab", Tr("Inventory.Ultimates"), kUltimateColor,
                               ultimateGrid->Object().GetInParents<ScrollView>()->Object());
 
     BuildDeck(page, modules, *moduleTab.tab);
