@@ -4,6 +4,7 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/loadout_fixture.h"
 #include "loadout/menu/ability_frame.h"
+#include "loadout/menu/ability_pop_up.h"
 #include "plane/modules/item_selection_panel.h"
 #include "progression/inventory/deck_slot.h"
 
@@ -88,7 +89,7 @@ TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
     game.Tap("Inventory");
     game.Tap("AbilitiesTab");
     game.Tap("Cards/Shockwave");
-    game.Tap("AbilityPopUp/Window/Body/Actions/LevelUp");
+    game.TapWhenReady("AbilityPopUp/Window/Body/Actions/LevelUp");
     EXPECT_EQ(Save::GetInt("Shockwave_level"), 4);
     EXPECT_FALSE(Abilities().inventoryMenuExclamation->ActiveSelf());
     EXPECT_FALSE(Abilities().abilityFrames.front()->newImage->ActiveSelf());
@@ -142,9 +143,12 @@ TEST_F(InventoryTest, APopUpReopenedWhileItClosesStaysOpen) {
     OpenInventory(30, 0);
     game.Tap("AbilitiesTab");
     game.Tap("Cards/Ghost");
-    game.Tap("AbilityPopUp/Window/Close");
-    game.StepFrames(2);
+    game.TapWhenReady("AbilityPopUp/Window/Close");
+    // Closed, its window has begun to slide away when it is opened again.
+    game.Step(0.15f);
+    ASSERT_FALSE(Abilities().abilityPopUp->Object().ActiveSelf());
     Abilities().OpenPopUpMenu(Abilities().allAbilities.back());
     game.Step(1);
     EXPECT_TRUE(game.CanTap("AbilityPopUp/Window/Body/Actions/Equip"));
+    EXPECT_FLOAT_EQ(Abilities().abilityPopUp->popUp->LocalPosition().y, AbilityPopUp::kOpenY);
 }

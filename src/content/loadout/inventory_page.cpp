@@ -5,6 +5,7 @@
 #include "content/widgets/kit.h"
 #include "core/menu/menu_button_controller.h"
 #include "engine/scene/idle_motion.h"
+#include "engine/ui/transition.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/menu/ability_pop_up.h"
@@ -98,6 +99,10 @@ template <class PopUpKind>
 PopUpKind& BuildMovePopUp(MainScene& scene, std::string name, Color accent) {
     PopUpKind* panel = nullptr;
     auto parts = FeatureWindow(scene, std::move(name), accent, panel);
+    // The window slides rather than grows; the screen behind still dims.
+    panel->popUp = parts.popUp.window;
+    panel->Object().template Get<Transition>()->window = {};
+    panel->popUp->SetLocalPosition({0, PopUpKind::kHiddenY, 0});
     panel->equipButton = EquipButton(*parts.actions, "Equip", Tr("Inventory.Equip"), Palette::Green);
     panel->alreadyEquippedButton = EquippedMark(*parts.actions);
     return *panel;
