@@ -152,3 +152,40 @@ TEST_F(InventoryTest, APopUpReopenedWhileItClosesStaysOpen) {
     EXPECT_TRUE(game.CanTap("AbilityPopUp/Window/Body/Actions/Equip"));
     EXPECT_FLOAT_EQ(Abilities().abilityPopUp->popUp->LocalPosition().y, AbilityPopUp::kOpenY);
 }
+
+// An ability's count is coloured by tags in its text, a module's by the colour of the text.
+TEST_F(InventoryTest, APopUpColoursItsCardCountByWhetherItHasEnough) {
+    game.Set("AbilitiesInit", 1);
+    game.Set("Shockwave_collectedcard", 7);
+    game.Set("Module_0_equipped", 0);
+    game.Set("Module_0_cardCount", 4);
+    OpenInventory(30, 0);
+    const Text& abilityCount = *Abilities().abilityPopUp->cardCountText;
+    const Text& moduleCount = *ItemSelectionPanel::Instance()->cardCountText;
+    const int abilityNeed = Abilities().allAbilities.front()->GetCardCountForLevelUp();
+    const int moduleNeed = Modules().allPlaneModules.front()->GetCardCountForLevelUp();
+    ASSERT_EQ(abilityNeed, 8);
+    ASSERT_EQ(moduleNeed, 5);
+
+    game.Tap("AbilitiesTab");
+    game.Tap("Cards/Shockwave");
+    EXPECT_EQ(abilityCount.text, "<color=red>7/8</color>");
+    Save::SetInt("Shockwave_collectedcard", 8);
+    game.TapWhenReady("AbilityPopUp/Window/Close");
+    game.Step(0.6f);
+    game.Tap("Cards/Shockwave");
+    EXPECT_EQ(abilityCount.text, "<color=green>8/8</color>");
+    EXPECT_EQ(abilityCount.PlainText(), "8/8");
+
+    game.TapWhenReady("AbilityPopUp/Window/Close");
+    game.Step(0.6f);
+    game.Tap("ModulesTab");
+    game.Tap("Cards/Module0");
+    EXPECT_EQ(moduleCount.text, "4/5");
+    EXPECT_EQ(moduleCount.color, FeaturePopUp::kShortColor);
+    Save::SetInt("Module_0_cardCount", 5);
+    game.Tap("ModulePopUp/Window/Close");
+    game.Step(0.6f);
+    game.Tap("Cards/Module0");
+    EXPECT_EQ(moduleCount.color, kWhite);
+}

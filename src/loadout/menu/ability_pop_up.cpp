@@ -1,14 +1,22 @@
 #include "loadout/menu/ability_pop_up.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
 #include "engine/ui/transition.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "progression/cards/feature_frame.h"
 
 namespace {
 constexpr float kSlideInTime = 0.25f;
 constexpr float kAbilitySlideOutTime = 0.5f;
 }  // namespace
+
+void SlidingPopUp::ShowCardCount(const Feature& feature) {
+    std::string_view colour = feature.HasEnoughCards(0) ? "green" : "red";
+    cardCountText->text = fmt::format("<color={}>{}</color>", colour, CardProgressText(feature));
+    cardCountText->color = kWhite;
+}
 
 // A closing slide still under way would outlast this one and leave the open window off screen, so it goes first.
 void SlidingPopUp::SlideIn() {

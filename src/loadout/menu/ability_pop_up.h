@@ -14,6 +14,8 @@ public:
     Ref<SceneObject> popUp;  // the window that slides
 
 protected:
+    // In colour tags: red while short of cards, green once there.
+    void ShowCardCount(const Feature& feature) override;
     void SlideIn();
     // Over `duration` seconds; at once for 0.
     void SlideOut(float duration);

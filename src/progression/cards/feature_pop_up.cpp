@@ -10,16 +10,6 @@
 #include "progression/cards/feature.h"
 #include "progression/cards/feature_frame.h"
 
-namespace {
-
-// Held over needed, red while short of a level's cards and green once there.
-std::string ColouredCardProgress(const Feature& feature) {
-    std::string_view colour = feature.HasEnoughCards(0) ? "green" : "red";
-    return fmt::format("<color={}>{}</color>", colour, CardProgressText(feature));
-}
-
-}  // namespace
-
 void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     featureIcon->sprite = feature.Icon();
     featureName->text = feature.TranslatedName();
@@ -40,7 +30,7 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
         costText->text = "MAX";
         costText->color = kMaxColor;
         cardCountText->text = CardProgressText(feature);
-        cardCountText->color = kMaxColor;
+        cardCountText->color = kWhite;
         cardSlider->maxValue = 1;
         cardSlider->SetValue(1);
         return;
@@ -48,8 +38,12 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     float cost = feature.GetGemCountForLevelUp();
     costText->text = fmt::format("{:.0f}", cost);
     costText->color = EconomyManager::Instance()->GetItem(ItemType::Gem).CanIBuy(cost) ? kWhite : kShortColor;
-    cardCountText->text = ColouredCardProgress(feature);
-    cardCountText->color = kWhite;
+    ShowCardCount(feature);
     cardSlider->maxValue = static_cast<float>(feature.GetCardCountForLevelUp());
     cardSlider->SetValue(static_cast<float>(feature.GetCardCount()));
+}
+
+void FeaturePopUp::ShowCardCount(const Feature& feature) {
+    cardCountText->text = CardProgressText(feature);
+    cardCountText->color = feature.HasEnoughCards(0) ? kWhite : kShortColor;
 }
