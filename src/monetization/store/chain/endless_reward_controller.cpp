@@ -157,7 +157,7 @@ void EndlessRewardController::SetupFrames() {
 }
 
 Ref<EndlessRewardFrame> EndlessRewardController::CreateFrame(const EndlessRewardFrameData& state, const UiRect& anchor,
-                                                              bool locked) {
+                                                             bool locked) {
     SceneObject& object = Instantiate(state.isPaid ? paidFramePrefab : freeFramePrefab, contentTransform);
     UiRect& rect = *object.Get<UiRect>();
     rect.SetAnchors(anchor.AnchorMin(), anchor.AnchorMax());
@@ -249,9 +249,9 @@ void EndlessRewardController::GiveRewards(const std::vector<EndlessReward>& rewa
 Routine EndlessRewardController::AnimateFrameTransition() {
     isAnimating = true;
     const float d = animationDuration;
-    const float fadeDistance = fadeOutPosition && topPosition ? std::abs(fadeOutPosition->AnchoredPosition().y -
-                                                                         topPosition->AnchoredPosition().y)
-                                                              : kDefaultFadeDistance;
+    const float fadeDistance = fadeOutPosition && topPosition
+                                   ? std::abs(fadeOutPosition->AnchoredPosition().y - topPosition->AnchoredPosition().y)
+                                   : kDefaultFadeDistance;
     const Ref<EndlessRewardFrame> old = activeFrames.at(0);
     old->FadeOutUp(d, fadeDistance);
     co_await Seconds(d / 2);

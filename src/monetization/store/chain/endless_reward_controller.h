@@ -2,8 +2,8 @@
 
 #include "core/singleton.h"
 #include "engine/scene/template.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/time/date_time.h"
+#include "engine/ui/ui_rect.h"
 #include "monetization/store/chain/endless_reward.h"
 
 class Button;

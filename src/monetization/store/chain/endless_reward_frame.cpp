@@ -98,12 +98,12 @@ void EndlessRewardFrame::CreateRewardData() {
     const float averageCost = PlaneUpgradeControllerABV::Instance()->GetAvgCost();
     for (const EndlessReward& reward : currentRewards) {
         const bool coins = reward.itemType == ItemType::Coin && reward.amount > 0;
-        rewardDatas.push_back({.isClaimed = isClaimed,
-                               .itemType = reward.itemType,
-                               .amount = coins ? averageCost * static_cast<float>(reward.amount)
-                                               : static_cast<float>(reward.amount),
-                               .cardKeys = reward.cardKeys,
-                               .cardAmounts = reward.cardAmounts});
+        rewardDatas.push_back(
+            {.isClaimed = isClaimed,
+             .itemType = reward.itemType,
+             .amount = coins ? averageCost * static_cast<float>(reward.amount) : static_cast<float>(reward.amount),
+             .cardKeys = reward.cardKeys,
+             .cardAmounts = reward.cardAmounts});
     }
 }
 

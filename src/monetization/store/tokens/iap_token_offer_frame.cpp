@@ -80,7 +80,9 @@ void IAPTokenOfferFrame::UpdateVisualState() {
     const bool affordable = IsAffordable();
     if (progressImage) {
         progressImage->fillAmount =
-            isPurchased ? 1 : (price == 0 ? 0 : std::clamp(static_cast<float>(count) / static_cast<float>(price), 0.f, 1.f));
+            isPurchased
+                ? 1
+                : (price == 0 ? 0 : std::clamp(static_cast<float>(count) / static_cast<float>(price), 0.f, 1.f));
     }
     if (tokenPriceText) {
         tokenPriceText->Object().SetActive(!isPurchased);
