@@ -154,9 +154,13 @@ bool PopUpManager::IsFsOfferOpen() const {
     return (fsOfferPopup && fsOfferPopup->ActiveSelf()) || (rvPopUpsBuyPanel && rvPopUpsBuyPanel->ActiveSelf());
 }
 
-void PopUpManager::CloseAllPopUps() {
+bool PopUpManager::CloseAllPopUps() {
+    bool closed = false;
     for (const Ref<SceneObject>& popUp : {noRvPopup, championsRushOffer, premiumOfferPopup, premiumOfferPopUpWithFS,
                                           starterOfferPopup, starterOfferWithFS, droneRememberPopUp, fsOfferPopup}) {
-        if (popUp) Transition::Hide(*popUp);
+        if (!popUp || !popUp->ActiveSelf()) continue;
+        Transition::Hide(*popUp);
+        closed = true;
     }
+    return closed;
 }

@@ -24,8 +24,8 @@ public:
     void ShowNoRvPopup();
     void ShowPremiumOfferPopup();
     void ShowStarterOfferPopup();
-    void OpenBuyPanel();  // from the forced-ads offer
-    void CloseAllPopUps();
+    void OpenBuyPanel();         // from the forced-ads offer
+    bool CloseAllPopUps();       // whether any was open
     bool IsFsOfferOpen() const;  // the forced-ads offer or the purchase panel
 
     DateTime NextPopUpShownTime() const;
