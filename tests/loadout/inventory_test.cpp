@@ -14,6 +14,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("Gem_Amount", gems);
         game.Launch();
+        CloseMenuOffers();
         game.Tap("Inventory");
     }
     static ModuleDeckSlot& DeckSlotAt(int index) { return *Modules().moduleDeckSlots.at(index); }
@@ -98,6 +99,7 @@ TEST_F(InventoryTest, ADroneIsBoughtWithItsGemsAndLevelledInItsPanel) {
     game.Set("LevelIndex", 3);
     game.Set("Gem_Amount", 300.0f);
     game.Launch();
+    CloseMenuOffers();
     game.Tap("DroneButton");
     game.Tap("Frames/DroneFrame");
     game.Tap("DronePurchase/Window/Body/Purchase");

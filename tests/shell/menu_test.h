@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "monetization/store/offers/pop_up_manager.h"
 #include "support/game_test.h"
 
 // A returning player, who starts in the menu with nothing in the way.
@@ -12,7 +11,6 @@ protected:
         game.Set("FirstChapterAutoEntry", 1);
         game.Launch();
         game.Step(0.5f);
-        // The menu's paced offers are tested on their own.
-        if (const auto offers = Scenes::Find<PopUpManager>(); offers && offers->CloseAllPopUps()) game.Step(0.2f);
+        CloseMenuOffers();
     }
 };

@@ -2,7 +2,6 @@
 
 #include "core/economy/economy_manager.h"
 #include "core/run/game_manager.h"
-#include "monetization/store/offers/pop_up_manager.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/stats/plane_stat_controller.h"
@@ -15,9 +14,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Launch();
-        game.StepFrames(4);
-        // The menu's paced offers are tested on their own.
-        if (const auto offers = Scenes::Find<PopUpManager>(); offers && offers->CloseAllPopUps()) game.Step(0.2f);
+        CloseMenuOffers();
     }
 
     void PressPlay() {
