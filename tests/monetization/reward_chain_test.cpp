@@ -2,6 +2,7 @@
 
 #include "core/economy/item.h"
 #include "core/startup/network_time.h"
+#include "drive/bot/bot.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
 #include "monetization/store/chain/endless_reward_controller.h"
@@ -159,6 +160,16 @@ TEST_F(RewardChainTest, TheChainStartsOverWhenItsCycleEndsOnTheTrustedClock) {
     EXPECT_EQ(Chain().TotalClaimedCount(), 0);
     EXPECT_EQ(Kinds(Chain().Record().frameStates), "fff");
     EXPECT_NEAR((Chain().CycleEndTime() - Now()).TotalHours(), 48, 0.1);
+}
+
+TEST_F(RewardChainTest, TheBotTakesTheFreeFramesAndStopsAtThePaidOne) {
+    Open();
+    game.Tap("RewardChain/Window/Close");
+    game.Step(0.5f);
+    Bot(game).DoChores();
+    EXPECT_EQ(Chain().TotalClaimedCount(), 3);
+    EXPECT_TRUE(Chain().Record().frameStates.at(0).isPaid);
+    EXPECT_EQ(Chain().PaidCredits(), 0);
 }
 
 TEST_F(RewardChainTest, ADamagedRecordStartsANewCycleAndTheSwitchOffHidesTheChain) {

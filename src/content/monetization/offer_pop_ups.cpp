@@ -87,7 +87,7 @@ Ref<SceneObject> ForcedAdsOffer(SceneObject& layer, IAPManager& store, PopUpMana
 }
 
 Ref<SceneObject> BuyPanel(SceneObject& layer, IAPManager& store) {
-    auto popUp = OfferPopUp(layer, "NoAdsPurchase", Tr("Offer.NoAdsTitle"), 1180, Palette::Green);
+    auto popUp = OfferPopUp(layer, "NoAdsPurchase", Tr("Offer.NoAdsTitle"), 1320, Palette::Green);
     Label(*popUp.body, "Hint", Tr("Offer.BuyPanelHint"), 34, Palette::Dim).Size(860, 90).At(Anchor::Top, 0, -70);
     auto offers = Column(*popUp.body, 4 * kRowGap);
     offers.At(Anchor::Top, 0, -150 - 2 * kRowGap);

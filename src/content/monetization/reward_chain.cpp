@@ -52,8 +52,8 @@ void BuildFrame(SceneObject& object, bool paid) {
     auto& frame = object.Add<EndlessRewardFrame>();
     auto row = Row(object, "Rewards", 16).Size(600, 230).At(Anchor::Left, 320, -10);
     for (int index = 0; index < kSlots; ++index) {
-        frame.rewardFrames.push_back(
-            RewardFrame(row, fmt::format("Reward{}", index + 1), {.size = {180, 210}, .accent = accent}));
+        frame.rewardFrames.push_back(RewardFrame(row, fmt::format("Reward{}", index + 1),
+                                                 {.size = {180, 210}, .accent = accent, .cardInfoButton = false}));
     }
     Label(object, "Kind", Tr(paid ? "Chain.Paid" : "Chain.Free"), 32, accent)
         .Size(240, 44)
@@ -61,7 +61,8 @@ void BuildFrame(SceneObject& object, bool paid) {
     FadingButton(frame, paid);
     auto lock = Box(object, "Lock").Fill().Hidden();
     Picture(lock, "Veil", "ui/card", Palette::Space.WithAlpha(0.45f)).Fill();
-    Icon(lock, "Icon", "icons/lock", 80, Palette::Dim).At(Anchor::Right, -150, -20);
+    auto plate = Card(lock, "Plate", Palette::Dim).Size(250, 120).At(Anchor::Right, -150, -20);
+    Icon(plate, "Icon", "icons/lock", 64, Palette::Dim);
     frame.lockTransform = lock;
 }
 
@@ -82,7 +83,7 @@ void BuildRewardChain(MainScene& scene) {
     chain.openButton = button;
     chain.notificationDot = button.badge;
 
-    auto popUp = PopUp(scene.popUps, "RewardChain", Tr("Chain.Title"), {980, 1720}, kPaidColor, Closing::ByRules);
+    auto popUp = PopUp(scene.popUps, "RewardChain", Tr("Chain.Title"), {980, 1480}, kPaidColor, Closing::ByRules);
     chain.panelTransform = popUp;
     chain.closeButton = popUp.close;
     SceneObject& body = *popUp.body;

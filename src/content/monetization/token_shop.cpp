@@ -35,8 +35,8 @@ void BuildOffer(SceneObject& object) {
     auto& frame = object.Add<IAPTokenOfferFrame>();
     auto row = Row(object, "Rewards", 16).Size(600, 230).At(Anchor::Left, 320, 0);
     for (int index = 0; index < kSlots; ++index) {
-        frame.rewardFrames.push_back(
-            RewardFrame(row, fmt::format("Reward{}", index + 1), {.size = {180, 210}, .accent = kTokenColor}));
+        frame.rewardFrames.push_back(RewardFrame(row, fmt::format("Reward{}", index + 1),
+                                                 {.size = {180, 210}, .accent = kTokenColor, .cardInfoButton = false}));
     }
     auto track = Picture(object, "Progress", "ui/pill", Palette::Space).Size(240, 30).At(Anchor::Right, -150, 80);
     auto fill = Picture(track, "Fill", "ui/pill", kTokenColor).Fill();
