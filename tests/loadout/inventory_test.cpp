@@ -57,6 +57,7 @@ TEST_F(InventoryTest, TheModulePopUpEquipsLevelsUpAndShowsTheTop) {
     game.Tap("ModulePopUp/Window/Body/Actions/Equip");
     EXPECT_EQ(DeckSlotAt(0).equippedModuleId, 0);
     game.Restart();
+    CloseMenuOffers();
     EXPECT_TRUE(Modules().allPlaneModules[0]->IsEquipped());
     EXPECT_EQ(Modules().allPlaneModules[0]->GetLevel(), 1);
 
@@ -85,6 +86,7 @@ TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
 
     game.Set("Shockwave_level", 3);
     game.Restart();
+    CloseMenuOffers();
     EXPECT_TRUE(Abilities().inventoryMenuExclamation->ActiveSelf());
     game.Tap("Inventory");
     game.Tap("AbilitiesTab");
