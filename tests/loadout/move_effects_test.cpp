@@ -87,16 +87,21 @@ TEST_F(MoveEffectTest, EveryTouchCostsTheBarrierTwoSecondsOfItsLife) {
     StartWithAbility("Barrier", 1);
     UseAbility();
     game.StepFrames(2);
-    Barrier& barrier = *Scenes::Find<Barrier>();
-    EXPECT_FLOAT_EQ(barrier.maxHealth, 6);
-    for (float x : {-0.6f, 0.0f, 0.6f}) {
-        Brekable& ball = Ball(barrier.Position() + Vec3{x, 0, 0}, 100);
+    Ref<Barrier> barrier = Scenes::Find<Barrier>();
+    EXPECT_FLOAT_EQ(barrier->maxHealth, 6);
+    Vec3 at = barrier->Position();
+    for (float x : {-0.6f, 0.0f}) {
+        Brekable& ball = Ball(at + Vec3{x, 0, 0}, 100);
         game.StepFrames(2);
         EXPECT_FLOAT_EQ(ball.currentHealth, 60);
     }
-    EXPECT_LT(barrier.barrierHealth, 0.1f);
-    game.StepFrames(2);
-    EXPECT_FALSE(Scenes::Find<Barrier>());
+    EXPECT_LT(barrier->barrierHealth, 2);
+
+    // The third touch empties it: it goes at once, long before its six seconds are up.
+    Brekable& last = Ball(at + Vec3{0.6f, 0, 0}, 100);
+    game.StepFrames(3);
+    EXPECT_FLOAT_EQ(last.currentHealth, 60);
+    EXPECT_FALSE(barrier);
 }
 
 TEST_F(MoveEffectTest, TheWingmanFiresThePlayersBulletsUntilItsTimeIsUp) {

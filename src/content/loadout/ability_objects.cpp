@@ -45,7 +45,9 @@ Ref<Image> AddLifeGauge(SceneObject& parent, Vec2 at, float width) {
 }  // namespace
 
 Template BarrierObject(std::shared_ptr<AbilitySO> ability, bool sample) {
-    return {"Barrier", [ability, sample](SceneObject& object) {
+    // The ability keeps this template, so the template must not keep the ability.
+    return {"Barrier", [weak = std::weak_ptr(ability), sample](SceneObject& object) {
+                std::shared_ptr<AbilitySO> ability = weak.lock();
                 object.SetLocalScale(0);
                 object.SetLayer(Layers::Shield);
                 auto& barrier = sample ? object.Add<BarrierSample>() : object.Add<Barrier>();
@@ -73,7 +75,8 @@ Template BarrierObject(std::shared_ptr<AbilitySO> ability, bool sample) {
 }
 
 Template WingmanObject(std::shared_ptr<AbilitySO> ability, bool sample) {
-    return {"Wingman", [ability, sample](SceneObject& object) {
+    return {"Wingman", [weak = std::weak_ptr(ability), sample](SceneObject& object) {
+                std::shared_ptr<AbilitySO> ability = weak.lock();
                 object.SetLocalScale(0);
                 auto& body = AddArt(object, "Body", "loadout/wingman", {.layer = SortingLayers::Plane});
                 body.size = Vec2{kWingmanSize, kWingmanSize};
@@ -108,15 +111,18 @@ Template AbilityObject(std::shared_ptr<AbilitySO> ability) {
     const std::string& name = ability->abilityName;
     if (name == "Ghost") return {"GhostAbility", [](SceneObject& object) { object.Add<GhostAbility>(); }};
     if (name == "Shockwave") {
-        return {"ShockwaveAbility",
-                [ability](SceneObject& object) { object.Add<ShockwaveAbility>().myAbilitySO = ability; }};
+        return {"ShockwaveAbility", [weak = std::weak_ptr(ability)](SceneObject& object) {
+                    object.Add<ShockwaveAbility>().myAbilitySO = weak.lock();
+                }};
     }
     if (name == "Barrier") {
-        return {"BarrierAbility", [ability](SceneObject& object) {
+        return {"BarrierAbility", [weak = std::weak_ptr(ability)](SceneObject& object) {
+                    std::shared_ptr<AbilitySO> ability = weak.lock();
                     object.Add<BarrierAbility>().barrierPrefab = BarrierObject(ability, false);
                 }};
     }
-    return {"AsistantPlaneAbility", [ability](SceneObject& object) {
+    return {"AsistantPlaneAbility", [weak = std::weak_ptr(ability)](SceneObject& object) {
+                std::shared_ptr<AbilitySO> ability = weak.lock();
                 object.Add<AsistantPlaneAbility>().asistantPrefab = WingmanObject(ability, false);
             }};
 }

@@ -2,6 +2,7 @@
 
 #include "content/loadout/demonstrations.h"
 #include "content/loadout/feature_windows.h"
+#include "core/effects/shine_animations.h"
 #include "engine/ui/transition.h"
 #include "loadout/drones/drone_manager.h"
 #include "loadout/drones/drone_menu.h"
@@ -36,6 +37,7 @@ void BuildFrame(SceneObject& object) {
 
     auto price = Card(face, "Buy", Palette::Magenta).Size(300, 100).At(Anchor::Bottom, 0, 70).Hidden();
     frame.buyButtonTransform = price;
+    frame.buyButtonRenderer = AddShine(*price, 1.6f);
     auto amount = Amount(price, "Price", "currency/gem", 44).Fill();
     frame.costText = amount.label;
 
@@ -73,6 +75,7 @@ void BuildPurchasePanel(MainScene& scene, DroneManager& drones) {
     Label(*buy.face, "Caption", Tr("Drones.Buy"), 30, Palette::Magenta).Size(300, 40).At(Anchor::Top, 0, 28);
     buy.OnClick(panel, &DronePurchasePanel::OnBuyButtonClicked);
     panel.buyButton = buy;
+    panel.buyButtonRenderer = AddShine(*buy.background, 1.6f);
     panel.costText = buy.label;
     drones.dronePurchasePanel = panel;
 }

@@ -13,6 +13,7 @@
 #include "loadout/drones/shield_drone.h"
 #include "loadout/drones/shooting_drones.h"
 #include "plane/bullets/bullet_effects.h"
+#include "skills/tesla/tesla_coil.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ SceneObject& AddMuzzle(SceneObject& drone) {
 }
 
 // The drone's own picture, the one of its cards, with a soft light under it.
-void DroneBody(SceneObject& object, const DroneSO& drone, Color glow) {
+void DroneBody(SceneObject& object, const Sprite& picture, Color glow) {
     AddArt(object, "Glow", "effects/glow", {.color = glow.WithAlpha(0.35f), .layer = SortingLayers::Plane, .order = -1})
         .size = Vec2{kBodySize * 1.6f, kBodySize * 1.6f};
-    auto& body = AddArt(object, "Body", drone.droneIconSprite, {.layer = SortingLayers::Plane, .order = 2});
+    auto& body = AddArt(object, "Body", picture, {.layer = SortingLayers::Plane, .order = 2});
     body.size = Vec2{kBodySize, kBodySize};
     body.Object().Add<IdleMotion>().bob = {0, 0.04f};
 }
@@ -138,7 +139,7 @@ Template ArcTemplate() {
     return {"ElectricArc", [](SceneObject& object) {
                 LineRenderer& line = AddLine(object, Palette::Blue, 0.07f);
                 line.material.glow = 70;
-                object.Add<DroneArc>();
+                object.Add<ElectricArcRenderer>();
             }};
 }
 
@@ -198,8 +199,9 @@ void FitParts(SceneObject& object, Kind& kind) {
 
 template <class Kind>
 Template Make(std::string name, const std::shared_ptr<DroneSO>& drone, Color glow) {
-    return {std::move(name), [drone, glow](SceneObject& object) {
-                DroneBody(object, *drone, glow);
+    // The drone keeps this template, so the template keeps only its picture.
+    return {std::move(name), [picture = drone->droneIconSprite, glow](SceneObject& object) {
+                DroneBody(object, picture, glow);
                 FitParts(object, object.Add<Kind>());
             }};
 }

@@ -2,6 +2,7 @@
 
 #include "core/analytics/event_manager.h"
 #include "core/economy/economy_manager.h"
+#include "core/effects/shine_animations.h"
 #include "core/events/event_bus.h"
 #include "core/run/level_manager.h"
 #include "engine/platform/log.h"
@@ -72,7 +73,9 @@ void DroneFrame::LockUpdateVisual() {
     SetShown(progressSlider, false);
     SetShown(buyButtonTransform, true);
     costText->text = std::to_string(droneSO->dronePurchaseCost);
-    costText->color = Gems().CanIBuy(static_cast<float>(droneSO->dronePurchaseCost)) ? kWhite : kShort;
+    bool affordable = Gems().CanIBuy(static_cast<float>(droneSO->dronePurchaseCost));
+    costText->color = affordable ? kWhite : kShort;
+    if (buyButtonRenderer) buyButtonRenderer->EnableKeyword(affordable);
     SetShown(starHolder, false);
     SetShown(equippedTransform, false);
     SetShown(sliderAndCardHolder, false);
@@ -156,6 +159,7 @@ void DronePurchasePanel::UpdateUI() {
     bool affordable = Gems().CanIBuy(cost);
     buyButton->interactable = affordable;
     costText->color = affordable ? kWhite : kShort;
+    if (buyButtonRenderer) buyButtonRenderer->EnableKeyword(affordable);
     if (droneNameText) droneNameText->text = currentDroneSO->droneName();
     if (droneIcon) droneIcon->sprite = currentDroneSO->droneIconSprite;
 }

@@ -8,6 +8,7 @@
 #include "progression/cards/feature_pop_up.h"
 
 class Button;
+class ShineAnimationWithIndepentTimeScale;
 class Image;
 class Slider;
 class Text;
@@ -32,6 +33,7 @@ public:
     Ref<SceneObject> newTransform;
     Ref<SceneObject> exclamationTransform;
     Ref<SceneObject> buyButtonTransform;
+    Ref<ShineAnimationWithIndepentTimeScale> buyButtonRenderer;  // shines while the gems can pay
     bool wasUnlocked = false;
     Color lockedCardColor = kLockedCardColor;
     Color unlockedCardColor = kWhite;
@@ -69,6 +71,7 @@ private:
 class DronePurchasePanel : public Component {
 public:
     Ref<Button> buyButton;
+    Ref<ShineAnimationWithIndepentTimeScale> buyButtonRenderer;
     Ref<Text> costText;
     Ref<Text> droneNameText;  // may be empty
     Ref<Image> droneIcon;     // may be empty
