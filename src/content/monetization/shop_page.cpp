@@ -129,14 +129,28 @@ void BuildPacks(SceneObject& list, IAPManager& store) {
 
 // --- Drones
 
+// A drone in its frame: the frame's pictures are the drone's own, put in when the offer is shown.
+struct DronePicture {
+    Ref<Image> shadow, background, border;
+};
+
+DronePicture DroneInFrame(SceneObject& parent, const DroneSO& drone, float size, float y) {
+    DronePicture picture;
+    picture.shadow = Icon(parent, "Shadow", {}, size + 10, Palette::Space.WithAlpha(0.6f)).At(Anchor::Top, 5, y - 5);
+    picture.background = Icon(parent, "Background", {}, size).At(Anchor::Top, 0, y);
+    picture.border = Icon(parent, "Border", {}, size).At(Anchor::Top, 0, y);
+    Icon(parent, "Drone", drone.droneIconSprite, size * 0.6f).At(Anchor::Top, 0, y);
+    return picture;
+}
+
 void DroneTile(SceneObject& grid, IAPProduct product, const std::shared_ptr<DroneSO>& drone, ForcedAdsNote note) {
     auto tile = Card(grid, NameOf(product), Palette::Cyan);
     auto& frame = tile.Add<IAPFrameDroneShop>();
     frame.droneSO = drone;
-    frame.droneShadowImage = Icon(tile, "Shadow", {}, 190, Palette::Space.WithAlpha(0.6f)).At(Anchor::Top, 6, -124);
-    frame.droneBackgroundImage = Icon(tile, "Background", {}, 180).At(Anchor::Top, 0, -118);
-    frame.droneImage = Icon(tile, "Border", {}, 180).At(Anchor::Top, 0, -118);
-    Icon(tile, "Drone", drone->droneIconSprite, 110).At(Anchor::Top, 0, -118);
+    const DronePicture picture = DroneInFrame(tile, *drone, 180, -118);
+    frame.droneShadowImage = picture.shadow;
+    frame.droneBackgroundImage = picture.background;
+    frame.droneImage = picture.border;
     frame.droneNameText = Label(tile, "Name", "", 34).Size(290, 48).At(Anchor::Bottom, 0, 186);
 
     const ProductContents contents = ContentsOf(product);
@@ -158,10 +172,10 @@ void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& dro
         auto slot = Box(row, drone->OriginalName()).Size(205, 230);
         auto& setter = slot.Add<DroneBundleSetter>();
         setter.droneSO = drone;
-        setter.shadowImage = Icon(slot, "Shadow", {}, 170, Palette::Space.WithAlpha(0.6f)).At(Anchor::Top, 5, -95);
-        setter.backgroundImage = Icon(slot, "Background", {}, 160).At(Anchor::Top, 0, -90);
-        setter.borderImage = Icon(slot, "Border", {}, 160).At(Anchor::Top, 0, -90);
-        Icon(slot, "Drone", drone->droneIconSprite, 96).At(Anchor::Top, 0, -90);
+        const DronePicture picture = DroneInFrame(slot, *drone, 160, -90);
+        setter.shadowImage = picture.shadow;
+        setter.backgroundImage = picture.background;
+        setter.borderImage = picture.border;
         setter.droneNameText = Label(slot, "Name", "", 30).Size(205, 44).At(Anchor::Bottom, 0, 24);
     }
     Icon(card, "Icon", "icons/drone", 110, Palette::Gold).At(Anchor::TopLeft, 165, -80);

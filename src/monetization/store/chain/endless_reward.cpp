@@ -11,33 +11,7 @@ constexpr int MAX_TIER = 8;
 constexpr int kRepeatedEntries = 4;  // once the chain has run through, it repeats its last four entries
 constexpr int kFallbackCoins = 100;
 
-Json Ints(const std::vector<int>& values) {
-    std::vector<Json> items(values.begin(), values.end());
-    return Json::Array(std::move(items));
-}
-
-Json Strings(const std::vector<std::string>& values) {
-    std::vector<Json> items(values.begin(), values.end());
-    return Json::Array(std::move(items));
-}
-
 }  // namespace
-
-Json EndlessReward::ToJson() const {
-    return Json::Object({{"itemType", static_cast<int>(itemType)},
-                         {"amount", amount},
-                         {"cardKeys", Strings(cardKeys)},
-                         {"cardAmounts", Ints(cardAmounts)}});
-}
-
-EndlessReward EndlessReward::FromJson(const Json& json) {
-    EndlessReward reward;
-    reward.itemType = ItemType{json["itemType"].Int(0)};
-    reward.amount = json["amount"].Int(0);
-    for (const Json& key : json["cardKeys"].Items()) reward.cardKeys.push_back(key.String(""));
-    for (const Json& amount : json["cardAmounts"].Items()) reward.cardAmounts.push_back(amount.Int(0));
-    return reward;
-}
 
 const FrameRewards* EndlessRewardData::GetFrameRewards(int frameIndex) const {
     if (frameIndex < 0 || frameIndex >= static_cast<int>(frameRewards.size())) return nullptr;

@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/economy/item_type.h"
+#include "monetization/store/store_reward.h"
 
 class Json;
 
-// One reward of a frame of the paid reward chain: a currency, or cards when `cardAmounts` is not empty. A coin
-// amount of at least 1 counts in average plane-upgrade costs.
-struct EndlessReward {
-    ItemType itemType = ItemType::Coin;
-    int amount = 0;
-    std::vector<std::string> cardKeys;  // shown, not used by the grant
-    std::vector<int> cardAmounts;
-
-    bool IsCards() const { return !cardAmounts.empty(); }
-    Json ToJson() const;
-    static EndlessReward FromJson(const Json& json);
-};
+using EndlessReward = StoreReward;
 
 struct FrameRewards {
     std::vector<EndlessReward> rewards;

@@ -19,22 +19,6 @@ Json ArrayOf(const std::vector<T>& values) {
 
 }  // namespace
 
-Json TokenShopReward::ToJson() const {
-    return Json::Object({{"itemType", static_cast<int>(itemType)},
-                         {"amount", amount},
-                         {"cardKeys", ArrayOf(cardKeys)},
-                         {"cardAmounts", ArrayOf(cardAmounts)}});
-}
-
-TokenShopReward TokenShopReward::FromJson(const Json& json) {
-    TokenShopReward reward;
-    reward.itemType = ItemType{json["itemType"].Int(0)};
-    reward.amount = json["amount"].Int(0);
-    for (const Json& key : json["cardKeys"].Items()) reward.cardKeys.push_back(key.String(""));
-    for (const Json& amount : json["cardAmounts"].Items()) reward.cardAmounts.push_back(amount.Int(0));
-    return reward;
-}
-
 Json TokenShopOffer::ToJson() const {
     std::vector<Json> items;
     for (const TokenShopReward& reward : rewards) items.push_back(reward.ToJson());

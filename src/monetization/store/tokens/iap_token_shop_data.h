@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/economy/item_type.h"
+#include "monetization/store/store_reward.h"
 
 class Json;
 
-// One reward of a token offer: a currency, or cards when `cardAmounts` is not empty. A coin amount counts in
-// average plane-upgrade costs, 1 to 5 of them.
-struct TokenShopReward {
-    ItemType itemType = ItemType::Coin;
-    int amount = 0;
-    std::vector<std::string> cardKeys;
-    std::vector<int> cardAmounts;
-
-    bool IsCards() const { return !cardAmounts.empty(); }
-    Json ToJson() const;
-    static TokenShopReward FromJson(const Json& json);
-};
+using TokenShopReward = StoreReward;
 
 struct TokenShopOffer {
     std::vector<TokenShopReward> rewards;
