@@ -4,6 +4,7 @@
 #include "core/startup/network_time.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "monetization/store/countdown.h"
 #include "monetization/store/iap_manager.h"
 #include "monetization/store/tokens/iap_token_manager.h"
 #include "monetization/store/tokens/iap_token_offer_frame.h"
@@ -38,9 +39,9 @@ TEST(TokenShopRules, CoinsCountInOneToFiveUpgradeCostsAndStoredRecordsReadBack) 
     EXPECT_EQ(TokenRewardAmount({ItemType::Coin, 2}, 10), 20);
     EXPECT_EQ(TokenRewardAmount({ItemType::Coin, 0}, 10), 0);
     EXPECT_EQ(TokenRewardAmount({ItemType::Gem, 8}, 10), 8);
-    EXPECT_EQ(TokenShopTimeLeft(TimeSpan::FromHours(71.5)), "2d 23h");
-    EXPECT_EQ(TokenShopTimeLeft(TimeSpan::FromMinutes(90)), "1h 30m");
-    EXPECT_EQ(TokenShopTimeLeft(TimeSpan::FromSeconds(59)), "0m 59s");
+    EXPECT_EQ(CountdownText(TimeSpan::FromHours(71.5)), "2d 23h");
+    EXPECT_EQ(CountdownText(TimeSpan::FromMinutes(90)), "1h 30m");
+    EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(59)), "0m 59s");
 
     const std::vector<TokenShopOffer> offers{
         {.rewards = {{ItemType::Coin, 0, {"Drone_0_CardCount"}, {5}}}, .tokenPrice = 3}};

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/transition.h"
 #include "monetization/store/chain/endless_reward_frame.h"
+#include "monetization/store/countdown.h"
 #include "monetization/store/iap_manager.h"
 #include "monetization/store/random_cards.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
@@ -28,11 +29,7 @@ DateTime TrustedNow() {
 }  // namespace
 
 std::string ChainTimeLeft(TimeSpan remaining) {
-    if (remaining.TotalDays() >= 1)
-        return fmt::format("Ends in: {}d {}h", static_cast<int>(remaining.TotalDays()), remaining.Hours());
-    if (remaining.TotalHours() >= 1)
-        return fmt::format("Ends in: {}h {}m", static_cast<int>(remaining.TotalHours()), remaining.Minutes());
-    return fmt::format("Ends in: {}m {}s", remaining.Minutes(), remaining.Seconds());
+    return "Ends in: " + CountdownText(remaining);
 }
 
 bool EndlessRewardController::IsSwitchedOn() {

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "monetization/store/countdown.h"
 #include "monetization/store/random_cards.h"
 #include "monetization/store/tokens/iap_token_manager.h"
 #include "monetization/store/tokens/iap_token_offer_frame.h"
@@ -24,14 +25,6 @@ DateTime TrustedNow() {
 }
 
 }  // namespace
-
-std::string TokenShopTimeLeft(TimeSpan remaining) {
-    if (remaining.TotalHours() >= 24)
-        return fmt::format("{}d {}h", static_cast<int>(remaining.TotalDays()), remaining.Hours());
-    if (remaining.TotalHours() >= 1)
-        return fmt::format("{}h {}m", static_cast<int>(remaining.TotalHours()), remaining.Minutes());
-    return fmt::format("{}m {}s", remaining.Minutes(), remaining.Seconds());
-}
 
 bool IAPTokenShopPanel::IsSwitchedOn() {
     return Pellory::GetItemOrDefault<PurchaseStoreEnabled>().isEnabled;
@@ -224,7 +217,7 @@ void IAPTokenShopPanel::UpdateTimerDisplay() {
         UpdateNotificationDot();
         remaining = NextRefreshTime() - TrustedNow();
     }
-    timerText->text = TokenShopTimeLeft(remaining);
+    timerText->text = CountdownText(remaining);
 }
 
 void IAPTokenShopPanel::UpdateNotificationDot() {

@@ -70,6 +70,3 @@ private:
     RoutineHandle timerRoutine;
     bool isInitialized = false;
 };
-
-// "2d 5h", "5h 12m", "4m 10s".
-std::string TokenShopTimeLeft(TimeSpan remaining);
