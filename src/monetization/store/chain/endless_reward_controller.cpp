@@ -1,7 +1,5 @@
 #include "monetization/store/chain/endless_reward_controller.h"
 
-#include <fmt/core.h>
-
 #include "core/economy/currency_drop_manager.h"
 #include "core/startup/network_time.h"
 #include "core/startup/remote_records.h"

@@ -1,7 +1,5 @@
 #include "monetization/store/tokens/iap_token_shop_panel.h"
 
-#include <fmt/core.h>
-
 #include "core/economy/currency_drop_manager.h"
 #include "core/startup/network_time.h"
 #include "core/startup/remote_records.h"
