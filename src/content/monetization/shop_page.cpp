@@ -215,9 +215,10 @@ Widget<LinearLayout> NoAdsGroup(SceneObject& section, std::string name) {
 }
 
 void PassCountdown(SceneObject& group, AdsControlManager& ads) {
-    auto countdown = Timer(group, "PassLeft").Size(640, 64).Hidden();
-    countdown.label->text = "";
-    ads.noRvRemainingTimeTexts.push_back(countdown.label);
+    // The advertising gate shows and hides the label itself, so the clock is its child.
+    auto countdown = Label(group, "PassLeft", "", 36, Palette::Green).Size(600, 64).Hidden();
+    Icon(countdown, "Clock", "icons/clock", 44, Palette::Green).At(Anchor::Left, 40);
+    ads.noRvRemainingTimeTexts.push_back(countdown);
 }
 
 void BuildNoAds(SceneObject& list, IAPManager& store, AdsControlManager& ads) {

@@ -28,6 +28,12 @@ void WithHourlyPasses(Driver& game) {
     SwitchOn(game, "LimitedTimeRVOffersEnabled");
 }
 
+// Free rewards for the next 20 hours, bought earlier.
+void WithRunningPass(Driver& game) {
+    WithHourlyPasses(game);
+    game.Set(AdsControlManager::NO_RV_END_TIME_KEY, game.clock.TrueUtc().AddHours(20));
+}
+
 // As a run ends with an interstitial due.
 void AskForInterstitial(Driver& game) {
     game.clock.Advance(TimeSpan::FromMinutes(1));
@@ -51,6 +57,12 @@ const Area kShop({
      .save = {{"LevelIndex", 1}},
      .prepare = WithHourlyPasses,
      .steps = {"Buttons/Shop"}},
+    {.name = "shop_pass_running",
+     .shows = "HourlyWithNoForced/PassLeft",
+     .save = {{"LevelIndex", 1}},
+     .prepare = WithRunningPass,
+     .steps = {"Buttons/Shop"},
+     .wait = 1.5f},
     {.name = "shop_pack_cards",
      .shows = "CardPanel",
      .save = {{"LevelIndex", 3}},
