@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/breakables/campaign.h"
+#include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
 #include "content/liveops/league.h"
 #include "content/liveops/tasks.h"
@@ -36,6 +37,7 @@ void BuildMainScene() {
 
     // What it meets in a run.
     BuildCampaign(scene);
+    BuildLevelVariants(scene);
 
     // Between runs.
     BuildStore(scene);
