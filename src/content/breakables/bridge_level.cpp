@@ -16,11 +16,12 @@
 
 namespace {
 
-constexpr Vec2 kPlanetCenter{0, -6.6f};
+constexpr Vec2 kPlanetCenter{0, -6.25f};
 constexpr float kPlanetRadius = 2;
-constexpr float kDomeRadius = 2.36f;
+constexpr float kDomeRadius = 2.36f;  // as drawn
+constexpr Vec2 kReadoutAt{-1.62f, -4.3f};  // beside the dome, clear of the plane
 constexpr int kOutlineCorners = 24;
-constexpr Vec2 kBlackHoleAt{0, -4.6f};
+constexpr Vec2 kBlackHoleAt{0, -4.4f};
 
 // Behind the balls, which break on the dome.
 enum Order { kPlanetOrder, kDomeOrder, kReadout };
@@ -60,7 +61,7 @@ PlanetDome& BuildPlanet(SceneObject& area, DomeBridgeWall& wall) {
 
 void BuildReadout(SceneObject& area, DomeBridgeWall& wall) {
     SceneObject& readout = area.AddChild("DomeHealth");
-    readout.SetLocalPosition({0, -4.78f});
+    readout.SetLocalPosition(kReadoutAt);
     AddArt(readout, "Shield", "icons/shield", {.color = Palette::Cyan, .layer = SortingLayers::Effects,
                                                 .order = kReadout, .at = {-0.42f, 0}, .scale = 0.28f});
     wall.domeHealthText =
