@@ -1,7 +1,9 @@
 #include "breakables/balls/brekable_deactivator.h"
-#include "breakables/bridge/dome_bridge_wall.h"
-#include "content/bosses/boss_catalogue.h"
 #include "breakables/brekable_effect_controller.h"
+#include "breakables/bridge/dome_bridge_wall.h"
+#include "breakables/spawning/brekable_spawner.h"
+#include "breakables/spawning/difficulty_so.h"
+#include "content/bosses/boss_catalogue.h"
 #include "content/breakables/level_variants.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/world_art.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr Vec2 kPlanetCenter{0, -6.25f};
 constexpr float kPlanetRadius = 2;
-constexpr float kDomeRadius = 2.36f;  // as drawn
+constexpr float kDomeRadius = 2.36f;       // as drawn
 constexpr Vec2 kReadoutAt{-1.62f, -4.3f};  // beside the dome, clear of the plane
 constexpr int kOutlineCorners = 24;
 constexpr Vec2 kBlackHoleAt{0, -4.4f};
@@ -37,8 +39,8 @@ std::vector<Vec2> Arc(float radius, int corners, float degrees) {
 PlanetDome& BuildPlanet(SceneObject& area, DomeBridgeWall& wall) {
     SceneObject& planet = area.AddChild("Planet");
     planet.SetLocalPosition(kPlanetCenter);
-    AddArt(planet, "Body", "bridge/planet", {.color = Palette::Orange, .layer = SortingLayers::Effects,
-                                              .order = kPlanetOrder});
+    AddArt(planet, "Body", "bridge/planet",
+           {.color = Palette::Orange, .layer = SortingLayers::Effects, .order = kPlanetOrder});
     std::vector<Vec2> rim = Arc(kPlanetRadius, kOutlineCorners, 360);
     rim.pop_back();
     planet.Add<PolygonCollider>().SetPoints(rim);  // what shatters; the dome takes the contacts
@@ -52,8 +54,8 @@ PlanetDome& BuildPlanet(SceneObject& area, DomeBridgeWall& wall) {
     shell.SetPoints(Arc(kDomeRadius, kOutlineCorners / 2, 180));
     auto& planetDome = dome.Add<PlanetDome>();
     planetDome.domeBridgeWall = wall;
-    planetDome.mat = AddArt(dome, "Glass", "bridge/dome", {.color = Palette::Cyan, .layer = SortingLayers::Effects,
-                                                           .order = kDomeOrder});
+    planetDome.mat = AddArt(dome, "Glass", "bridge/dome",
+                            {.color = Palette::Cyan, .layer = SortingLayers::Effects, .order = kDomeOrder});
     planetDome.mat->material.hitColor = Palette::Red;
     wall.planetDome = planetDome;
     return planetDome;
@@ -62,8 +64,12 @@ PlanetDome& BuildPlanet(SceneObject& area, DomeBridgeWall& wall) {
 void BuildReadout(SceneObject& area, DomeBridgeWall& wall) {
     SceneObject& readout = area.AddChild("DomeHealth");
     readout.SetLocalPosition(kReadoutAt);
-    AddArt(readout, "Shield", "icons/shield", {.color = Palette::Cyan, .layer = SortingLayers::Effects,
-                                                .order = kReadout, .at = {-0.42f, 0}, .scale = 0.28f});
+    AddArt(readout, "Shield", "icons/shield",
+           {.color = Palette::Cyan,
+            .layer = SortingLayers::Effects,
+            .order = kReadout,
+            .at = {-0.42f, 0},
+            .scale = 0.28f});
     wall.domeHealthText =
         AddWorldText(readout, "Value", 0.3f, {.color = Palette::Text, .order = kReadout, .at = {0.12f, 0}});
     readout.SetActive(false);
@@ -86,8 +92,8 @@ void BuildEffects(SceneObject& area, DomeBridgeWall& wall) {
 
     SceneObject& hole = area.AddChild("BlackHole");
     hole.SetLocalPosition(kBlackHoleAt);
-    AddArt(hole, "Swirl", "bridge/black_hole", {.color = Palette::Violet, .layer = SortingLayers::Danger,
-                                                 .scale = 1.4f});
+    AddArt(hole, "Swirl", "bridge/black_hole",
+           {.color = Palette::Violet, .layer = SortingLayers::Danger, .scale = 1.4f});
     hole.Add<IdleMotion>([](IdleMotion& motion) {
         motion.spin = -240;
         motion.pulse = 0.06f;
@@ -97,10 +103,24 @@ void BuildEffects(SceneObject& area, DomeBridgeWall& wall) {
     wall.blackHole = hole;
 }
 
+// Each stage of a bridge level needs a boss of its own.
+void CheckBridgeBosses(const MainScene& scene, const Json& bosses) {
+    const std::vector<std::string> listed = bosses.Strings();
+    const std::set<std::string> names(listed.begin(), listed.end());
+    const LevelManager& levels = scene.The<LevelManager>();
+    const BrekableSpawner& campaign = scene.The<BrekableSpawner>();
+    for (int index = 0; index < Count(levels.customBossesIncludedLevelTypes); ++index) {
+        const bool bridge = levels.customBossesIncludedLevelTypes[index] == LevelType::BRIDGE;
+        if (bridge && names.size() < campaign.difficultySOs.at(index)->stageTimers.size())
+            bosses.Reject("fewer bridge bosses than a bridge level has stages");
+    }
+}
+
 }  // namespace
 
 void BuildBridgeDefence(MainScene& scene) {
     const Json& data = Assets::Data("variants").At("bridge");
+    CheckBridgeBosses(scene, data.At("bosses"));
     for (const std::string& name : data.At("bosses").Strings())
         scene.The<LevelManager>().bridgeBosses.push_back(BossNamed(name));
 
