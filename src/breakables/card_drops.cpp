@@ -17,8 +17,8 @@ SkillCards AvailableCards(const SkillCards& all, const SkillCards& handedOut) {
     const int levelIndex = LevelManager::Instance()->Level();
     SkillCards available;
     for (const std::shared_ptr<SkillCard>& card : all) {
-        const bool ready = std::ranges::all_of(card->neededSkillCards,
-                                               [&](const auto& needed) { return Holds(handedOut, needed); });
+        const bool ready =
+            std::ranges::all_of(card->neededSkillCards, [&](const auto& needed) { return Holds(handedOut, needed); });
         if (!Holds(handedOut, card) && card->neededLevel <= levelIndex && ready) available.push_back(card);
     }
     return available;

@@ -29,13 +29,12 @@ protected:
     static std::vector<Ref<SnakeBreakable>> Segments() {
         std::vector<Ref<SnakeBreakable>> segments = Scenes::FindAll<SnakeBreakable>();
         std::erase_if(segments, [](const auto& segment) { return segment->Object().IsBeingDestroyed(); });
-        std::ranges::sort(segments, std::greater{}, [](const auto& segment) { return segment->SplineFollower()->Distance(); });
+        std::ranges::sort(segments, std::greater{},
+                          [](const auto& segment) { return segment->SplineFollower()->Distance(); });
         return segments;
     }
 
-    static void CrawlTo(float distance) {
-        Snake().currentDistance = distance;
-    }
+    static void CrawlTo(float distance) { Snake().currentDistance = distance; }
 };
 
 TEST_F(SnakeTest, ThePathLeadsTheHeadDownToThePlaneAndOnPastIt) {
@@ -172,7 +171,8 @@ TEST_F(SnakeTest, ACardSegmentDropsItsCardOrAPrerequisiteThatThePlayerLacks) {
 
     // The plane takes it, and the snake's next cards may build on it.
     pickup->Object().SetPosition(PlaneLocator::Instance()->playerPlaneTransform->Position());
-    PlaneLocator::Instance()->playerPlaneTransform->GetInChildren<PlaneColliderController>()->TakeDamageVisualFeedback(0.5f);
+    PlaneLocator::Instance()->playerPlaneTransform->GetInChildren<PlaneColliderController>()->TakeDamageVisualFeedback(
+        0.5f);
     game.Step(0.3f);
     EXPECT_EQ(Snake().executedSkillCards, SkillCards{first});
 }

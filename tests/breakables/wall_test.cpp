@@ -20,12 +20,12 @@ TEST(WallLayout, ARowTakesAsManyBallsAsItsWidthHolds) {
     } cases[] = {
         {2.8f, 0.5f, 0.2f, 0.1f, 4},  // 5.2 wide: four steps of 1.1 leave 0.8
         {2.9f, 0.5f, 0.2f, 0.1f, 5},  // 5.4 wide: the 1.0 left holds one more
-        {2.8f, 0.00004f, 0.2f, 0, 1},
-        {0.3f, 0.5f, 0.2f, 0, 1},
+        {2.8f, 0.00004f, 0.2f, 0, 1}, {0.3f, 0.5f, 0.2f, 0, 1},
         {2.31f, 0.5f, 0.2f, -3, 4},  // a negative gap counts as none
     };
     for (const auto& each : cases)
-        EXPECT_EQ(ComputeColumnCount(each.halfWidth, each.radius, each.padding, each.gap), each.count) << each.halfWidth;
+        EXPECT_EQ(ComputeColumnCount(each.halfWidth, each.radius, each.padding, each.gap), each.count)
+            << each.halfWidth;
 }
 
 TEST(WallLayout, ARowIsCentredAndKeptWithinTheField) {

@@ -98,6 +98,7 @@ void PlanetDome::OnTriggerEnter(Collider& other) {
 }
 
 void PlanetDome::Flash() {
-    Tweens::Value(this, 0, targetValue, duration, [dome = mat](float blend) { dome->material.hitBlend = blend; })
-        .SetLoops(2, Loop::Yoyo);
+    Tweens::Value(this, 0, targetValue, duration, [dome = mat](float blend) {
+        dome->material.hitBlend = blend;
+    }).SetLoops(2, Loop::Yoyo);
 }

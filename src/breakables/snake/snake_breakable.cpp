@@ -2,8 +2,8 @@
 
 #include "breakables/card_drops.h"
 #include "breakables/critical_hit.h"
-#include "core/layers.h"
 #include "breakables/snake/snake_spawner.h"
+#include "core/layers.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/spline_path.h"

@@ -82,8 +82,8 @@ void SnakeSpawner::BuildChain() {
     int nextSkillIndex = Random().Int(skillMinThreshold, skillMaxThreshold);
     for (int i = 0; i < ballCount; ++i) {
         const float growth = std::pow(increasePowValue, static_cast<float>(i));
-        const float health = Clamp(firstHealth * growth * multiplierCurve.Evaluate(Random().Value()), 1,
-                                   kMostSegmentHealth);
+        const float health =
+            Clamp(firstHealth * growth * multiplierCurve.Evaluate(Random().Value()), 1, kMostSegmentHealth);
         AddSegment(i, health, nextSkillIndex);
     }
     AddHead();

@@ -2,8 +2,8 @@
 
 #include "breakables/card_drops.h"
 #include "breakables/critical_hit.h"
-#include "core/layers.h"
 #include "breakables/wall/wall_spawner.h"
+#include "core/layers.h"
 #include "engine/platform/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kFirstRowHealth = 3;  // seconds of the player's fire
+constexpr float kFirstRowHealth = 3;   // seconds of the player's fire
 constexpr float kCardRowShare = 0.4f;  // a draw above this gives the row a card
 
 }  // namespace

@@ -1,7 +1,7 @@
+#include "breakables/brekable_effect_controller.h"
 #include "breakables/snake/snake_breakable.h"
 #include "breakables/snake/snake_spawner.h"
 #include "content/breakables/ball_templates.h"
-#include "breakables/brekable_effect_controller.h"
 #include "content/breakables/level_variants.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/world_art.h"
@@ -12,9 +12,9 @@
 #include "engine/scene/spline_path.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "skills/cards/skill_object.h"
-#include "engine/ui/slider.h"
 #include "skills/plane_level_controller.h"
 #include "skills/skill_manager.h"
 
@@ -65,7 +65,8 @@ SpriteRenderer& BuildSegment(SnakeBreakable& segment, Color full, Color spent) {
     body.gravityScale = 0;
     object.Add<SplinePositioner>();
 
-    SpriteRenderer& card = AddArt(object, "Card", {}, {.color = Palette::Text, .order = kCard, .scale = kCardIconScale});
+    SpriteRenderer& card =
+        AddArt(object, "Card", {}, {.color = Palette::Text, .order = kCard, .scale = kCardIconScale});
     card.Object().SetActive(false);
     segment.skillSpriteRenderer = card;
     segment.sortingOrderSprites.push_back(card);
@@ -84,8 +85,8 @@ Template SkillPickup() {
                     .Object()
                     .SetLocalScale(0.6f);
                 pickup.skillSpriteRenderer =
-                    AddArt(object, "Icon", {}, {.color = Palette::Text, .layer = SortingLayers::Danger, .order = 1,
-                                                .scale = 0.42f});
+                    AddArt(object, "Icon", {},
+                           {.color = Palette::Text, .layer = SortingLayers::Danger, .order = 1, .scale = 0.42f});
                 object.Add<IdleMotion>([](IdleMotion& beat) {
                     beat.pulse = 0.08f;
                     beat.period = 0.6f;
@@ -119,8 +120,15 @@ Template SnakeHead() {
                 // Its outline shatters when the snake is beaten; nothing hits it.
                 auto& outline = object.Add<PolygonCollider>();
                 outline.isTrigger = true;
-                outline.SetPoints({{0, 0.58f}, {0.3f, 0.46f}, {0.48f, 0.14f}, {0.44f, -0.22f}, {0.24f, -0.48f},
-                                   {-0.24f, -0.48f}, {-0.44f, -0.22f}, {-0.48f, 0.14f}, {-0.3f, 0.46f}});
+                outline.SetPoints({{0, 0.58f},
+                                   {0.3f, 0.46f},
+                                   {0.48f, 0.14f},
+                                   {0.44f, -0.22f},
+                                   {0.24f, -0.48f},
+                                   {-0.24f, -0.48f},
+                                   {-0.44f, -0.22f},
+                                   {-0.48f, 0.14f},
+                                   {-0.3f, 0.46f}});
                 object.Add<ShardTint>().color = Palette::Green;
             }};
 }

@@ -36,8 +36,8 @@ Template WallBall() {
                 body.type = BodyType::Kinematic;
                 body.gravityScale = 0;
                 body.freezeRotation = true;
-                SpriteRenderer& card = AddArt(object, "Card", {}, {.color = Palette::Text, .order = kCard,
-                                                                   .scale = kCardIconScale});
+                SpriteRenderer& card =
+                    AddArt(object, "Card", {}, {.color = Palette::Text, .order = kCard, .scale = kCardIconScale});
                 card.Object().SetActive(false);
                 ball.skillSpriteRenderer = card;
             }};

@@ -95,7 +95,8 @@ void PlaneColliderController::TakeUltimate() {
 void PlaneColliderController::TakeSkill(SceneObject& pickup) {
     const std::shared_ptr<SkillCard>& card = pickup.Get<SkillObject>()->skillCard;
     card->ExecuteSkillCard(Object());
-    if (GameManager::Instance()->gameType == GameType::SNAKE) SnakeSpawner::Instance()->executedSkillCards.push_back(card);
+    if (GameManager::Instance()->gameType == GameType::SNAKE)
+        SnakeSpawner::Instance()->executedSkillCards.push_back(card);
     Get<PlaneController>()->levelUpParticle->Play();
 }
 

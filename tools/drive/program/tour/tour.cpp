@@ -153,7 +153,9 @@ Tour::Step Tour::PlayUntilInSight(std::string name) {
                        std::abs(at.y) < Camera::kHalfHeight + kPartly;
             });
         };
-        Bot(game, {.invulnerable = true}).PlayUntil([&] { return Time::Frame() % kFramesForEachLook == 0 && inSight(); });
+        Bot(game, {.invulnerable = true}).PlayUntil([&] {
+            return Time::Frame() % kFramesForEachLook == 0 && inSight();
+        });
     };
 }
 
