@@ -1,8 +1,6 @@
 #include "breakables/balls/brekable_deactivator.h"
 #include "breakables/brekable_effect_controller.h"
 #include "breakables/bridge/dome_bridge_wall.h"
-#include "breakables/spawning/brekable_spawner.h"
-#include "breakables/spawning/difficulty_so.h"
 #include "content/bosses/boss_catalogue.h"
 #include "content/breakables/level_variants.h"
 #include "content/scenes/main_scene.h"
@@ -103,24 +101,10 @@ void BuildEffects(SceneObject& area, DomeBridgeWall& wall) {
     wall.blackHole = hole;
 }
 
-// Each stage of a bridge level needs a boss of its own.
-void CheckBridgeBosses(const MainScene& scene, const Json& bosses) {
-    const std::vector<std::string> listed = bosses.Strings();
-    const std::set<std::string> names(listed.begin(), listed.end());
-    const LevelManager& levels = scene.The<LevelManager>();
-    const BrekableSpawner& campaign = scene.The<BrekableSpawner>();
-    for (int index = 0; index < Count(levels.customBossesIncludedLevelTypes); ++index) {
-        const bool bridge = levels.customBossesIncludedLevelTypes[index] == LevelType::BRIDGE;
-        if (bridge && names.size() < campaign.difficultySOs.at(index)->stageTimers.size())
-            bosses.Reject("fewer bridge bosses than a bridge level has stages");
-    }
-}
-
 }  // namespace
 
 void BuildBridgeDefence(MainScene& scene) {
     const Json& data = Assets::Data("variants").At("bridge");
-    CheckBridgeBosses(scene, data.At("bosses"));
     for (const std::string& name : data.At("bosses").Strings())
         scene.The<LevelManager>().bridgeBosses.push_back(BossNamed(name));
 

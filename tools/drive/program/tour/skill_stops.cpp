@@ -9,7 +9,7 @@ const Area kSkills({
     {.name = "skill_offer", .shows = "SkillPanel", .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
     {.name = "skill_offer_later",
      .shows = "SkillPanel",
-     .save = {{"LevelIndex", 7}},
+     .save = {{"LevelIndex", 6}},
      .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
 });
 
