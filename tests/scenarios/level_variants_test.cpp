@@ -21,6 +21,15 @@ protected:
         PressPlay();
     }
 
+    // The same level once more, in a new launch.
+    void EnterAgain(int levelIndex) {
+        game.Set("LevelIndex", levelIndex);
+        game.Restart();
+        game.StepFrames(2);
+        ListenForLosses();
+        PressPlay();
+    }
+
     // Again after each launch.
     void ListenForLosses() {
         failScores.clear();
@@ -99,11 +108,7 @@ TEST_F(LevelVariants, AWallHeldOffToItsEndWinsAndOneThatBreaksThroughLoses) {
     LeaveResults();
     EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 9");
 
-    game.Set("LevelIndex", kWallLevel);
-    game.Restart();
-    game.StepFrames(2);
-    ListenForLosses();
-    PressPlay();
+    EnterAgain(kWallLevel);
     WaitUntilLost();
     EXPECT_TRUE(game.Shows("DEFEAT"));
     ASSERT_EQ(failScores.size(), 1u);
@@ -119,14 +124,12 @@ TEST_F(LevelVariants, ABridgeIsWonLikeAnyLevelAndLostWhenItsDomeGivesWay) {
     LeaveResults();
     EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 10");
 
-    game.Set("LevelIndex", kBridgeLevel);
-    game.Restart();
-    game.StepFrames(2);
-    PressPlay();
+    EnterAgain(kBridgeLevel);
     Stats().Get<PlaneColliderController>()->DisableContacts();
     WaitUntilLost();
     EXPECT_TRUE(game.Shows("DEFEAT"));
     EXPECT_LE(Scenes::Find<DomeBridgeWall>(Include::Inactive)->domeHealth, 0);
+    EXPECT_EQ(failScores.size(), 1u);
 }
 
 }  // namespace
