@@ -85,7 +85,7 @@ public:
     void ReRollSkills();
     void CloseSkillPanel(bool isSelectCard);
     void OfferFreeSkill();
-    void OpenSpinner(float delay);
+    void OpenSpinner(float delay);  // the skill wheel, which starts the run again when it closes
 
 private:
     void OnCreated() override;

@@ -288,5 +288,10 @@ void SkillManager::ShowOrdinaryLabels() {
 }
 
 void SkillManager::OpenSpinner(float delay) {
-    AfterRealtime(delay, [this] { SetShown(skillSpinner, true); });
+    AfterRealtime(delay, [this] {
+        if (skillSpinner) return SetShown(skillSpinner, true);
+        // A scene without a wheel would otherwise stay stopped for good.
+        Time::SetScale(1);
+        if (auto ability = Player().Get<AbilityUse>()) ability->SkillPanelDeactive();
+    });
 }

@@ -39,6 +39,7 @@ TEST_F(BallTest, HealthStaysWithinItsBoundsAndABallDiesOnce) {
     EXPECT_TRUE(ball->Hit(99, {}));
     EXPECT_FALSE(ball->Hit(99, {}));
     EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(ball->healthText->IsEnabled()) << "its shards take its place at once";
     game.Step(0.1f);
     EXPECT_FALSE(ball->Object().ActiveSelf());
     EXPECT_TRUE(Balls().empty());
@@ -103,6 +104,7 @@ TEST_F(BallTest, ABallKilledInItsSlideCanBePushedInItsNextLife) {
     game.Step(0.1f);
 
     ASSERT_EQ(LaunchBall(SMALL, {0, 3}, 1, {1, 0}, Fall::Steady), ball);
+    EXPECT_TRUE(ball->healthText->IsEnabled());
     ball->Bounce({0, 3});
     EXPECT_EQ(ball->rb->velocity, Vec2(0, 3));
 }

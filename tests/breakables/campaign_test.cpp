@@ -6,6 +6,7 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/economy/economy_manager.h"
 #include "engine/ui/slider.h"
+#include "skills/trade/devil_trade_manager.h"
 #include "support/quiet_level_test.h"
 
 namespace {
@@ -36,6 +37,7 @@ class CampaignTest : public QuietLevelTest {
 protected:
     void StartLevel(int levelIndex) {
         EnterLevel(levelIndex);
+        DevilTradeManager::Instance()->unlockLevel = std::numeric_limits<int>::max();  // no trade between the stages
         Spawner().StartSpawn();
     }
 
@@ -141,6 +143,14 @@ TEST_F(CampaignTest, SpecialBallsComeOnlyFromTheirFirstLevelOn) {
         EXPECT_EQ(seen, level == 2);
         game.Quit();
     }
+}
+
+TEST_F(CampaignTest, TheRollBringsThreeSpinnerBallsAtMostAndAModuleMore) {
+    StartLevel(2);
+    for (int roll = 0; roll < 40; ++roll) Spawner().SpecialBreakableSpawn();
+    EXPECT_EQ(Count(Scenes::FindAll<QuestionMarkBreakable>()), 3);
+    Spawner().SpawnSpinnerBall();
+    EXPECT_EQ(Count(Scenes::FindAll<QuestionMarkBreakable>()), 4);
 }
 
 TEST_F(CampaignTest, ALevelBeyondTheCatalogueCanBeWon) {

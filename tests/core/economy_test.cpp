@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <numeric>
 
 #include "core/analytics/event_manager.h"
 #include "core/economy/currency_drop_manager.h"
@@ -78,6 +79,25 @@ TEST_F(EconomyTest, ReadsTheCoinCurveFromCsv) {
     std::vector<float> values;
     for (float level : {0, 1, 2, 3}) values.push_back(Economy().baseLevelCoinMultiplier.Evaluate(level));
     EXPECT_THAT(values, ElementsAre(1.5f, 2.25f, 0, 1000));
+}
+
+TEST_F(EconomyTest, AGrantBecomesUpToFivePickupsThatAddUpToIt) {
+    game.Launch();
+    struct Case {
+        float amount;
+        std::size_t fewest;
+        std::size_t most;
+        std::int64_t total;
+    };
+    for (Case test : {Case{7, 3, 3, 7}, Case{2.5f, 1, 2, 2}, Case{11, 3, 3, 11}, Case{14, 4, 4, 14}, Case{40, 5, 5, 40},
+                      Case{0, 0, 0, 0}, Case{-3, 0, 0, 0}}) {
+        Reward(Coin, test.amount);
+        std::vector<std::int64_t> sizes = Pickups();
+        EXPECT_GE(sizes.size(), test.fewest) << test.amount;
+        EXPECT_LE(sizes.size(), test.most) << test.amount;
+        EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), std::int64_t{0}), test.total) << test.amount;
+        game.Step(kLongestFlight);
+    }
 }
 
 TEST_F(EconomyTest, PickupsSplitAGrantAndPayItOnArrival) {

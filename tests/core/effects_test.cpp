@@ -5,6 +5,8 @@
 #include "core/effects/in_game_parallax.h"
 #include "core/effects/punch_rotate.h"
 #include "core/effects/shine_animations.h"
+#include "core/numbers/damage_number_manager.h"
+#include "core/numbers/damage_text.h"
 #include "core/run/game_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -138,6 +140,16 @@ TEST_F(VisualEffectsTest, TheSceneryAppearsWithTheRun) {
     EXPECT_FALSE(scenery.GetInChildren<SpriteRenderer>());
     GameManager::Instance()->StartGame();
     EXPECT_EQ(Count(scenery.GetAllInChildren<SpriteRenderer>()), scenery.ChildCount());
+}
+
+TEST_F(VisualEffectsTest, NumbersStruckInOnePlaceStackRatherThanOverprint) {
+    for (float x : {0.0f, 0.05f, -0.05f, 0.0f}) DamageNumberManager::Instance()->SpawnText({x, 2}, 11.2f, x > 0, false);
+    const std::vector<Ref<DamageText>> shown = Scenes::FindAll<DamageText>();
+    ASSERT_EQ(Count(shown), 4);
+    for (int one = 0; one < 4; ++one) {
+        for (int other = one + 1; other < 4; ++other)
+            EXPECT_FALSE(shown[one]->Covers(shown[other]->Place(), shown[other]->HalfSize())) << one << other;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "plane/modules/module_manager.h"
 #include "services/publisher_sdk.h"
 #include "services/services.h"
 #include "skills/skill_manager.h"
@@ -76,9 +77,12 @@ TEST_F(RunTest, AWinCountsOnceAndAdvancesTheLevelWhenItIsLeft) {
     EXPECT_EQ(Save::GetInt("LevelIndex"), 1);
 
     Run().RestartScene();
+    Run().RestartScene();
+    Run().ReturnMenu();
     game.Step(0.1f);
     EXPECT_EQ(Run().gameStatus, GameStatus::MENU);
     EXPECT_EQ(Ui().chapterText->text, "CHAPTER 3");
+    EXPECT_EQ(Save::GetInt("WinStreak"), 2);
 }
 
 TEST_F(RunTest, ALossIsReportedAtOnceAndCountedAfterItsDelay) {
@@ -106,6 +110,8 @@ TEST_F(RunTest, AStagesReportTellsItsOwnSkillChoices) {
     LaunchAt(0);
     SkillManager::Instance()->skillUsageDatas = {{"Ice-Bolt 2", 3, 1}};
     SkillManager::Instance()->rerollButtonCount = 2;
+    ModuleManager& modules = *ModuleManager::Instance();
+    modules.equippedModules = {modules.allPlaneModules.at(0), modules.allPlaneModules.at(1)};
     EventManager::Instance()->LevelEvent(LevelEventType::WIN, 1, 50, false, 1, 1);
     EventManager::Instance()->LevelEvent(LevelEventType::FAIL, 1, 70, true, 1, 2);
 
@@ -114,6 +120,10 @@ TEST_F(RunTest, AStagesReportTellsItsOwnSkillChoices) {
     EXPECT_EQ(first["loadout"].String(),
               R"({"unlocked_skills":1,"skills":[{"skill_name":"icebolt_2","nbr_displays":3,"nbr_clicks":1}]})");
     EXPECT_EQ(first["ability"].String(), R"({"unlocked_ability":0,"name":"","level":0})");
+    std::vector<std::string> moduleKeys;
+    const Json equipped = Json::TryParse(first["modules"].String()).value_or(Json::Object());
+    for (const auto& [key, value] : equipped.Members()) moduleKeys.push_back(key);
+    EXPECT_THAT(moduleKeys, testing::ElementsAre("unlocked_modules", "key_a", "key_b"));
     const Json& second = reports.at(1).eventContextProperties;
     EXPECT_EQ(second["reroll_click_count"].Int(), 0);
     EXPECT_EQ(second["loadout"].String(), R"({"unlocked_skills":0,"skills":[]})");
@@ -183,9 +193,9 @@ TEST_F(RunTest, LevelsRepeatPastTheirListsAndADamagedIndexIsTheFirst) {
     LevelManager& levels = *LevelManager::Instance();
     EXPECT_EQ(levels.Level(), 0);
 
-    levels.customBossesIncludedLevelTypes.assign(15, LevelType::EASY);
-    levels.customBossesIncludedLevelTypes[10] = LevelType::SNAKE;
-    levels.customBossesIncludedLevelTypes[14] = LevelType::WALL;
+    levels.currentLevelTypes.assign(15, LevelType::EASY);
+    levels.currentLevelTypes[10] = LevelType::SNAKE;
+    levels.currentLevelTypes[14] = LevelType::WALL;
     EXPECT_EQ(levels.GetLevelType(15), LevelType::SNAKE);
     EXPECT_EQ(levels.GetLevelType(19), LevelType::WALL);
     EXPECT_EQ(levels.GetLevelType(20), LevelType::SNAKE);

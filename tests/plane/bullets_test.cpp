@@ -1,3 +1,4 @@
+#include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "plane/bullets/bullet_effects.h"
 #include "plane/bullets/homing_bullets.h"
@@ -52,10 +53,22 @@ TEST_F(BulletTest, NothingIsHurtFarAboveTheScreen) {
     EXPECT_EQ(Lost(ball), 0);
 }
 
-TEST_F(BulletTest, AMissGoesBackToItsOwnPool) {
-    Bullet& mini = Bullet::Launch("MiniBullet", {}, {}, 1, Plane());
-    game.Step(2);
-    EXPECT_EQ(&Bullet::Launch("MiniBullet", {}, {}, 1, Plane()), &mini);
+TEST_F(BulletTest, EveryKindOfProjectileGoesBackToItsOwnPoolAfterAMiss) {
+    int kinds = 0;
+    for (const std::string& tag : ObjectPooler::Instance()->Tags()) {
+        SCOPED_TRACE(tag);
+        Ref<SceneObject> pooled = ObjectPooler::Instance()->SpawnFromPool(tag, {0, 9.5f});
+        ObjectPooler::Instance()->ReturnToPool(tag, *pooled);
+        if (!pooled->Has<Bullet>()) continue;
+        ++kinds;
+        Bullet& shot = Bullet::Launch(tag, {0, 9.5f}, {}, 1, Plane());
+        EXPECT_EQ(shot.Get<BulletDestroyEffect>()->effectTag, tag);
+        EXPECT_EQ(shot.Object().GetLayer(), Layers::Bullet);
+        game.Step(2);
+        EXPECT_FALSE(shot.Object().ActiveSelf());
+        EXPECT_EQ(&Bullet::Launch(tag, {0, 9.5f}, {}, 1, Plane()), &shot);
+    }
+    EXPECT_GE(kinds, 5);
 }
 
 TEST_F(BulletTest, AnAreaHitDamagesEveryNeighbourOnce) {

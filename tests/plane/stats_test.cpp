@@ -2,6 +2,7 @@
 #include "plane/skins/plane_skin.h"
 #include "plane/skins/plane_skin_controller.h"
 #include "plane/stats/plane_profile.h"
+#include "plane/upgrades/plane_upgrade_controller_abv.h"
 
 using enum StatType;
 using PlaneStatsTest = PlaneFixture;
@@ -14,9 +15,16 @@ TEST_F(PlaneStatsTest, ARunStartsFromTheProfileAndTheUpgrades) {
     EXPECT_FLOAT_EQ(Stats().GetStat(DAMAGE), 5 * 1.21f);
     EXPECT_FLOAT_EQ(Stats().GetStat(FIRERATE), 3.1f);
     EXPECT_EQ(Stats().GetStat(HEALTH), 3);
-    for (const auto& skin : Plane().Get<PlaneSkinController>()->planeSkins) {
+    const auto& skins = Plane().Get<PlaneSkinController>()->planeSkins;
+    for (const auto& skin : skins) {
         EXPECT_EQ(Count(Stat::MergeStats(skin->planeProfile->stats)), kStatTypeCount);
+        EXPECT_EQ(std::ranges::find(skin->planeProfile->stats, FIRERATE, &Stat::statType)->value, 2.8f);
     }
+    // A rank-up walks all three lists with one index.
+    const PlaneUpgradeControllerABV& page = *PlaneUpgradeControllerABV::Instance();
+    EXPECT_GE(Count(skins), 8);
+    EXPECT_EQ(Count(page.planeProfiles), Count(skins));
+    EXPECT_EQ(Count(page.planeLevelUpExpCountsABVersion), Count(skins));
 }
 
 TEST_F(PlaneStatsTest, TheFirstLevelGivesAnExtraHeart) {
@@ -32,6 +40,25 @@ TEST_F(PlaneStatsTest, ADamagedPlaneIndexIsClamped) {
         EXPECT_EQ(Plane().Get<PlaneSkinController>()->currentPlaneSkin->planeProfile->planeName, name);
         game.Quit();
     }
+}
+
+// The tree multiplies critical damage and a module adds to it. The tree goes first, so the module's share stays whole.
+TEST_F(PlaneStatsTest, TheTreeIsAppliedBeforeTheModules) {
+    const auto criticalDamage = [&](bool tree, bool module) {
+        game.Set("BranchSkillTree_CriticalDamage_1_level", tree ? 1 : 0);
+        game.Set("Module_4_level", 1);
+        game.Set("Module_4_equipped", module ? 1 : 0);
+        StartRun();
+        const float value = Stats().GetStat(CRITICALDAMAGE);
+        game.Quit();
+        return value;
+    };
+    const float plain = criticalDamage(false, false);
+    const float treeOnly = criticalDamage(true, false);
+    const float moduleOnly = criticalDamage(false, true);
+    ASSERT_GT(treeOnly, plain);
+    ASSERT_GT(moduleOnly, plain);
+    EXPECT_FLOAT_EQ(criticalDamage(true, true), treeOnly + (moduleOnly - plain));
 }
 
 TEST_F(PlaneStatsTest, RatiosAddUpAndTheMadKingDoesNotCountAsStrength) {

@@ -14,15 +14,48 @@ double SecondsOffTrueTime(const Driver& game) {
     return (NetworkTime::Instance()->DateTimeNow() - game.clock.TrueUtc()).TotalSeconds();
 }
 
+bool InMainScene() {
+    return Scenes::ActiveName() == "Main";
+}
+
+// The splash waits for the clock as long as its request runs, and no longer.
 TEST_F(StartupTest, ReachesTheMenuQuicklyOnlineAndOffline) {
-    for (bool online : {true, false}) {
-        game.network.timeServerAnswers = online;
+    struct Case {
+        bool answers;
+        bool silent;
+        float waits;
+    };
+    for (Case test : {Case{true, false, 0}, Case{false, false, 0}, Case{false, true, 3}}) {
+        game.network.timeServerAnswers = test.answers;
+        game.network.timeServerSilent = test.silent;
         game.LaunchToSplash();
-        game.StepUntil([] { return Scenes::ActiveName() == "Main"; }, 1.5f);
+        if (test.waits > 0) {
+            EXPECT_FALSE(game.TryStepUntil(InMainScene, test.waits - 0.1f));
+        }
+        game.StepUntil(InMainScene, 1.5f + test.waits);
+        EXPECT_EQ(Save::Has("nt_last_server_utc"), test.answers);
+        Save::Delete("nt_last_server_utc");
     }
-    ASSERT_EQ(game.network.requests.size(), 2u);
+    ASSERT_EQ(game.network.requests.size(), 3u);
     EXPECT_EQ(game.network.requests[0].method, "HEAD");
     EXPECT_EQ(game.network.requests[0].timeoutSeconds, 3);
+}
+
+TEST_F(StartupTest, TakesTheServersTimeInAnyFormThatReads) {
+    const DateTime anchor =
+        DateTime::From({.year = 1994, .month = 11, .day = 15, .hour = 8, .minute = 12, .second = 31});
+    game.clock.SetDeviceOffset(TimeSpan::FromDays(2));
+    for (auto [header, trusted] : {std::pair{"Tue, 15 Nov 1994 08:12:31 GMT", true},
+                                   {"1994-11-15T08:12:31", true},
+                                   {"1994-11-15T09:42:31+01:30", true},
+                                   {"Tue, 15 Nov 1994 08:12:31 PST", false},
+                                   {"", false}}) {
+        game.network.dateHeader = header;
+        game.Launch();
+        game.clock.Advance(TimeSpan::FromSeconds(90));
+        const DateTime expected = trusted ? anchor.AddSeconds(90) : DateTime::UtcNow();
+        EXPECT_NEAR((NetworkTime::Instance()->DateTimeNow() - expected).TotalSeconds(), 0, 1) << header;
+    }
 }
 
 TEST_F(StartupTest, NamesThePlayerOnceAndResetsOfferPacingEveryTime) {

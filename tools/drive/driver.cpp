@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "core/localization/localization.h"
+#include "core/singleton.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/render/display.h"
@@ -52,7 +53,9 @@ Driver::Driver(const DriverOptions& options)
     : savePath(options.savePath.empty() ? folder.File("save.db") : options.savePath), seed(options.seed) {
     Log::SetListener([this](Log::Level level, std::string_view line) {
         logLines.emplace_back(line);
-        if (level == Log::Level::Error && line.starts_with("Fault in ")) faultLines.emplace_back(line);
+        // A manager made blank on the spot stands for one that the scene should have had: a fault of its content.
+        bool isFault = level == Log::Level::Error ? line.starts_with("Fault in ") : line.starts_with(kBlankSingleton);
+        if (isFault) faultLines.emplace_back(line);
     });
     try {
         OpenSave();

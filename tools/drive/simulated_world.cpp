@@ -21,17 +21,28 @@ std::int64_t SimulatedClock::UtcTicks() const {
 void SimulatedNetwork::Send(const HttpRequest& request, Callback done) {
     requests.push_back(request);
     HttpResponse response;
+    double arrival = clock.Realtime();
     if (request.method == "HEAD" && timeServerAnswers) {
         response.status = 200;
-        response.headers["date"] = fmt::format("{:%a, %d %b %Y %T} GMT", fmt::gmtime(clock.TrueUtc().UnixSeconds()));
+        response.headers["date"] =
+            dateHeader.value_or(fmt::format("{:%a, %d %b %Y %T} GMT", fmt::gmtime(clock.TrueUtc().UnixSeconds())));
+    } else if (request.method == "HEAD" && timeServerSilent) {
+        response.error = "Timeout was reached";
+        arrival += request.timeoutSeconds;
     } else {
         response.error = "Could not connect";
     }
-    answers.emplace_back(std::move(done), std::move(response));
+    answers.push_back({std::move(done), std::move(response), arrival});
 }
 
 void SimulatedNetwork::Poll() {
-    for (const auto& [done, response] : std::exchange(answers, {})) done(response);
+    std::vector<Answer> arrived;
+    std::erase_if(answers, [&](Answer& answer) {
+        if (answer.realtime > clock.Realtime()) return false;
+        arrived.push_back(std::move(answer));
+        return true;
+    });
+    for (const Answer& answer : arrived) answer.done(answer.response);
 }
 
 bool SimulatedDevice::OpenInBrowser(const std::string& url) {

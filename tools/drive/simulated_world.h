@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/net/http.h"
@@ -36,14 +38,22 @@ public:
     explicit SimulatedNetwork(const SimulatedClock& clock) : clock(clock) {}
 
     bool timeServerAnswers = true;
-    std::vector<HttpRequest> requests;  // all that were ever sent
+    bool timeServerSilent = false;          // when it does not answer: it lets a request run into its time-out
+    std::optional<std::string> dateHeader;  // what the time server says in place of the true time
+    std::vector<HttpRequest> requests;      // all that were ever sent
 
     void Send(const HttpRequest& request, Callback done) override;
     void Poll() override;
 
 private:
+    struct Answer {
+        Callback done;
+        HttpResponse response;
+        double realtime = 0;  // when it arrives
+    };
+
     const SimulatedClock& clock;
-    std::vector<std::pair<Callback, HttpResponse>> answers;
+    std::vector<Answer> answers;
 };
 
 // A device that remembers what it was asked to do.

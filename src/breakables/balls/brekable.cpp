@@ -73,6 +73,7 @@ void Brekable::RestoreAuthoredState() {
 
 void Brekable::Initiliaze(float health) {
     baseHealth = currentHealth = Clamp(health, 0, kMaxHealth);
+    SetDrawn(true);
     ShowHealth();
     SetColliderEnabled(true);
     rb->velocity = {};
@@ -198,7 +199,14 @@ void Brekable::SpawnChild(BreakableSizeType size, float side) {
 }
 
 void Brekable::DisposeShortly() {
+    // Its shards take its place at once; only its object lingers.
+    SetDrawn(false);
     AfterInThisLife(kLingerTime, [this] { Dispose(); });
+}
+
+void Brekable::SetDrawn(bool drawn) {
+    for (const Ref<Renderer>& renderer : Object().GetAllInChildren<Renderer>(Include::Inactive))
+        renderer->SetEnabled(drawn);
 }
 
 void Brekable::Dispose() {

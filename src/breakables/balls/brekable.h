@@ -74,7 +74,8 @@ protected:
 
     void PlayDestroyEffects();  // also switches the collider off
     void Shatter(Ref<SceneObject> sender);
-    void DisposeShortly();  // a dead ball lingers for a moment, for the effects of the hit that killed it
+    void DisposeShortly();  // a dead ball lingers unseen for a moment, for the effects of the hit that killed it
+    void SetDrawn(bool drawn);
 
 private:
     // What a boss move or a skill may change on a pooled ball, as the template had it.

@@ -9,6 +9,7 @@
 #include "loadout/abilities/ability_use.h"
 #include "plane/control/plane_controller.h"
 #include "plane/control/plane_locator.h"
+#include "skills/skill_manager.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ Routine QuestionMarkBreakable::Reveal() {
 
     const Tween swell = Tweens::Scale(Object(), kSwell, kSwellTime).Relative().SetEase(Ease::Linear).Unscaled();
     co_await swell;
-    Time::SetScale(1);
-    abilityUse->SkillPanelDeactive();
+    // The wheel starts the run again when it closes.
+    SkillManager::Instance()->OpenSpinner(0);
     sparkle->Destroy();
     Dispose();
 }

@@ -70,7 +70,7 @@ void BuildCampaign(MainScene& scene) {
     auto& spawner = scene.AddManager<BrekableSpawner>();
     ReadBalance(spawner);
     for (const LevelEntry& level : levels) spawner.difficultySOs.push_back(level.difficulty);
-    spawner.specialBrekables = {CurrencyBall()};
+    spawner.specialBrekables = {CurrencyBall(), SpinnerBall()};
     spawner.brekableDestroyEffect = spawner.Object().Add<FeedbackPlayer>();
     spawner.brekableDestroyEffect->shake = {.strength = 0.025f, .duration = 0.1f};
     spawner.progressBar = BuildStageBar(scene.gamePanel);

@@ -111,12 +111,16 @@ void BuildShowroom(SceneObject& parent, PlaneUpgradeControllerABV& page, const s
     page.rankUpParticle = AddRankUpBurst(plane);
 }
 
-// How near this upgrade has brought the next plane.
-Ref<Image> BuildExperienceBar(SceneObject& card, Color color) {
+// How near this upgrade has brought the next plane, which it shows in grey at its end.
+Ref<Image> BuildExperienceBar(SceneObject& card, PlaneUpgradeControllerABV& page, Color color) {
     auto track = Picture(card, "Experience", "ui/pill", Palette::Space).Size(214, 26).At(Anchor::Bottom, -28, 182);
     auto fill = Picture(track, "Fill", "ui/pill", color).Fill();
     fill->fill = Image::Fill::Horizontal;
-    Icon(track, "NextPlane", "planes/dart", 60).At(Anchor::Right, 36, 4)->material.greyscale = true;
+    Ref<Image> next = Icon(track, "NextPlane", page.planeProfiles.front()->planeIcon, 60).At(Anchor::Right, 36, 4);
+    next->material.greyscale = true;
+    page.OnPlaneShown.Add(&*next, [next, planes = page.planeProfiles](int shown) {
+        next->sprite = planes.at(std::min(shown + 1, Count(planes) - 1))->planeIcon;
+    });
     return fill;
 }
 
@@ -147,7 +151,7 @@ void BuildUpgradeCard(SceneObject& parent, PlaneUpgradeControllerABV& page, int 
     HexIcon(face, "Icon", look.icon, 196, look.color).At(Anchor::Top, 0, -194);
     Label(face, "LevelCaption", Tr("Generic.Level"), 32, Palette::Dim).Size(130, 50).At(Anchor::Top, -44, -334);
     button.levelText = LeftLabel(face, "Level", "", 48).Size(130, 60).At(Anchor::Top, 14, -332);
-    page.bars.at(id).sliderImage = BuildExperienceBar(face, look.color);
+    page.bars.at(id).sliderImage = BuildExperienceBar(face, page, look.color);
     BuildPrice(face, button);
     page.planeUpgradeButtons.push_back(button);
 }

@@ -10,11 +10,15 @@
 
 namespace {
 
+constexpr char kLastModuleKey = 'e';  // the report names five modules at most
+
 std::string ModulesText() {
     const ModuleManager& modules = *ModuleManager::Instance();
     Json report = Json::Object({{"unlocked_modules", CountUnlocked(modules.allPlaneModules)}});
     char letter = 'a';
     for (const std::shared_ptr<PlaneModule>& module : modules.equippedModules) {
+        if (!module) continue;
+        if (letter > kLastModuleKey) break;
         report.Set(fmt::format("key_{}", letter++),
                    Json::Object(
                        {{"id", EventManager::ToEventId(module->moduleName, ".")}, {"level", module->GetLevel() + 1}}));

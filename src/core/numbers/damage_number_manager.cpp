@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kInitialTexts = 10;
 constexpr int kMostTexts = 51;
+// Bullets of one volley strike a boss a hand's breadth apart: their numbers stack upwards rather than overprint.
+constexpr int kMostSteps = 4;
+constexpr float kStepGap = 4;  // canvas units between two stacked numbers
 
 }  // namespace
 
@@ -22,6 +25,21 @@ void DamageNumberManager::SpawnText(Vec3 position, float value, bool critical, b
     if (!text) return;
     text->Object().SetActive(true);
     text->Initiliaze(Camera::Main()->WorldToViewport(position) * canvas->Size(), value, critical, instaKill);
+    text->SetPlace(ClearPlace(*text));
+}
+
+// The first place above the hit, a line at a time, that no other number covers; if none is, one line higher still.
+Vec2 DamageNumberManager::ClearPlace(const DamageText& text) const {
+    const Vec2 halfSize = text.HalfSize();
+    Vec2 place = text.Place();
+    for (int step = 0; step < kMostSteps; ++step) {
+        const bool covered = std::ranges::any_of(damageTextList, [&](const Ref<DamageText>& other) {
+            return other.Get() != &text && other->Object().ActiveSelf() && other->Covers(place, halfSize);
+        });
+        if (!covered) break;
+        place.y += 2 * halfSize.y + kStepGap;
+    }
+    return place;
 }
 
 Ref<DamageText> DamageNumberManager::FreeText() {

@@ -18,6 +18,7 @@ private:
     void OnCreated() override;
 
     Ref<DamageText> FreeText();
+    Vec2 ClearPlace(const DamageText& text) const;
     Ref<DamageText> AddText();
 
     Ref<UiRect> canvas;

@@ -30,6 +30,24 @@ void DamageText::Initiliaze(Vec2 position, float value, bool isCritic, bool inst
     ShowAge();
 }
 
+Vec2 DamageText::Place() const {
+    return rect->AnchoredPosition();
+}
+
+void DamageText::SetPlace(Vec2 position) {
+    rect->SetAnchoredPosition(position);
+}
+
+Vec2 DamageText::HalfSize() const {
+    return Vec2(text->UnwrappedWidth(), text->fontSize) * (restingScale / 2);
+}
+
+bool DamageText::Covers(Vec2 position, Vec2 halfSize) const {
+    const Vec2 apart = glm::abs(Place() - position);
+    const Vec2 reach = HalfSize() + halfSize;
+    return apart.x < reach.x && apart.y < reach.y;
+}
+
 // Driven by its age rather than by tweens, since hundreds of these appear every second.
 void DamageText::Update() {
     age += Time::Delta();

@@ -10,6 +10,12 @@ class DamageText : public Component {
 public:
     void Initiliaze(Vec2 position, float value, bool isCritic, bool instaKill);
 
+    Vec2 Place() const;
+    void SetPlace(Vec2 position);
+    // Whether this number, shown at rest, would cover one of `halfSize` at `position`.
+    bool Covers(Vec2 position, Vec2 halfSize) const;
+    Vec2 HalfSize() const;
+
 private:
     void OnCreated() override;
     void Update() override;

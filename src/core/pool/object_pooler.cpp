@@ -103,6 +103,12 @@ bool ObjectPooler::HasPool(std::string_view tag) const {
     return stock->byTag.contains(tag);
 }
 
+std::vector<std::string> ObjectPooler::Tags() const {
+    std::vector<std::string> tags;
+    for (const Pool& pool : stock->pools) tags.push_back(pool.tag);
+    return tags;
+}
+
 void ObjectPooler::OnStarted() {
     for (Pool& pool : stock->pools) Fill(pool);
 }

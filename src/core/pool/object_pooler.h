@@ -18,6 +18,7 @@ public:
     void AddPool(std::string tag, Template recipe, int size);
     void AddPool(std::string tag, std::vector<Template> templates, int size);
     bool HasPool(std::string_view tag) const;
+    std::vector<std::string> Tags() const;  // in the order in which the pools were added
 
     // The object is switched on first, and then placed. An unknown tag gives nothing.
     Ref<SceneObject> SpawnFromPool(std::string_view tag, Vec3 position, Quat rotation = {});

@@ -1,6 +1,7 @@
 #include "core/run/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/analytics/event_manager.h"
 #include "core/economy/currency_drop_manager.h"
@@ -130,6 +131,7 @@ void GameManager::Fail(float panelDelay) {
 }
 
 void GameManager::RestartScene() {
+    if (std::exchange(isLeaving, true)) return;
     // Winning the level at which interstitials begin leads to the offer to remove them, not to the first one.
     bool spareInterstitial = gameStatus == GameStatus::SUCCESS &&
                              Pellory::GetItemOrDefault<ForcedAdsEnableLevelAndGracePeriod>().level == LevelNumber();
@@ -157,6 +159,7 @@ void GameManager::SettleCampaignLevel() {
 }
 
 void GameManager::ReturnMenu() {
+    if (std::exchange(isLeaving, true)) return;
     if (IsCampaign(gameType)) EventManager::Instance()->ReportLevelFailed(gameType);
     DropRunCallbacks();
     LevelManager::Instance()->CountFailedAttempt();

@@ -25,6 +25,7 @@ public:
     void Success();
     void Fail(float panelDelay);
 
+    // Each ends the scene, once: a second call before the reload, as from a second tap, is ignored.
     void RestartScene();  // after the results: grants the progress, moves on after a win, and reloads
     void ReturnMenu();    // abandons the run
 
@@ -35,4 +36,6 @@ private:
     void BeginRun(GameType type);
     void SettleCampaignLevel();
     void DropRunCallbacks();
+
+    bool isLeaving = false;
 };

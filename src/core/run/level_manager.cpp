@@ -15,6 +15,7 @@ constexpr int kTypesPlayedOnce = 10;
 }  // namespace
 
 void LevelManager::OnCreated() {
+    currentLevelTypes = customBossesIncludedLevelTypes;
     if (!Save::Has(kLevelKey)) Save::SetInt(kLevelKey, 0);
     if (!Save::Has(attempCountKey)) Save::SetInt(attempCountKey, 1);
     attempCount = Save::GetInt(attempCountKey);
@@ -42,7 +43,7 @@ const Template& LevelManager::GetLevel(const std::vector<Template>& levelList, i
 }
 
 LevelType LevelManager::GetLevelType(int index) const {
-    const std::vector<LevelType>& types = customBossesIncludedLevelTypes;
+    const std::vector<LevelType>& types = currentLevelTypes;
     if (index < Count(types)) return types.at(index);
     int repeating = Count(types) - kTypesPlayedOnce;
     if (repeating <= 0) return LevelType::EASY;

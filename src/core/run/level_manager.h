@@ -14,7 +14,8 @@ public:
     std::vector<Template> levels;           // each carries a Level
     std::vector<Template> randomLevelList;  // repeated in order after the last of `levels`
     std::vector<LevelType> customBossesIncludedLevelTypes;
-    std::vector<Template> bridgeBosses;  // each carries a Boss
+    std::vector<LevelType> currentLevelTypes;  // in use: the list above, from when this manager is created
+    std::vector<Template> bridgeBosses;        // each carries a Boss
 
     int attempCount = 1;
 

@@ -1,13 +1,26 @@
 #include "core/startup/network_time.h"
 
 #include "engine/net/http.h"
+#include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "services/configuration.h"
 #include "services/services.h"
 
 namespace {
+
 constexpr float kTimeout = 3;
+
+// Servers send the form of the HTTP standard. Any other date that reads is taken too, as UTC when it names no zone.
+std::optional<DateTime> ServerTime(const HttpResponse& response) {
+    if (!response.Ok()) return std::nullopt;
+    const std::string text = response.Header("Date");
+    if (auto standard = DateTime::FromHttpText(text)) return standard;
+    std::optional<DateTime> other = DateTime::FromIsoText(text);
+    if (other && other->kind == DateTime::Kind::Unspecified) other->kind = DateTime::Kind::Utc;
+    return other;
 }
+
+}  // namespace
 
 DateTime NetworkTime::DateTimeNow() const {
     if (!initialized || Save::GetFlag(kIgnoreKey)) return DateTime::UtcNow();
@@ -32,8 +45,14 @@ void NetworkTime::OnStarted() {
 }
 
 void NetworkTime::OnFetched(const HttpResponse& response) {
-    const auto serverTime = response.Ok() ? DateTime::FromHttpText(response.Header("Date")) : std::nullopt;
-    if (serverTime) Save::SetString(PREF_LAST_SERVER_UTC, serverTime->ToIsoText());
+    const std::optional<DateTime> serverTime = ServerTime(response);
+    if (serverTime) {
+        Save::SetString(PREF_LAST_SERVER_UTC, serverTime->ToUtc().ToIsoText());
+        Log::Info("[NetworkTime] The server's time is {}", serverTime->ToUtc().ToIsoText());
+    } else {
+        const std::string why = response.Ok() ? "no readable Date header" : response.error;
+        Log::Info("[NetworkTime] No time from the server ({}); the device's clock stands in", why);
+    }
     Anchor(serverTime.value_or(DateTime::UtcNow()));
 }
 

@@ -21,7 +21,7 @@ void ShowCheckout(Driver& game) {
 }
 
 const Tour::Area kShell({
-    {.name = "splash", .shows = "Wordmark", .from = Tour::From::Splash, .wait = 0.02f},
+    {.name = "splash", .shows = "Wordmark", .from = Tour::From::Splash, .wait = 0.15f},
     {.name = "menu", .shows = "FightPage"},
     {.name = "settings", .shows = "PauseMenu", .steps = {"SettingsButton"}},
     {.name = "privacy", .shows = "PrivacyScreen/PopUp", .steps = {"SettingsButton", "Privacy"}},
