@@ -12,11 +12,13 @@ namespace {
 constexpr int kSnakeLevel = 5;
 constexpr int kWallLevel = 7;
 constexpr int kBridgeLevel = 8;
+constexpr float kStrength = 1e5f;  // times the damage of the plane's shots: each destroys what it touches
 
 class LevelVariants : public CampaignRunTest, public Tracked {
 protected:
     void Enter(int levelIndex) {
         OpenMenuAt(levelIndex);
+        normalDamage = Stats().BaseValue(StatType::DAMAGE);
         ListenForLosses();
         PressPlay();
     }
@@ -38,9 +40,11 @@ protected:
         });
     }
 
-    // A player whose shots destroy whatever they touch, and who picks the cards on offer.
+    // A strong player, who picks the cards on offer. The level fits its balls to the player's shots at the first
+    // touch, so the shots grow stronger only after it.
     void PlayToTheEnd() {
-        Stats().BaseValue(StatType::DAMAGE) = 1e6f;
+        game.TapAt({0.5f, 0.2f});
+        Stats().BaseValue(StatType::DAMAGE) = kStrength * normalDamage;
         EXPECT_TRUE(Bot(game).FinishRun());
         game.Step(2);
     }
@@ -60,6 +64,7 @@ protected:
     }
 
     std::vector<float> failScores;
+    float normalDamage = 0;
 };
 
 TEST_F(LevelVariants, ASnakeShotToPiecesWinsAndLeadsOn) {
