@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kBridgeLevel = 8;
+constexpr int kBridgeLevel = 9;
 
 class BridgeTest : public QuietLevelTest {
 protected:

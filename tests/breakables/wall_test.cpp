@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWallLevel = 7;
+constexpr int kWallLevel = 8;
 
 TEST(WallLayout, ARowTakesAsManyBallsAsItsWidthHolds) {
     const struct {

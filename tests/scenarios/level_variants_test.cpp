@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kSnakeLevel = 5;
-constexpr int kWallLevel = 7;
-constexpr int kBridgeLevel = 8;
+constexpr int kWallLevel = 8;
+constexpr int kBridgeLevel = 9;
 constexpr float kStrength = 1e5f;  // times the damage of the plane's shots: each destroys what it touches
 
 class LevelVariants : public CampaignRunTest, public Tracked {
@@ -76,7 +76,7 @@ TEST_F(LevelVariants, ASnakeShotToPiecesWinsAndLeadsOn) {
     const float coins = Coins().Amount();
     LeaveResults();
     EXPECT_GT(Coins().Amount(), coins);
-    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 7");
+    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), fmt::format("Level {}", kSnakeLevel + 2));
 }
 
 TEST_F(LevelVariants, ASnakeThatReachesThePlaneEndsTheRunWithTheShareThatWasShot) {
@@ -91,7 +91,7 @@ TEST_F(LevelVariants, ASnakeThatReachesThePlaneEndsTheRunWithTheShareThatWasShot
     ASSERT_EQ(failScores.size(), 1u);
     EXPECT_EQ(failScores.front(), TruncateToInt(100.0f * 3 / static_cast<float>(SnakeSpawner::Instance()->ballCount)));
     LeaveResults();
-    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 6");
+    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), fmt::format("Level {}", kSnakeLevel + 1));
 }
 
 TEST_F(LevelVariants, ARevivedPlaneMeetsTheSnakeAgainAndCanStillWin) {
@@ -111,7 +111,7 @@ TEST_F(LevelVariants, AWallHeldOffToItsEndWinsAndOneThatBreaksThroughLoses) {
     EXPECT_TRUE(game.Shows("VICTORY"));
     ExpectEveryStagePaid(kWallLevel);
     LeaveResults();
-    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 9");
+    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), fmt::format("Level {}", kWallLevel + 2));
 
     EnterAgain(kWallLevel);
     WaitUntilLost();
@@ -127,7 +127,7 @@ TEST_F(LevelVariants, ABridgeIsWonLikeAnyLevelAndLostWhenItsDomeGivesWay) {
     PlayToTheEnd();
     EXPECT_TRUE(game.Shows("VICTORY"));
     LeaveResults();
-    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), "Level 10");
+    EXPECT_EQ(game.TextAt("PlayButton/Face/Level"), fmt::format("Level {}", kBridgeLevel + 2));
 
     EnterAgain(kBridgeLevel);
     Stats().Get<PlaneColliderController>()->DisableContacts();

@@ -1,5 +1,6 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/bosses/boss_parts.h"
 #include "content/breakables/campaign.h"
 #include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
@@ -37,6 +38,7 @@ void BuildMainScene() {
 
     // What it meets in a run.
     BuildCampaign(scene);
+    BuildBosses(scene);
     BuildLevelVariants(scene);
 
     // Between runs.
