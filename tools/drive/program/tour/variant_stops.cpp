@@ -1,4 +1,6 @@
 // The snake, wall and bridge levels, and the hand-made enemies of the campaign.
+#include "breakables/enemies/custom_enemy_spawner.h"
+#include "breakables/spawning/brekable_spawner.h"
 #include "drive/program/tour/tour.h"
 
 namespace {
@@ -6,6 +8,7 @@ namespace {
 using namespace Tour;
 
 constexpr const char* kRunDisplay = "PauseButton";
+constexpr int kLevelWithEveryEnemy = 7;  // a level of balls, late enough for each kind
 
 Stop InSight(std::string name, std::string object, int levelIndex, float wait) {
     return {.name = std::move(name),
@@ -13,6 +16,23 @@ Stop InSight(std::string name, std::string object, int levelIndex, float wait) {
             .save = {{"LevelIndex", levelIndex}},
             .steps = {StartLevel, PlayUntilInSight(std::move(object))},
             .wait = wait};
+}
+
+// The level sends only enemies of this kind, so that the first to come is one.
+Step OnlyEnemiesOf(CustomEnemyType kind) {
+    return [kind](Driver&) {
+        CustomEnemySpawner& enemies = *BrekableSpawner::Instance()->Get<CustomEnemySpawner>();
+        for (CustomEnemyType other :
+             {CustomEnemyType::Triangle, CustomEnemyType::Squid, CustomEnemyType::Vertical, CustomEnemyType::Egg}) {
+            if (other != kind) enemies.KindOf(other).prefab = {};
+        }
+    };
+}
+
+Stop Enemy(std::string name, CustomEnemyType kind, std::string object, float wait) {
+    Stop stop = InSight(std::move(name), std::move(object), kLevelWithEveryEnemy, wait);
+    stop.steps.insert(stop.steps.begin() + 1, OnlyEnemiesOf(kind));
+    return stop;
 }
 
 const Area kVariants({
@@ -23,10 +43,10 @@ const Area kVariants({
      .steps = {StartLevel, PlayUntilShown("WallProgress")},
      .wait = 5},
     InSight("run_bridge", "BridgeSparks", 9, 6),
-    InSight("run_triangle", "Triangle", 1, 0.3f),
-    InSight("run_egg", "Egg", 2, 0.5f),
-    InSight("run_squid", "Squid", 4, 1.2f),
-    InSight("run_vertical", "VerticalEnemy", 6, 0.3f),
+    Enemy("run_triangle", CustomEnemyType::Triangle, "Triangle", 0.3f),
+    Enemy("run_egg", CustomEnemyType::Egg, "Egg", 0.5f),
+    Enemy("run_squid", CustomEnemyType::Squid, "Squid", 1.2f),
+    Enemy("run_vertical", CustomEnemyType::Vertical, "VerticalEnemy", 0.3f),
 });
 
 }  // namespace
