@@ -149,11 +149,7 @@ void ClaimRewardChain(Bot& bot) {
 
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimRewardChain,
-    UpgradePlane,
-    TendDrones,
-    TendModules,
-    TendSpecialMoves,
+    ClaimRewardChain, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
