@@ -200,7 +200,7 @@ void EndlessRewardController::SpendPaidCredit() {
 
 void EndlessRewardController::ClaimReward(EndlessRewardFrame& frame) {
     if (activeFrames.empty() || &*activeFrames.front() != &frame || frame.IsLocked() || frame.IsClaimed()) return;
-    TakeTopFrame(frame.GetSubRewardTransforms());
+    if (!TakeTopFrame(frame.GetSubRewardTransforms())) return;
     frame.MarkAsClaimed();
     if (panelTransform->ActiveInHierarchy()) {
         transition = Start(AnimateFrameTransition());
@@ -211,10 +211,10 @@ void EndlessRewardController::ClaimReward(EndlessRewardFrame& frame) {
 }
 
 // The grant, the next frame and the record change in one frame, so that a quit in between offers nothing twice.
-void EndlessRewardController::TakeTopFrame(const std::vector<Ref<SceneObject>>& origins) {
+bool EndlessRewardController::TakeTopFrame(const std::vector<Ref<SceneObject>>& origins) {
     const EndlessRewardFrameData taken = saveData.frameStates.front();
     if (taken.isPaid) {
-        if (PaidCredits() <= 0) return;
+        if (PaidCredits() <= 0) return false;  // not paid for yet
         Save::AddInt(kPaidCreditKey, -1);
     }
     GiveRewards(taken.endlessRewards, origins);
@@ -222,6 +222,7 @@ void EndlessRewardController::TakeTopFrame(const std::vector<Ref<SceneObject>>& 
     saveData.frameStates.erase(saveData.frameStates.begin());
     saveData.frameStates.push_back(GenerateNextFrameData(saveData, &rewardData, freeRewardsBeforePaid));
     Store();
+    return true;
 }
 
 void EndlessRewardController::GiveRewards(const std::vector<EndlessReward>& rewards,

@@ -65,7 +65,7 @@ private:
     void ClearFrames();
     Ref<EndlessRewardFrame> CreateFrame(const EndlessRewardFrameData& state, const UiRect& anchor, bool locked);
     void ClaimReward(EndlessRewardFrame& frame);
-    void TakeTopFrame(const std::vector<Ref<SceneObject>>& origins);
+    bool TakeTopFrame(const std::vector<Ref<SceneObject>>& origins);  // false for a paid frame not paid for
     void GiveRewards(const std::vector<EndlessReward>& rewards, const std::vector<Ref<SceneObject>>& origins);
     void SpendPaidCredit();
     Routine AnimateFrameTransition();
