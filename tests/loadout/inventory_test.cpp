@@ -1,4 +1,7 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "loadout/abilities/ability.h"
 #include "loadout/drones/drone_menu.h"
@@ -7,6 +10,7 @@
 #include "loadout/menu/ability_pop_up.h"
 #include "plane/modules/item_selection_panel.h"
 #include "progression/inventory/deck_slot.h"
+#include "progression/inventory/inventory_container_button.h"
 
 // The inventory as a player meets it: the deck, the module pop-up, and levelling through the pop-ups.
 class InventoryTest : public LoadoutFixture {
@@ -192,4 +196,27 @@ TEST_F(InventoryTest, APopUpColoursItsCardCountByWhetherItHasEnough) {
     game.Step(0.6f);
     game.Tap("Cards/Module0");
     EXPECT_EQ(moduleCount.color, kWhite);
+}
+
+TEST_F(InventoryTest, TheOpenTabWidensAndLendsTheRuleItsColour) {
+    game.Set("AbilitiesInit", 1);
+    OpenInventory(30, 0);
+    const auto& tabs = *Scenes::Find<InventoryContainerButtonController>();
+    const auto tab = [&](int index) -> InventoryContainerButton& {
+        return *tabs.panelsAndButtons.at(index).button->Get<InventoryContainerButton>();
+    };
+    game.Tap("AbilitiesTab");
+    game.Step(0.3f);
+    EXPECT_TRUE(tab(1).selected);
+    EXPECT_FALSE(tab(0).selected);
+    EXPECT_FLOAT_EQ(tab(1).layoutElement->preferredWidth, InventoryContainerButton::kSelectedWidth);
+    EXPECT_FLOAT_EQ(tab(0).layoutElement->preferredWidth, -1);
+    for (const Ref<Image>& line : tabs.lines) EXPECT_EQ(line->color, tab(1).lineColors.front());
+    EXPECT_EQ(tab(1).selectionImages.back()->color, tab(1).selectionColors.back());
+
+    // The open tab again changes nothing.
+    game.Tap("AbilitiesTab");
+    game.Step(0.3f);
+    EXPECT_TRUE(tab(1).selected);
+    EXPECT_FLOAT_EQ(tab(1).layoutElement->preferredWidth, InventoryContainerButton::kSelectedWidth);
 }
