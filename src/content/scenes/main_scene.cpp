@@ -6,6 +6,7 @@
 #include "content/liveops/league.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
+#include "content/modes/boss_rush.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -38,6 +39,9 @@ void BuildMainScene() {
     // What it meets in a run.
     BuildCampaign(scene);
     BuildBosses(scene);
+
+    // The modes.
+    BuildBossRush(scene);
 
     // Between runs.
     BuildStore(scene);

@@ -54,7 +54,7 @@ void VovazuvProtocolStageFrame::Initialize(std::shared_ptr<const VovazuvStageDat
     stageData = std::move(data);
     onPhaseClicked = std::move(onPhaseClickedCallback);
     stageIndex = index;
-    if (stageNameText) stageNameText->text = stageData->stageName;
+    if (stageNameText) stageNameText->text = Localization::GetTranslation(stageData->stageName);
 
     const bool unlocked = playerLevel >= stageData->requiredLevel;
     for (const Ref<MaterialGlowController>& glow : materialGlowControllers) glow->SetGlow(unlocked);

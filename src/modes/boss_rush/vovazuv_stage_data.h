@@ -36,7 +36,7 @@ struct VovazuvPhaseData {
 
 // A stage of the boss rush: its bosses, fought one after another in one run, and its three phases.
 struct VovazuvStageDataSO {
-    std::string stageName;
+    std::string stageName;  // a text key
     int stageIndex = 0;     // its identity in the save's keys; 0 for the first
     int requiredLevel = 0;  // the 0-based campaign level index from which it is open
     std::vector<Template> bossPrefabs;
