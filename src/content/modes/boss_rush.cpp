@@ -109,17 +109,19 @@ void BuildPopUp(MainScene& scene, VovazuvProtocolController& controller) {
 }
 
 // Each panel's way out starts hidden, and shows once the rewards are in.
-Ref<VovazuvProtocolEndPanel> EndPanel(MainScene& scene, std::string name, Caption title, Color color) {
+Ref<VovazuvProtocolEndPanel> EndPanel(MainScene& scene, std::string name, Caption title, Caption line, Color color,
+                                      float height) {
     auto root = Box(scene.runPanels, std::move(name)).Fill().Hidden();
     root.Add<CanvasGroup>();
     Dimmer(root);
     auto& panel = root.Add<VovazuvProtocolEndPanel>();
-    auto window = WindowFrame(root, "Window", std::move(title), {920, 1150}, color);
+    auto window = WindowFrame(root, "Window", std::move(title), {920, height}, color);
     SetShown(window.close, false);
     SceneObject& body = *window.body;
     HexIcon(body, "Emblem", "icons/boss_rush", 180, color).At(Anchor::Top, 0, -120);
+    Label(body, "Line", std::move(line), 38, Palette::Dim).Size(800, 110).At(Anchor::Top, 0, -280);
 
-    auto rewards = Box(body, "Rewards").Size(860, 320).At(Anchor::Top, 0, -420);
+    auto rewards = Box(body, "Rewards").Size(860, 320).At(Anchor::Top, 0, -500);
     Label(rewards, "Title", Tr("BossRush.FirstWin"), 40, Palette::Gold).Size(800, 60).At(Anchor::Top, 0, -30);
     panel.rewardParent = rewards;
     panel.rewardContentParent = Row(rewards, "Slots", 16).Size(860, kRewardSlot.size.y).At(Anchor::Bottom, 0, 110);
@@ -177,8 +179,10 @@ void BuildBossRush(MainScene& scene) {
     BuildMainPanel(scene, controller);
     BuildPopUp(scene, controller);
     BuildOnboarding(scene, controller);
-    controller.winPanel = EndPanel(scene, "BossRushWin", Tr("BossRush.Won"), Palette::Green);
-    controller.failPanel = EndPanel(scene, "BossRushFail", Tr("BossRush.Lost"), Palette::Red);
+    controller.winPanel =
+        EndPanel(scene, "BossRushWin", Tr("BossRush.Won"), Tr("BossRush.WonLine"), Palette::Green, 1250);
+    controller.failPanel =
+        EndPanel(scene, "BossRushFail", Tr("BossRush.Lost"), Tr("BossRush.LostLine"), Palette::Red, 850);
 
     controller.uiToShowOnGameStart = {BuildDisplay(scene, spawner)};
     BrekableSpawner& campaign = scene.The<BrekableSpawner>();
