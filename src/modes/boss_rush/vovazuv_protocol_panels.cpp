@@ -4,6 +4,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/effects/glow_controllers.h"
 #include "core/localization/localization.h"
+#include "core/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -84,13 +85,14 @@ void VovazuvProtocolStageFrame::Initialize(std::shared_ptr<const VovazuvStageDat
     GlowIn(hardButton)->SetGlow(mediumDone);
 }
 
-// A locked phase stays pressable, and only says what comes first. The handlers of other owners, such as the click's
-// sound, stay.
+// A locked phase stays pressable, and only says what comes first.
 void VovazuvProtocolStageFrame::SetupPhaseButton(const Ref<Button>& button, bool isUnlocked, bool /*isCompleted*/,
                                                  VovazuvPhaseType phaseType) {
     if (!button) return;
     button->OnClick.RemoveAll(this);
     button->interactable = true;
+    // Cards are made after the canvas has given its buttons their click, so they play it themselves.
+    button->OnClick.Add(this, UIManager::PlayClickFeedback);
     if (isUnlocked) {
         button->OnClick.Add(this, [this, phaseType] { onPhaseClicked(stageIndex, phaseType); });
     } else {
