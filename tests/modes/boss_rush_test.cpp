@@ -8,6 +8,7 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
@@ -15,6 +16,7 @@
 #include "modes/boss_rush/vovazuv_protocol_spawner.h"
 #include "modes/boss_rush/vovazuv_stage_modifier.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
+#include "skills/skill_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,6 +91,32 @@ TEST_F(BossRushTest, KeysAndCoinRewardsFollowTheirFormats) {
     EXPECT_EQ(rewards[0].amount, 122);
     EXPECT_EQ(rewards[1].amount, 10);  // only coins follow the upgrade costs
     EXPECT_EQ(rewards[2].cardKeys, std::vector<std::string>{"Module_0_cardCount"});
+
+    EXPECT_EQ(VovazuvProtocolSpawner::ProgressFor(3, 5), 0.75f);
+    EXPECT_EQ(VovazuvProtocolSpawner::ProgressFor(1, 1), 1);
+    EXPECT_EQ(VovazuvProtocolSpawner::ProgressFor(0, 1), 0);
+    EXPECT_EQ(VovazuvProtocolSpawner::ProgressFor(2, -1), 0.5f);  // no icons: a stage of five
+}
+
+TEST_F(BossRushTest, BossesComeAfterTwoOrThreePicksAndTheBarFollowsThem) {
+    OpenMenu(4);
+    Fight(0, Easy);
+    VovazuvProtocolSpawner& spawner = *VovazuvProtocolSpawner::Instance();
+    auto picks = std::make_shared<int>(0);
+    SkillManager::Instance()->OnPanelOpened.Add(&spawner, [picks] { ++*picks; });
+    std::vector<int> picksBefore;
+    std::vector<float> bar;
+    Bot(game, {.invulnerable = true}).PlayUntil([&] {
+        if (spawner.currentBoss && Count(picksBefore) == spawner.currentBossIndex) {
+            picksBefore.push_back(std::exchange(*picks, 0));
+            bar.push_back(spawner.bossProgressSlider->Value());
+        }
+        return GameManager::Instance()->gameStatus != GameStatus::GAME;
+    });
+    EXPECT_THAT(picksBefore, testing::ElementsAre(2, 2, 2, 3, 3));
+    EXPECT_THAT(bar, testing::ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+    game.Step(1);
+    EXPECT_EQ(spawner.bossProgressSlider->Value(), 1);
 }
 
 TEST_F(BossRushTest, ResettingAStageClearsItsFlagsAndKeepsItsAttempts) {

@@ -44,8 +44,7 @@ void VovazuvProtocolController::SpawnStageFrames() {
     for (const auto& stage : stageDataList) {
         Ref<VovazuvProtocolStageFrame> frame =
             Instantiate(stageFramePrefab, *stageFrameContent).Get<VovazuvProtocolStageFrame>();
-        frame->Initialize(stage, stage->stageIndex, PlayerLevel(),
-                          [this](int index, VovazuvPhaseType phase) { OnPhaseButtonClicked(index, phase); });
+        InitializeFrame(*frame, stage);
         spawnedFrames.push_back(frame);
     }
 }
@@ -89,11 +88,15 @@ void VovazuvProtocolController::OnClosePanelButtonClicked() {
 }
 
 void VovazuvProtocolController::RefreshAllFrames() {
-    for (int i = 0; i < Count(spawnedFrames) && i < Count(stageDataList); ++i) {
-        const auto& stage = stageDataList[i];
-        spawnedFrames[i]->Initialize(stage, stage->stageIndex, PlayerLevel(),
-                                     [this](int index, VovazuvPhaseType phase) { OnPhaseButtonClicked(index, phase); });
-    }
+    for (int i = 0; i < Count(spawnedFrames) && i < Count(stageDataList); ++i)
+        InitializeFrame(*spawnedFrames[i], stageDataList[i]);
+}
+
+// With the level and the flags of now.
+void VovazuvProtocolController::InitializeFrame(VovazuvProtocolStageFrame& frame,
+                                                const std::shared_ptr<const VovazuvStageDataSO>& stage) {
+    frame.Initialize(stage, stage->stageIndex, PlayerLevel(),
+                     [this](int index, VovazuvPhaseType phase) { OnPhaseButtonClicked(index, phase); });
 }
 
 std::shared_ptr<const VovazuvStageDataSO> VovazuvProtocolController::FindStage(int stageIndex) const {

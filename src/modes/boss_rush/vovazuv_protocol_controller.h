@@ -53,6 +53,7 @@ private:
     void OnStarted() override;
 
     void SpawnStageFrames();
+    void InitializeFrame(VovazuvProtocolStageFrame& frame, const std::shared_ptr<const VovazuvStageDataSO>& stage);
     void WireButtons();
     void OpenFromMenu();
     void FinishOnboarding();
