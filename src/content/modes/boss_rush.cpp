@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Color kAccent = Palette::Red;
-constexpr Vec2 kCardSize{1000, 430};
+constexpr Vec2 kCardSize{1000, 390};
 constexpr Vec2 kPhaseSize{290, 150};
 constexpr int kInfoLines = 5;
 constexpr int kBossIcons = 5;
@@ -36,7 +36,9 @@ PhaseParts PhaseButton(SceneObject& row, std::string name, Caption caption, Colo
     PhaseParts parts{.button = button};
     parts.done =
         HexIcon(*button.face, "Done", "icons/check", 70, Palette::Green).At(Anchor::TopRight, -12, -12).Hidden();
-    parts.lock = Icon(*button.face, "Lock", "icons/lock", 54, Palette::Dim).At(Anchor::Bottom, 0, 34).Hidden();
+    auto veil = Picture(*button.face, "Lock", "ui/card", Color::Hex(0x03040E, 0.7f)).Fill(4).Hidden();
+    Icon(veil, "Icon", "icons/lock", 58, Palette::Dim).At(Anchor::TopRight, -36, -36);
+    parts.lock = veil;
     return parts;
 }
 
@@ -48,7 +50,7 @@ void BuildStageCard(SceneObject& object) {
     HexIcon(object, "Emblem", "icons/boss_rush", 120, kAccent).At(Anchor::TopLeft, 90, -80);
     card.stageNameText = LeftLabel(object, "Name", "", 48).Size(760, 70).At(Anchor::TopLeft, 180, -80);
 
-    auto row = Row(object, "Phases", 24).Size(940, kPhaseSize.y).At(Anchor::Top, 0, -245);
+    auto row = Row(object, "Phases", 24).Size(940, kPhaseSize.y).At(Anchor::Top, 0, -235);
     const PhaseParts easy = PhaseButton(row, "Easy", Tr("Generic.Easy"), Palette::Green);
     const PhaseParts medium = PhaseButton(row, "Medium", Tr("Generic.Medium"), Palette::Gold);
     const PhaseParts hard = PhaseButton(row, "Hard", Tr("Generic.Hard"), Palette::Red);
@@ -60,7 +62,7 @@ void BuildStageCard(SceneObject& object) {
     card.hardCompletedIndicator = hard.done;
     card.mediumLockIndicator = medium.lock;
     card.hardLockIndicator = hard.lock;
-    card.warningText = Label(object, "Warning", "", 34, Palette::Red).Size(900, 50).At(Anchor::Bottom, 0, 45).Hidden();
+    card.warningText = Label(object, "Warning", "", 34, Palette::Red).Size(900, 50).At(Anchor::Bottom, 0, 40).Hidden();
 
     auto lock = Picture(object, "Locked", "ui/solid", Color::Hex(0x03040E, 0.78f)).Fill(6).Hidden();
     lock->blocksTaps = true;
