@@ -15,6 +15,9 @@
 #include "modes/boss_rush/vovazuv_protocol_save_manager.h"
 #include "modes/boss_rush/vovazuv_protocol_spawner.h"
 #include "modes/boss_rush/vovazuv_stage_modifier.h"
+#include "plane/control/plane_locator.h"
+#include "plane/health/plane_collider_controller.h"
+#include "plane/health/plane_health_controller.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "skills/skill_manager.h"
 #include "support/game_test.h"
@@ -311,6 +314,33 @@ TEST_F(BossRushTest, AWinAfterTheLossIsIgnored) {
     game.TapWhenReady("BossRushFail/Window/Body/Continue");
     WaitForMenu();
     EXPECT_EQ(GameManager::Instance()->gameType, GameType::LEVEL);
+}
+
+// A free phase counts every start as a first attempt; a loss reports the bosses beaten and costs nothing more.
+TEST_F(BossRushTest, ALossIsReportedWithTheBossesBeaten) {
+    OpenMenu(4);
+    const float gems = Balance(ItemType::Gem);
+    Fight(0, Easy);
+    VovazuvProtocolSpawner& spawner = *VovazuvProtocolSpawner::Instance();
+    Bot(game, {.invulnerable = true}).PlayUntil([&] { return spawner.currentBossIndex == 2 && spawner.currentBoss; });
+    SceneObject& plane = *PlaneLocator::Instance()->playerPlaneTransform;
+    while (plane.Get<PlaneHealthController>()->currentHealth > 0)
+        plane.Get<PlaneColliderController>()->TakeDamage(true);
+    game.TapWhenReady("Decline");
+    game.TapWhenReady("BossRushFail/Window/Body/Continue");
+    WaitForMenu();
+
+    const std::vector<Json> starts = game.services.EventsNamed("VovazuvProtocol_StartFight");
+    const std::vector<Json> ends = game.services.EventsNamed("VovazuvProtocol_FinishFight");
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(
+        starts[0].At("context").Dump(),
+        R"({"stageIndex":0,"phaseType":"Easy","entryCostGem":0,"isFirstAttempt":true,"attemptCount":1,"level":5})");
+    EXPECT_EQ(ends[0].At("context").Dump(),
+              R"({"stageIndex":0,"phaseType":"Easy","result":"fail","bossesDefeated":2,"isFirstWin":false,"level":5})");
+    EXPECT_FALSE(Saved::IsPhaseCompleted(0, Easy));
+    EXPECT_EQ(Balance(ItemType::Gem), gems);
 }
 
 }  // namespace
