@@ -45,11 +45,11 @@ void VovazuvProtocolSpawner::InitializeBossStageUI() {
     if (bossStageImages.empty()) return;
     if (bossProgressSlider) bossProgressSlider->SetValue(0);
     for (int i = 0; i < Count(bossStageImages); ++i)
-        ForEachIcon(i, &VovazuvProtocolBossStageImageController::SetUpcoming);
-    ForEachIcon(0, &VovazuvProtocolBossStageImageController::SetCurrent);
+        SetIconState(i, &VovazuvProtocolBossStageImageController::SetUpcoming);
+    SetIconState(0, &VovazuvProtocolBossStageImageController::SetCurrent);
 }
 
-void VovazuvProtocolSpawner::ForEachIcon(int index, void (VovazuvProtocolBossStageImageController::*state)()) {
+void VovazuvProtocolSpawner::SetIconState(int index, void (VovazuvProtocolBossStageImageController::*state)()) {
     if (index < 0 || index >= Count(bossStageImages)) return;
     if (const Ref<VovazuvProtocolBossStageImageController>& icon = bossStageImages[index]) ((*icon).*state)();
 }
@@ -123,12 +123,12 @@ void VovazuvProtocolSpawner::OnBossArrived() {
 void VovazuvProtocolSpawner::OnBossDefeated() {
     if (currentBoss) currentBoss->OnBossDefeated.Remove(this, &VovazuvProtocolSpawner::OnBossDefeated);
     currentBoss = {};
-    ForEachIcon(currentBossIndex, &VovazuvProtocolBossStageImageController::SetDone);
+    SetIconState(currentBossIndex, &VovazuvProtocolBossStageImageController::SetDone);
     ++currentBossIndex;
     if (currentBossIndex < GetTotalBossCount()) {
         const int next = currentBossIndex;
         AnimateProgress(ProgressFor(next, bossStageImages.empty() ? -1 : Count(bossStageImages)),
-                        [this, next] { ForEachIcon(next, &VovazuvProtocolBossStageImageController::SetCurrent); });
+                        [this, next] { SetIconState(next, &VovazuvProtocolBossStageImageController::SetCurrent); });
         Start(NextBossSoon());
     } else {
         AnimateProgress(1, {});

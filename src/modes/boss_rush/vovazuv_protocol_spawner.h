@@ -54,7 +54,7 @@ private:
     void OnBossDefeated();
     Routine NextBossSoon();
     void AnimateProgress(float target, Action then);
-    void ForEachIcon(int index, void (VovazuvProtocolBossStageImageController::*state)());
+    void SetIconState(int index, void (VovazuvProtocolBossStageImageController::*state)());
     void TakeBossAway();
 
     bool stopped = false;
