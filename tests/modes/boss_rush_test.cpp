@@ -44,6 +44,7 @@ protected:
         game.Set("Gem_Amount", gems);
         game.Launch();
         game.Step(1);
+        Bot(game).ClearTheWay();  // whatever the menu offers first
     }
 
     static std::string StageCard(int stage) {
@@ -70,6 +71,7 @@ protected:
     void WaitForMenu() {
         game.StepUntil([] { return GameManager::Instance()->gameStatus == GameStatus::MENU; }, 10);
         game.Step(1);
+        Bot(game).ClearTheWay();
     }
 
     static const VovazuvStageDataSO& Stage(int index) {
@@ -290,6 +292,7 @@ TEST_F(BossRushTest, QuittingJustAfterTheClaimKeepsTheRewardsPaidOnce) {
 
     game.Launch();
     game.Step(1);
+    Bot(game).ClearTheWay();
     const float rewardGems = Stage(0).GetPhase(Easy)->rewards.at(1).amount;
     EXPECT_EQ(Balance(ItemType::Gem), gems + rewardGems);
     EXPECT_TRUE(Saved::IsRewardClaimed(0, Easy));
