@@ -4,6 +4,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "engine/storage/save.h"
+#include "modes/duel/pvp_spawner.h"
 #include "skills/skill_manager.h"
 
 namespace {
@@ -43,7 +44,7 @@ Routine GameLogicController::StartDuelSoon() {
 }
 
 void GameLogicController::StartPvP() {
-    SetShown(tutorialInfinite, false);
+    StartSpawner(*PVPSpawner::Instance());
 }
 
 void GameLogicController::StartSpawner(ISpawner& spawner) {
