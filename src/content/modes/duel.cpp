@@ -90,7 +90,8 @@ PVPSpawner& BuildArena(MainScene& scene) {
     arc.width = kArcWidth;
     arc.sortingLayer = SortingLayers::Effects;
     arc.material.additive = true;
-    line.Add<ElectricArcRenderer>().SetColor(Palette::Violet);
+    arc.color = Palette::Violet;
+    line.Add<ElectricArcRenderer>();
     line.Add<VortexController>();
     line.SetActive(false);
     spawner.edgeCollider2D = edge;
