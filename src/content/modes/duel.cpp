@@ -114,10 +114,10 @@ struct SideParts {
 };
 
 SideParts BuildSide(SceneObject& display, std::string name, Vec2 anchor, float y, Color color) {
-    auto plate = Card(display, std::move(name), color).Size(1000, 140).At(anchor, 0, y);
+    auto plate = Card(display, std::move(name), color).Size(1000, 120).At(anchor, 0, y);
     SideParts parts;
     parts.flag = Flag(plate, "Flag").At(Anchor::Left, 86, 0);
-    auto label = LeftLabel(plate, "Name", "", 40).Size(440, 60).At(Anchor::Left, 370, 0);
+    auto label = LeftLabel(plate, "Name", "", 40).Size(360, 60).At(Anchor::Left, 150, 0);
     parts.name = label;
     auto hearts = Box(plate, "Health").Size(150, 80).At(Anchor::Right, -330, 0);
     Icon(hearts, "Icon", "currency/heart", 56).At(Anchor::Left, 30, 0);
@@ -134,8 +134,8 @@ SceneObject& BuildDisplay(MainScene& scene, PVPGameController& duel) {
     auto display = Box(scene.modeDisplays, "DuelDisplay").Fill();
     display.Add<CanvasGroup>().blocksTaps = false;
 
-    SideParts opponent = BuildSide(display, "Opponent", Anchor::Top, -100, kOpponentColor);
-    SideParts player = BuildSide(display, "Player", Anchor::Bottom, 100, kPlayerColor);
+    SideParts opponent = BuildSide(display, "Opponent", Anchor::Top, -80, kOpponentColor);
+    SideParts player = BuildSide(display, "Player", Anchor::Bottom, 80, kPlayerColor);
     duel.enemyNameText = opponent.name;
     duel.enemyFlagImage = opponent.flag;
     duel.enemyHealthText = opponent.health;
@@ -144,8 +144,8 @@ SceneObject& BuildDisplay(MainScene& scene, PVPGameController& duel) {
     duel.playerFlagImage = player.flag;
     duel.playerHealthText = player.health;
     duel.playerScoreText = player.score;
-    duel.enemySlider = ShareBar(display, "OpponentShare", -205, kOpponentColor, Anchor::Top);
-    duel.playerSlider = ShareBar(display, "PlayerShare", 205, kPlayerColor, Anchor::Bottom);
+    duel.enemySlider = ShareBar(display, "OpponentShare", -170, kOpponentColor, Anchor::Top);
+    duel.playerSlider = ShareBar(display, "PlayerShare", 170, kPlayerColor, Anchor::Bottom);
 
     auto clock = Timer(display, "Clock").Size(260, 70).At(Anchor::Left, 160, 0);
     clock.label->fontSize = 40;
@@ -180,7 +180,7 @@ EndSide BuildEndSide(SceneObject& group, std::string name, float y, Color color)
     auto row = Box(group, std::move(name)).Size(860, 190).At(0, y);
     EndSide side;
     side.flag = Flag(row, "Flag").At(Anchor::TopLeft, 60, -50);
-    side.name = LeftLabel(row, "Name", "", 40).Size(480, 60).At(Anchor::TopLeft, 360, -50);
+    side.name = LeftLabel(row, "Name", "", 40).Size(460, 60).At(Anchor::TopLeft, 140, -50);
     side.score = Label(row, "Score", "0", 60, color).Size(220, 80).At(Anchor::TopRight, -110, -50);
     auto bar = Bar(row, "Share", color).Size(860, 44).At(Anchor::Bottom, 0, 40);
     side.slider = bar;
@@ -228,8 +228,8 @@ PVPEndPanel& BuildEndPanel(MainScene& scene, std::string name, Caption title, Co
 
 Template OpponentCard() {
     return {"OpponentCard", [](SceneObject& object) {
-                auto card = AsBox(object).Size(kCardWidth - 40, 300).Pivot(Anchor::Left);
-                Card(card, "Frame", kOpponentColor).Fill();
+                auto card = AsBox(object).Size(kCardWidth, 300).Pivot(Anchor::Left);
+                Card(card, "Frame", kOpponentColor).Fill({20, 0, 20, 0});
                 auto& holder = object.Add<PVPOpponentFlagHolder>();
                 holder.flagImage = Flag(card, "Flag").Size(160, 120).At(0, 50);
                 holder.nameText = Label(card, "Name", "", 40).Size(420, 60).At(0, -80);
@@ -258,7 +258,7 @@ void BuildReel(MainScene& scene, PVPModeManager& manager) {
     auto bottom = Box(panel, "Bottom").Size(1080, 400).At(Anchor::Center, 0, 0);
     auto you = Card(bottom, "Player", kPlayerColor).Size(600, 200).At(0, -560);
     reel.playerFlagImage = Flag(you, "Flag").At(Anchor::Left, 90, 0);
-    reel.playerNameText = LeftLabel(you, "Name", "", 42).Size(400, 60).At(Anchor::Left, 360, 0);
+    reel.playerNameText = LeftLabel(you, "Name", "", 42).Size(400, 60).At(Anchor::Left, 170, 0);
     reel.bottomPart = bottom;
     manager.searchingPVPPanel = reel;
 }
@@ -301,10 +301,10 @@ void BuildPeriodPanel(MainScene& scene, PVPModeManager& manager) {
             RewardFrame(track, "Win" + std::to_string(slot + 1), {.size = {176, 206}, .cardInfoButton = false}));
     }
 
-    auto period = Timer(body, "ModeTimer").At(Anchor::Bottom, 0, 330);
+    auto period = Timer(body, "ModeTimer").At(Anchor::Top, 0, -1120);
     manager.modeTimerParent = period;
     manager.modeTimerText = period.label;
-    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Bottom, 0, 330);
+    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Top, 0, -1120);
     cooldown.icon->color = Palette::Dim;
     manager.cooldownTimerParent = cooldown;
     manager.cooldownTimerText = cooldown.label;
@@ -314,9 +314,8 @@ void BuildPeriodPanel(MainScene& scene, PVPModeManager& manager) {
     manager.fightInfoText = Label(info, "Message", "", 38, Palette::Gold).Fill(16);
 
     auto start = SolidButton(body, "StartPeriod", Tr("Duel.Start"), Palette::Green).At(Anchor::Bottom, 0, 190);
-    start.label->Object().SetLocalPosition({0, 24});
-    auto price = Label(*start.face, "Price", "", 34, kWhite).Size(200, 44).At(Anchor::Bottom, 24, 28);
-    Icon(price, "Gem", "currency/gem", 40).At(Anchor::Left, -10, 0);
+    auto price = Label(*start.face, "Price", "", 40, kWhite).Size(160, 56).At(Anchor::Top, 30, 50);
+    Icon(price, "Gem", "currency/gem", 48).At(Anchor::Left, -20, 0);
     start.OnClick(manager, &PVPModeManager::OnStartModeButtonClicked);
     manager.startModeButton = start;
     manager.startModeButtonText = price;
@@ -339,8 +338,8 @@ void BuildOnboarding(MainScene& scene, PVPModeManager& manager) {
         Icon(body, std::string("Icon") + std::to_string(index), icons.at(index), 90, kDuelColor)
             .At(Anchor::TopLeft, 90, y);
         LeftLabel(body, std::string("Line") + std::to_string(index), Tr(lines.at(index)), 34)
-            .Size(620, 150)
-            .At(Anchor::TopLeft, 500, y);
+            .Size(640, 150)
+            .At(Anchor::TopLeft, 170, y);
     }
     auto play = SolidButton(body, "Continue", Tr("Duel.Got"), kDuelColor).At(Anchor::Bottom, 0, 100);
     play.OnClick(manager, &PVPModeManager::OnOnboardingPlayClicked);
