@@ -114,9 +114,9 @@ struct SideParts {
 };
 
 SideParts BuildSide(SceneObject& display, std::string name, Vec2 anchor, float y, Color color) {
-    auto plate = Card(display, std::move(name), color).Size(1000, 120).At(anchor, 0, y);
+    auto plate = Card(display, std::move(name), color).Size(1000, 96).At(anchor, 0, y);
     SideParts parts;
-    parts.flag = Flag(plate, "Flag").At(Anchor::Left, 86, 0);
+    parts.flag = Flag(plate, "Flag").Size(80, 60).At(Anchor::Left, 80, 0);
     auto label = LeftLabel(plate, "Name", "", 40).Size(360, 60).At(Anchor::Left, 150, 0);
     parts.name = label;
     auto hearts = Box(plate, "Health").Size(150, 80).At(Anchor::Right, -330, 0);
@@ -127,15 +127,15 @@ SideParts BuildSide(SceneObject& display, std::string name, Vec2 anchor, float y
 }
 
 Ref<Slider> ShareBar(SceneObject& display, std::string name, float y, Color color, Vec2 anchor) {
-    return Bar(display, std::move(name), color).Size(900, 30).At(anchor, 0, y);
+    return Bar(display, std::move(name), color).Size(900, 20).At(anchor, 0, y);
 }
 
 SceneObject& BuildDisplay(MainScene& scene, PVPGameController& duel) {
     auto display = Box(scene.modeDisplays, "DuelDisplay").Fill();
     display.Add<CanvasGroup>().blocksTaps = false;
 
-    SideParts opponent = BuildSide(display, "Opponent", Anchor::Top, -80, kOpponentColor);
-    SideParts player = BuildSide(display, "Player", Anchor::Bottom, 80, kPlayerColor);
+    SideParts opponent = BuildSide(display, "Opponent", Anchor::Top, -56, kOpponentColor);
+    SideParts player = BuildSide(display, "Player", Anchor::Bottom, 56, kPlayerColor);
     duel.enemyNameText = opponent.name;
     duel.enemyFlagImage = opponent.flag;
     duel.enemyHealthText = opponent.health;
@@ -144,8 +144,8 @@ SceneObject& BuildDisplay(MainScene& scene, PVPGameController& duel) {
     duel.playerFlagImage = player.flag;
     duel.playerHealthText = player.health;
     duel.playerScoreText = player.score;
-    duel.enemySlider = ShareBar(display, "OpponentShare", -170, kOpponentColor, Anchor::Top);
-    duel.playerSlider = ShareBar(display, "PlayerShare", 170, kPlayerColor, Anchor::Bottom);
+    duel.enemySlider = ShareBar(display, "OpponentShare", -122, kOpponentColor, Anchor::Top);
+    duel.playerSlider = ShareBar(display, "PlayerShare", 122, kPlayerColor, Anchor::Bottom);
 
     auto clock = Timer(display, "Clock").Size(260, 70).At(Anchor::Left, 160, 0);
     clock.label->fontSize = 40;

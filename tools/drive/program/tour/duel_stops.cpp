@@ -43,6 +43,10 @@ const std::vector<std::pair<std::string, Save::Value>> kReached{{"LevelIndex", 4
 const Area kDuel({
     {.name = "duel_onboarding", .shows = "PVPOnboarding", .save = {{"LevelIndex", 4}}, .steps = {"DuelButton"}},
     {.name = "duel_period", .shows = "PVPModePanel", .save = kReached, .steps = {"DuelButton"}},
+    {.name = "duel_period_paid",
+     .shows = "PVPModePanel/Window/Body/StartPeriod",
+     .save = {{"LevelIndex", 4}, {"PVPOnboardingShown", 1}, {"FirstTimeStartPVPMode", 1}, {"Gem_Amount", 500.0f}},
+     .steps = {"DuelButton"}},
     {.name = "duel_period_open",
      .shows = "PVPModePanel/Window/Body/Fight",
      .save = kReached,
