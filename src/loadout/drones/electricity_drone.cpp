@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
 #include "plane/control/plane_gameplay_area.h"
-#include "skills/tesla/tesla_coil.h"
+#include "skills/tesla/electric_arc_renderer.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "loadout/drones/drone.h"
-
-class ElectricArcRenderer;
+#include "skills/tesla/electric_arc_renderer.h"
 
 // The discharge, shared with the demonstration: the emitters go out, arcs chain through the band, and all comes back.
 class Discharge {
