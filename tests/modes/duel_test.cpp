@@ -110,6 +110,16 @@ TEST_F(DuelTest, AWinLeftOnItsPanelIsPaidAtTheNextStartAndOnlyThen) {
     EXPECT_EQ(Coins().Amount(), coins + static_cast<float>(reward));
 }
 
+TEST_F(DuelTest, TheCardsOfASlotAreGrantedAsWellAsShown) {
+    const PVPRewardData cards{.amount = 0, .cardKeys = {"Module_0_cardCount"}, .cardAmounts = {5}};
+    game.Set(PVPModeManager::kUnpaidRewardKey, cards.ToText());
+    game.Set("Module_0_cardCount", 2);
+    game.Launch();
+    game.StepFrames(2);
+    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 7);
+    EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
+}
+
 TEST_F(DuelTest, APlaneThatNeverDodgesLosesALifeButNotTheWinStreak) {
     game.Set("WinStreak", 1);
     StartFight();
