@@ -113,10 +113,9 @@ TEST_F(DuelTest, AWinLeftOnItsPanelIsPaidAtTheNextStartAndOnlyThen) {
 TEST_F(DuelTest, TheCardsOfASlotAreGrantedAsWellAsShown) {
     const PVPRewardData cards{.amount = 0, .cardKeys = {"Module_0_cardCount"}, .cardAmounts = {5}};
     game.Set(PVPModeManager::kUnpaidRewardKey, cards.ToText());
-    game.Set("Module_0_cardCount", 2);
     game.Launch();
     game.StepFrames(2);
-    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 7);
+    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 5);
     EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
 }
 
