@@ -114,7 +114,9 @@ struct SideParts {
 };
 
 SideParts BuildSide(SceneObject& display, std::string name, Vec2 anchor, float y, Color color) {
+    // See-through, so that a plane at the edge of its half still shows.
     auto plate = Card(display, std::move(name), color).Size(1000, 96).At(anchor, 0, y);
+    plate->color.a = 0.6f;
     SideParts parts;
     parts.flag = Flag(plate, "Flag").Size(80, 60).At(Anchor::Left, 80, 0);
     auto label = LeftLabel(plate, "Name", "", 40).Size(360, 60).At(Anchor::Left, 150, 0);
