@@ -161,7 +161,7 @@ void PVPEndPanel::Pay(const PVPRewardData& reward, std::optional<Vec3> from) {
     Save::Delete(PVPModeManager::kUnpaidRewardKey);
     GrantCards(reward.ToDailyFreeRewardData(false).Cards());
     if (reward.amount <= 0) return;
-    if (from) {
+    if (from && !CurrencyDropManager::Instance()->overrideDisabled) {
         CurrencyDropManager::Instance()->SpawnCurrency(*from, reward.itemType, static_cast<float>(reward.amount), false,
                                                        true, TransactionPlacement::pvp_mode_win);
     } else {
