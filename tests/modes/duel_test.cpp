@@ -70,6 +70,25 @@ TEST_F(DuelTest, TheFirstPeriodIsFreeAndTheNextCostsGems) {
     EXPECT_FALSE(game.CanTap("StartPeriod"));  // 199 gems would not do either
 }
 
+TEST_F(DuelTest, APeriodAtItsLimitClosesWhenItsPanelOpensAndSaysWhy) {
+    struct Case {
+        int wins, fails;
+        const char* message;
+    };
+    for (const Case& c : {Case{10, 0, "All rewards claimed!"}, Case{2, 3, "Three losses: the period is over."}}) {
+        const std::int64_t now = game.clock.TrueUtc().UnixSeconds();
+        game.Set("PVPModeData",
+                 PVPModeData{.isActive = true, .winCount = c.wins, .failCount = c.fails, .modeStartTime = now - 60}
+                     .ToText());
+        OpenPeriodPanel();
+        EXPECT_TRUE(game.Shows(c.message)) << c.message;
+        EXPECT_FALSE(game.CanTap("Fight"));
+        EXPECT_FALSE(Period().isActive);
+        EXPECT_NEAR(static_cast<double>(Period().cooldownEndTime - now), 8 * 3600, 5);
+        game.Quit();
+    }
+}
+
 TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJustAfterTheClaim) {
     game.Set("WinStreak", 1);
     StartFight();
