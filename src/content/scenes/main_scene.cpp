@@ -8,6 +8,7 @@
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
 #include "content/modes/boss_rush.h"
+#include "content/modes/duel.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -52,6 +53,7 @@ void BuildMainScene() {
     BuildLevelRoad(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
+    BuildDuel(scene);
 
     for (const Action& wire : scene.laterWiring) wire();
 }

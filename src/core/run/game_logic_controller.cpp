@@ -7,6 +7,7 @@
 #include "core/run/level_manager.h"
 #include "engine/storage/save.h"
 #include "modes/boss_rush/vovazuv_protocol_spawner.h"
+#include "modes/duel/pvp_spawner.h"
 #include "skills/skill_manager.h"
 
 namespace {
@@ -49,7 +50,7 @@ Routine GameLogicController::StartDuelSoon() {
 }
 
 void GameLogicController::StartPvP() {
-    SetShown(tutorialInfinite, false);
+    StartSpawner(*PVPSpawner::Instance());
 }
 
 void GameLogicController::StartSpawner(ISpawner& spawner) {
