@@ -81,6 +81,20 @@ TEST_F(InventoryTest, ALockedModuleOpensButCannotBeEquipped) {
     EXPECT_TRUE(ItemSelectionPanel::Instance()->blackTransparent->ActiveSelf());
     EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
     EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/SlotsFull"));
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/LevelUp"));
+}
+
+// Cards of a module can be won before the campaign opens it, and they level it up all the same.
+TEST_F(InventoryTest, ALockedModuleWithItsCardsAndGemsCanBeLevelledUp) {
+    game.Set("Module_9_equipped", 0);
+    game.Set("Module_9_cardCount", 100);
+    OpenInventory(2, 5000);
+    ASSERT_FALSE(Modules().allPlaneModules[9]->IsUnlocked());
+    game.Tap("Cards/Module9");
+    game.Tap("ModulePopUp/Window/Body/Actions/LevelUp");
+    EXPECT_EQ(Modules().allPlaneModules[9]->GetLevel(), 1);
+    EXPECT_TRUE(ItemSelectionPanel::Instance()->blackTransparent->ActiveSelf());
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
 }
 
 TEST_F(InventoryTest, AFullDeckOffersNoRoomAndTheLastUnseenModuleTakesTheBadgesAlong) {
