@@ -5,6 +5,7 @@
 #include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
 #include "content/liveops/league.h"
+#include "content/liveops/session_pass.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
 #include "content/monetization/run_endings.h"
@@ -26,6 +27,7 @@ void BuildMainScene() {
 
     // The frame of the game.
     BuildTasks(scene);  // first, since the GameManager reports to it as it starts
+    BuildSessionPass(scene);
     BuildCore(scene);
     BuildShell(scene);
 

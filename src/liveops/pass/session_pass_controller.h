@@ -13,8 +13,8 @@ class SessionPassController : public Singleton<SessionPassController> {
 public:
     std::shared_ptr<SessionPassDataSO> passData;
 
-    Signal<int, int> OnXPChanged;      // total XP, level after the change
-    Signal<int> OnLevelUp;             // once for each level crossed
+    Signal<int, int> OnXPChanged;       // total XP, level after the change
+    Signal<int> OnLevelUp;              // once for each level crossed
     Signal<int, bool> OnRewardClaimed;  // level index, premium
     Signal<> OnPremiumPurchased;
     Signal<int> OnNewSeasonStarted;  // the new season's number

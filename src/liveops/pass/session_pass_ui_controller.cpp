@@ -167,12 +167,12 @@ void SessionPassUIController::BuildPassTab() {
 }
 
 void SessionPassUIController::UpdateHeader() {
-    SetText(seasonTitleText, fmt::format("{} {}", TranslatedOr("SESSION_PASS_SEASON", "Season"),
-                                         controller->CurrentSeason()));
+    SetText(seasonTitleText,
+            fmt::format("{} {}", TranslatedOr("SESSION_PASS_SEASON", "Season"), controller->CurrentSeason()));
     UpdateXP();
     SetText(levelText, std::to_string(std::min(controller->CurrentLevel() + 1, controller->TotalLevels())));
-    SetText(remainingTimeText, fmt::format("{} {}", controller->RemainingDays(),
-                                           TranslatedOr("SESSION_PASS_DAYS_LEFT", "Days Left")));
+    SetText(remainingTimeText,
+            fmt::format("{} {}", controller->RemainingDays(), TranslatedOr("SESSION_PASS_DAYS_LEFT", "Days Left")));
 }
 
 void SessionPassUIController::UpdateXP() {
@@ -224,8 +224,8 @@ Routine SessionPassUIController::Scroll(float frame) {
 
 Routine SessionPassUIController::Countdown() {
     while (sessionPassPanel && sessionPassPanel->ActiveInHierarchy()) {
-        SetText(remainingTimeText, fmt::format("{} {}", controller->RemainingDays(),
-                                               TranslatedOr("SESSION_PASS_DAYS_LEFT", "Days Left")));
+        SetText(remainingTimeText,
+                fmt::format("{} {}", controller->RemainingDays(), TranslatedOr("SESSION_PASS_DAYS_LEFT", "Days Left")));
         co_await Seconds(kCountdownSeconds);
     }
 }

@@ -65,7 +65,7 @@ public:
     Ref<Slider> xpProgressBarImage;
     Ref<SceneObject> scrollContent;
     Ref<ScrollView> scrollRect;
-    Template levelFramePrefab;  // carries a SessionPassLevelFrame
+    Template levelFramePrefab;          // carries a SessionPassLevelFrame
     Ref<SceneObject> buyPremiumButton;  // carries the IAPFrame of the pass
 
     void OpenPanel();

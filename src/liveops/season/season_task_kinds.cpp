@@ -28,8 +28,8 @@ namespace {
 using namespace GameEvents;
 using Instance = std::shared_ptr<SeasonTaskInstance>;
 
-constexpr int kChampionsRushFromLevel = 7;   // a level index above 6
-constexpr int kLowUpgradeLevel = 3;          // drones and modules up to this level still have room
+constexpr int kChampionsRushFromLevel = 7;  // a level index above 6
+constexpr int kLowUpgradeLevel = 3;         // drones and modules up to this level still have room
 constexpr int kDailyTreeLevelsLeft = 5;
 constexpr int kSeasonTreeLevelsLeft = 45;
 

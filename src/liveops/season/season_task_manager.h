@@ -58,7 +58,9 @@ private:
     void TrackCompleted(const SeasonTaskInstance& instance) const;
     void TrackRefresh(SeasonTaskType type, const Instances& replaced) const;
 
-    Instances& ListOf(SeasonTaskType type) { return type == SeasonTaskType::Daily ? activeDailyTasks : activeSeasonTasks; }
+    Instances& ListOf(SeasonTaskType type) {
+        return type == SeasonTaskType::Daily ? activeDailyTasks : activeSeasonTasks;
+    }
     const Pool& PoolOf(SeasonTaskType type) const {
         return type == SeasonTaskType::Daily ? dailyTaskPool : seasonTaskPool;
     }

@@ -4,11 +4,11 @@
 
 #include "core/economy/economy_manager.h"
 #include "core/numbers/format_number.h"
+#include "engine/math/numbers.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "engine/math/numbers.h"
 #include "engine/ui/text.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 
