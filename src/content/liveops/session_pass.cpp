@@ -129,6 +129,8 @@ void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<Sce
     panel.seasonTaskFramePrefab = {"SeasonTask", [](SceneObject& row) { BuildTaskRow(row, kPassColor); }};
     panel.dailyTaskFramePrefab = {"DailyTask", [](SceneObject& row) { BuildTaskRow(row, Palette::Cyan); }};
     panel.notificationDot = tabDot;
+    auto hint = Label(mission, "NoTasks", Tr("Pass.NoTasks"), 40, Palette::Dim).Size(860, 140).At(Anchor::Top, 0, -420);
+    panel.emptyHint = hint;
 }
 
 void BuildScreen(MainScene& scene, SessionPassUIController& screen) {

@@ -103,6 +103,7 @@ void SeasonTaskPanelController::UpdateTimers() {
 
 void SeasonTaskPanelController::RefreshTaskList() {
     auto board = taskManager ? taskManager : SeasonTaskManager::Existing();
+    SetShown(emptyHint, !board || board->AllActiveTasks().empty());
     if (!board) return;
     for (const auto& frame : spawnedFrames) {
         if (frame) frame->Object().Destroy();

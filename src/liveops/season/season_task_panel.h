@@ -48,6 +48,7 @@ public:
     Ref<Text> dailyTimerText;
     Ref<Text> seasonTimerText;
     Ref<SceneObject> notificationDot;
+    Ref<SceneObject> emptyHint;  // while there is no task, as without premium
     float timerUpdateInterval = 1;
 
     static Ref<SeasonTaskPanelController> Existing();

@@ -6,6 +6,10 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "liveops/pass/session_pass_controller.h"
+#include "liveops/pass/session_pass_ui_controller.h"
+#include "liveops/season/season_task_manager.h"
+#include "liveops/season/season_task_panel.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/drones/drone_manager.h"
 #include "loadout/drones/drone_menu.h"
@@ -127,12 +131,37 @@ void TendDrones(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+void TapIfShown(Bot& bot, const Ref<Button>& button) {
+    if (!button || !button->Object().ActiveInHierarchy()) return;
+    bot.game.TapControl(button);
+    bot.game.Step(kTapInterval);
+}
+
+// Claims the season tasks that are done, then every pass reward that they have reached.
+void ClaimPass(Bot& bot) {
+    using SeasonPass::Tasks::SeasonTaskManager;
+    auto board = SeasonTaskManager::Existing();
+    const int tasks = board ? board->GetClaimableTaskCount() : 0;
+    if (tasks == 0 && SessionPassController::Instance()->GetPendingRewardCount() == 0) return;
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("PassButton")) return;
+    if (tasks > 0 && bot.Visit("TasksTab")) {
+        for (const Ref<SeasonTaskFrame>& row : SeasonTaskPanelController::Existing()->Frames())
+            TapIfShown(bot, row->claimButton);
+        bot.Visit("TrackTab");
+    }
+    for (const Ref<SessionPassLevelFrame>& frame : SessionPassUIController::Instance()->LevelFrames()) {
+        TapIfShown(bot, frame->freeRewardButton);
+        TapIfShown(bot, frame->premiumRewardButton);
+        bot.ClearTheWay();
+    }
+    bot.game.TapWhenReady("SessionPassPanel/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    UpgradePlane,
-    TendDrones,
-    TendModules,
-    TendSpecialMoves,
+    ClaimPass, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
