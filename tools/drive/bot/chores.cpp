@@ -15,6 +15,8 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "monetization/store/chain/endless_reward_controller.h"
+#include "monetization/store/chain/endless_reward_frame.h"
 #include "plane/modules/module_manager.h"
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
@@ -131,10 +133,31 @@ void TendDrones(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// The free frames at the top of the reward chain, one after another; a paid one ends it.
+void ClaimRewardChain(Bot& bot) {
+    const auto chain = Scenes::Find<EndlessRewardController>();
+    if (!chain || !chain->openButton || !bot.Visit("RewardChainButton")) return;
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";  // what a card reward shows
+    for (int claimed = 0; claimed < kMostPurchases && chain->panelTransform->ActiveSelf(); ++claimed) {
+        const auto& frames = chain->ActiveFrames();
+        if (frames.empty() || !frames.front() || frames.front()->IsPaid()) break;
+        bot.game.TapControl(frames.front()->claimButton);
+        bot.game.StepUntil([&] { return !chain->IsAnimating(); });
+        bot.game.Step(kTapInterval);
+        if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
+        bot.game.Step(kTapInterval);
+    }
+    if (chain->panelTransform->ActiveSelf()) bot.game.TapControl(chain->closeButton);
+    bot.game.Step(kTapInterval);
+}
+
+// A card reward lists its cards, which the bot closes.
 void TapIfShown(Bot& bot, const Ref<Button>& button) {
     if (!button || !button->Object().ActiveInHierarchy()) return;
     bot.game.TapControl(button);
     bot.game.Step(kTapInterval);
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";
+    if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
 }
 
 // Claims the season tasks that are done, then every pass reward that they have reached.
@@ -153,7 +176,6 @@ void ClaimPass(Bot& bot) {
     for (const Ref<SessionPassLevelFrame>& frame : SessionPassUIController::Instance()->LevelFrames()) {
         TapIfShown(bot, frame->freeRewardButton);
         TapIfShown(bot, frame->premiumRewardButton);
-        bot.ClearTheWay();
     }
     bot.game.TapWhenReady("SessionPassPanel/Window/Close");
     bot.game.Step(kTapInterval * 2);
@@ -161,7 +183,7 @@ void ClaimPass(Bot& bot) {
 
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimPass, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
+    ClaimRewardChain, ClaimPass, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
