@@ -152,22 +152,26 @@ bool SessionPassController::CanClaimPremiumReward(int level) const {
            !data->premiumReward.IsEmpty();
 }
 
-// The reward and its claim are stored in the same frame, so a quit between them can neither lose nor repeat it.
 bool SessionPassController::ClaimFreeReward(int level, Ref<DailyFreeRewardFrame> rewardFrame) {
-    if (!CanClaimFreeReward(level)) return false;
-    GiveReward(GetLevelData(level)->freeReward, rewardFrame);
-    SessionPassSaveManager::ClaimFreeReward(level);
-    OnRewardClaimed(level, false);
-    Log::Info("[SessionPass] Free reward claimed for level {}", level);
-    return true;
+    return ClaimSide(level, false, rewardFrame);
 }
 
 bool SessionPassController::ClaimPremiumReward(int level, Ref<DailyFreeRewardFrame> rewardFrame) {
-    if (!CanClaimPremiumReward(level)) return false;
-    GiveReward(GetLevelData(level)->premiumReward, rewardFrame);
-    SessionPassSaveManager::ClaimPremiumReward(level);
-    OnRewardClaimed(level, true);
-    Log::Info("[SessionPass] Premium reward claimed for level {}", level);
+    return ClaimSide(level, true, rewardFrame);
+}
+
+// The reward and its claim are stored in the same frame, so a quit between them can neither lose nor repeat it.
+bool SessionPassController::ClaimSide(int level, bool premium, const Ref<DailyFreeRewardFrame>& rewardFrame) {
+    if (!(premium ? CanClaimPremiumReward(level) : CanClaimFreeReward(level))) return false;
+    const SessionPassLevel& data = *GetLevelData(level);
+    GiveReward(premium ? data.premiumReward : data.freeReward, rewardFrame);
+    if (premium) {
+        SessionPassSaveManager::ClaimPremiumReward(level);
+    } else {
+        SessionPassSaveManager::ClaimFreeReward(level);
+    }
+    OnRewardClaimed(level, premium);
+    Log::Info("[SessionPass] {} reward claimed for level {}", premium ? "Premium" : "Free", level);
     return true;
 }
 

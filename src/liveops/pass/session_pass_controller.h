@@ -56,6 +56,7 @@ private:
 
     void Initialize();
     void OnStorePurchaseCompleted(const std::string& productId);
+    bool ClaimSide(int level, bool premium, const Ref<DailyFreeRewardFrame>& rewardFrame);
     void GiveReward(const SessionPassReward& reward, const Ref<DailyFreeRewardFrame>& rewardFrame);
     static void GiveCardReward(const std::vector<int>& cardCounts);
 };

@@ -55,6 +55,13 @@ auto Unlocked(const List& features) {
     return unlocked;
 }
 
+// What the manager's list holds up to the current level; nothing while there is no such manager.
+template <class Manager, class List>
+List UnlockedIn(List Manager::*list) {
+    auto manager = Scenes::Find<Manager>();
+    return manager ? Unlocked((*manager).*list) : List{};
+}
+
 std::vector<std::shared_ptr<DroneSO>> PurchasedDrones() {
     std::vector<std::shared_ptr<DroneSO>> owned;
     if (auto drones = Scenes::Find<DroneManager>()) {
@@ -206,9 +213,8 @@ class ReachWaveInChampionsRush : public RolledCountTask<ReachChampionsRushWaveEv
 
 class UpgradeAbilityTaskSO : public OneUpgradeTask<AbilityUpgradeEvent> {
     bool IsAvailable() override {
-        auto abilities = Scenes::Find<AbilityManager>();
-        return abilities && std::ranges::any_of(Unlocked(abilities->allAbilities),
-                                                [](const auto& ability) { return !ability->IsMaxed(); });
+        return std::ranges::any_of(UnlockedIn(&AbilityManager::allAbilities),
+                                   [](const auto& ability) { return !ability->IsMaxed(); });
     }
 };
 
@@ -221,10 +227,8 @@ class UpgradeDroneTaskSO : public OneUpgradeTask<DroneUpgradeEvent> {
 
 class UpgradePlaneModuleTaskSO : public OneUpgradeTask<PlaneModuleUpgradeEvent> {
     bool IsAvailable() override {
-        auto modules = Scenes::Find<ModuleManager>();
-        return modules && std::ranges::any_of(Unlocked(modules->allPlaneModules), [](const auto& module) {
-                   return module->GetLevel() <= kLowUpgradeLevel;
-               });
+        return std::ranges::any_of(UnlockedIn(&ModuleManager::allPlaneModules),
+                                   [](const auto& module) { return module->GetLevel() <= kLowUpgradeLevel; });
     }
 };
 
@@ -240,10 +244,7 @@ class UpgradeSkillTreeTaskSO : public RolledCountTask<UpgradeSkillTreeEvent> {
 };
 
 class UpgradeUltimateTaskSO : public OneUpgradeTask<UltimateUpgradeEvent> {
-    bool IsAvailable() override {
-        auto ultimates = Scenes::Find<UltimateManager>();
-        return ultimates && !Unlocked(ultimates->allUltimates).empty();
-    }
+    bool IsAvailable() override { return !UnlockedIn(&UltimateManager::allUltimates).empty(); }
 };
 
 template <class Record>
@@ -270,15 +271,10 @@ protected:
 };
 
 class WinWithAbilityTaskSO : public WinWithTask {
-    bool IsAvailable() override {
-        auto abilities = Scenes::Find<AbilityManager>();
-        return abilities && !Unlocked(abilities->allAbilities).empty();
-    }
+    bool IsAvailable() override { return !UnlockedIn(&AbilityManager::allAbilities).empty(); }
     void SetupRuntimeParameters(SeasonTaskInstance& instance) override {
         RollTarget(instance, kWins);
-        auto abilities = Scenes::Find<AbilityManager>();
-        if (!abilities) return;
-        auto candidates = Unlocked(abilities->allAbilities);
+        auto candidates = UnlockedIn(&AbilityManager::allAbilities);
         if (candidates.empty()) return;
         const auto& chosen = Random().Pick(candidates);
         instance.SetParameter("targetAbilityName", chosen->abilityName);
@@ -311,15 +307,10 @@ class WinWithDroneTaskSO : public WinWithTask {
 };
 
 class WinWithPlaneModuleTaskSO : public WinWithTask {
-    bool IsAvailable() override {
-        auto modules = Scenes::Find<ModuleManager>();
-        return modules && !Unlocked(modules->allPlaneModules).empty();
-    }
+    bool IsAvailable() override { return !UnlockedIn(&ModuleManager::allPlaneModules).empty(); }
     void SetupRuntimeParameters(SeasonTaskInstance& instance) override {
         RollTarget(instance, kWins);
-        auto modules = Scenes::Find<ModuleManager>();
-        if (!modules) return;
-        auto candidates = Unlocked(modules->allPlaneModules);
+        auto candidates = UnlockedIn(&ModuleManager::allPlaneModules);
         if (candidates.empty()) return;
         const auto& chosen = Random().Pick(candidates);
         instance.SetParameter("targetModuleName", chosen->moduleName);
@@ -338,15 +329,10 @@ class WinWithPlaneModuleTaskSO : public WinWithTask {
 };
 
 class WinWithUltimateTaskSO : public WinWithTask {
-    bool IsAvailable() override {
-        auto ultimates = Scenes::Find<UltimateManager>();
-        return ultimates && !Unlocked(ultimates->allUltimates).empty();
-    }
+    bool IsAvailable() override { return !UnlockedIn(&UltimateManager::allUltimates).empty(); }
     void SetupRuntimeParameters(SeasonTaskInstance& instance) override {
         RollTarget(instance, kWins);
-        auto ultimates = Scenes::Find<UltimateManager>();
-        if (!ultimates) return;
-        auto candidates = Unlocked(ultimates->allUltimates);
+        auto candidates = UnlockedIn(&UltimateManager::allUltimates);
         if (!candidates.empty()) instance.SetParameterInt("targetUltimateId", Random().Pick(candidates)->ultimateId);
     }
     void Count(const Instance& instance, const LevelCompletedEvent& won) override {
