@@ -27,15 +27,23 @@ Ref<Button> ClaimTap(SceneObject& slot, std::string name) {
     return tap;
 }
 
+// A hexagon that holds a number in place of an icon.
+Widget<Image, IconAndLabel> NumberHex(SceneObject& parent, std::string name, float size, float fontSize) {
+    auto hex = HexIcon(parent, std::move(name), {}, size, kPassColor);
+    hex.icon->Object().SetActive(false);
+    hex.label = Label(hex, "Number", "", fontSize).Fill(size * 0.1f);
+    return hex;
+}
+
 void BuildLevelFrame(SceneObject& object) {
     AsBox(object).Size(kLevelFrameSize.x, kLevelFrameSize.y);
     auto& frame = object.Add<SessionPassLevelFrame>();
     frame.badgeEnabledColor = kPassColor;
     frame.badgeDisabledColor = Palette::Dim;
 
-    auto badge = HexIcon(object, "Badge", {}, 120, kPassColor).At(Anchor::Top, 0, -70);
+    auto badge = NumberHex(object, "Badge", 120, 44).At(Anchor::Top, 0, -70);
     frame.levelBadgeImage = badge;
-    frame.levelNumberText = Label(badge, "Number", "", 44).Fill(10);
+    frame.levelNumberText = badge.label;
     frame.progressBarFill =
         Bar(object, "Progress", kPassColor).Size(kLevelFrameSize.x + 20, 22).At(Anchor::Top, 0, -160);
 
@@ -87,8 +95,7 @@ Ref<Text> TaskHeader(SceneObject& list, std::string name, Caption caption, Ref<S
 
 void BuildHeader(SceneObject& body, SessionPassUIController& screen) {
     auto header = Card(body, "Header", kPassColor).Size(1000, 270).At(Anchor::Top, 0, -270);
-    auto level = HexIcon(header, "Level", {}, 170, kPassColor).At(Anchor::Left, 120, 0);
-    screen.levelText = Label(level, "Number", "", 60).Fill(20);
+    screen.levelText = NumberHex(header, "Level", 170, 60).At(Anchor::Left, 120, 0).label;
     screen.seasonTitleText =
         LeftLabel(header, "Season", "", 48).Size(360, 64).Pivot(Anchor::Left).At(Anchor::TopLeft, 240, -70);
     screen.remainingTimeText = Timer(header).Size(330, 64).At(Anchor::TopRight, -195, -70).label;
@@ -168,7 +175,7 @@ void BuildSessionPass(MainScene& scene) {
     auto button = FeatureButton(scene.rightFeatures, "PassButton", Tr("Pass.Button"), "icons/pass", kPassColor);
     screen.openPanelButton = button;
     screen.notificationDot = button.badge;
-    auto level = HexIcon(button.background->Object(), "Level", {}, 64, kPassColor).At(Anchor::BottomLeft, 14, 14);
-    screen.mainMenuLevelText = Label(level, "Number", "", 30).Fill(4);
+    screen.mainMenuLevelText =
+        NumberHex(button.background->Object(), "Level", 64, 30).At(Anchor::BottomLeft, 14, 14).label;
     BuildScreen(scene, screen);
 }
