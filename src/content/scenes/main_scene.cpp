@@ -9,6 +9,7 @@
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
+#include "content/progression/customization_panel.h"
 #include "content/progression/level_rewards.h"
 #include "content/progression/level_road.h"
 #include "content/progression/skill_tree.h"
@@ -31,6 +32,7 @@ void BuildMainScene() {
     BuildPlanes(scene);
     BuildPlaneUpgradePage(scene);
     BuildSkillTree(scene);
+    BuildCustomizationPanel(scene);
     BuildLoadout(scene);
     BuildSkills(scene);
 

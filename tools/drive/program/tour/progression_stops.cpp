@@ -10,6 +10,13 @@ const Area kProgression({
      .shows = "TreePage/SelectedNode",
      .save = {{"LevelIndex", 3}, {"BossCell_Amount", 20.0f}, {"BranchSkillTree_Damage_1_level", 3}},
      .steps = {"Buttons/SkillTree", "Coins_1"}},
+    {.name = "customization",
+     .shows = "CustomizationPanel",
+     .save = {{"LevelIndex", 3},
+              {"Item_Unlocked_pattern_waves", 1},
+              {"Item_Unlocked_color_rose", 1},
+              {"Item_Unlocked_trail_stardust", 1}},
+     .steps = {"Buttons/Upgrade", "Looks", "pattern_waves", "color_rose", "trail_stardust"}},
 });
 
 }  // namespace
