@@ -9,6 +9,7 @@
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
+#include "content/progression/boss_cell_shop.h"
 #include "content/progression/customization_panel.h"
 #include "content/progression/level_rewards.h"
 #include "content/progression/level_road.h"
@@ -33,6 +34,7 @@ void BuildMainScene() {
     BuildPlaneUpgradePage(scene);
     BuildSkillTree(scene);
     BuildCustomizationPanel(scene);
+    BuildBossCellShop(scene);
     BuildLoadout(scene);
     BuildSkills(scene);
 

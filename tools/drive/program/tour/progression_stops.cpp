@@ -17,6 +17,11 @@ const Area kProgression({
               {"Item_Unlocked_color_rose", 1},
               {"Item_Unlocked_trail_stardust", 1}},
      .steps = {"Buttons/Upgrade", "Looks", "pattern_waves", "color_rose", "trail_stardust"}},
+    {.name = "boss_cell_shop",
+     .shows = "BossCellShopPanel",
+     .save = {{"LevelIndex", 3}, {"Gem_Amount", 200.0f}},
+     .steps = {"Buttons/SkillTree", "BossCellShopButton", "Offer0/Price"},
+     .wait = 2},
 });
 
 }  // namespace
