@@ -11,6 +11,7 @@
 #include "content/plane/planes.h"
 #include "content/progression/boss_cell_shop.h"
 #include "content/progression/customization_panel.h"
+#include "content/progression/level_reached_rewards.h"
 #include "content/progression/level_rewards.h"
 #include "content/progression/level_road.h"
 #include "content/progression/skill_tree.h"
@@ -46,6 +47,7 @@ void BuildMainScene() {
     BuildLeague(scene);
     BuildLevelRewards(scene);
     BuildLevelRoad(scene);
+    BuildLevelReachedRewards(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
 

@@ -22,6 +22,11 @@ const Area kProgression({
      .save = {{"LevelIndex", 3}, {"Gem_Amount", 200.0f}},
      .steps = {"Buttons/SkillTree", "BossCellShopButton", "Offer0/Price"},
      .wait = 2},
+    {.name = "level_rewards",
+     .shows = "RewardPage/Window",
+     .save = {{"LevelIndex", 4}},
+     .steps = {"LevelRewards", "Claim"},
+     .wait = 2},
 });
 
 }  // namespace
