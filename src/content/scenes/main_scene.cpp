@@ -14,6 +14,7 @@
 #include "content/progression/level_reached_rewards.h"
 #include "content/progression/level_rewards.h"
 #include "content/progression/level_road.h"
+#include "content/progression/save_migration.h"
 #include "content/progression/skill_tree.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
@@ -46,6 +47,7 @@ void BuildMainScene() {
     BuildStore(scene);
     BuildLeague(scene);
     BuildLevelRewards(scene);
+    BuildSaveMigration(scene);  // after the loadout, whose first launch zeroes the cards that it tops up
     BuildLevelRoad(scene);
     BuildLevelReachedRewards(scene);
     BuildRevivePanel(scene);
