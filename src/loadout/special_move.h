@@ -10,7 +10,6 @@ public:
 
     std::string CardKey() const override { return OriginalName() + "_collectedcard"; }
     std::string LevelKey() const override { return OriginalName() + "_level"; }
-    std::string DescriptionKey(int level) const { return NameKey() + "Desc_" + std::to_string(level); }
     float GetGemCountForLevelUp() const override { return upgradeCosts.at(GetLevel()); }
 
     int GetCurrentLevel() const { return GetLevel(); }

@@ -46,3 +46,12 @@ void TimedSkill::Update() {
     timer = 0;
     Fire();
 }
+
+void CycleSkill::OnStarted() {
+    started = true;
+    Start(Cycle());
+}
+
+void CycleSkill::OnEnabled() {
+    if (started) Start(Cycle());
+}

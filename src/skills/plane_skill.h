@@ -63,6 +63,17 @@ private:
     float timer = 0;
 };
 
+// Runs `Cycle` from its start on. Death hides the plane and so ends the cycle; a revive begins it anew.
+class CycleSkill : public PlaneSkill {
+protected:
+    virtual Routine Cycle() = 0;
+    void OnStarted() override;
+    void OnEnabled() override;
+
+private:
+    bool started = false;
+};
+
 // Changes the plane's first Base once. Without one it does nothing.
 //
 //     class TwinLasers : public SkillUpgrade<LaserBeam> {

@@ -6,6 +6,7 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/economy/economy_manager.h"
 #include "engine/ui/slider.h"
+#include "skills/trade/devil_trade_manager.h"
 #include "support/quiet_level_test.h"
 
 namespace {
@@ -36,6 +37,7 @@ class CampaignTest : public QuietLevelTest {
 protected:
     void StartLevel(int levelIndex) {
         EnterLevel(levelIndex);
+        DevilTradeManager::Instance()->unlockLevel = std::numeric_limits<int>::max();  // no trade between the stages
         Spawner().StartSpawn();
     }
 

@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/speaker.h"
 #include "engine/engine.h"
@@ -18,6 +20,17 @@ TEST(DeviceTest, OpensOnlyWebAddresses) {
 TEST(DeviceTest, ThePointerIsMappedThroughTheLetterbox) {
     EXPECT_LT(Distance(WindowToViewport({410, 0}, {1000, 390}), Vec2(0, 1)), 1e-4f);
     EXPECT_LT(Distance(WindowToViewport({180, 695}, {180, 1000}), Vec2(1, 0)), 1e-4f);
+}
+
+TEST(DeviceTest, TheSaveGoesToTheUsersDataFolderEvenWhenTheFolderSettingIsEmpty) {
+    const std::string home = ::testing::TempDir() + "home", realHome = SDL_getenv("HOME");
+    SDL_setenv("HOME", home.c_str(), 1);
+    for (const char* setting : {"", "relative"}) {
+        SDL_setenv("XDG_DATA_HOME", setting, 1);
+        EXPECT_EQ(Window::UserDataFolder("ZolvaneTest"), home + "/.local/share/ZolvaneTest/") << setting;
+    }
+    SDL_setenv("HOME", realHome.c_str(), 1);
+    std::filesystem::remove_all(home);
 }
 
 TEST(AudioTest, WithoutADeviceAClipStillLastsAsLongAsItsPitchSays) {

@@ -117,6 +117,12 @@ TEST_F(PhysicsTest, ABodyHearsOfTheCollidersBelowItButTheyDoNotMeetEachOther) {
     Step();
     EXPECT_EQ(Heard(arm), "+ball");
     EXPECT_EQ(Heard(boss), "+ball");
+
+    // Without the body they are two things, which meet.
+    boss.Get<Body>()->Remove();
+    for (int frame = 0; frame < 2; ++frame) engine.Step(Time::kFixedStep);
+    EXPECT_EQ(Heard(arm), "+boss");
+    EXPECT_EQ(Heard(boss), "+arm");
 }
 
 TEST_F(PhysicsTest, FastShotsHitLinesAndSmallBallsButJumpsDoNot) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/scenes.h"
@@ -40,6 +42,19 @@ private:
     void Update() override {
         if (notesUpdates) Note("update");
     }
+};
+
+// Writes down each part of a frame that reaches it.
+class FramePart : public Component {
+private:
+    static void Note(std::string what) { calls.push_back(std::move(what)); }
+
+    void OnStarted() override { Note("started"); }
+    void FixedUpdate() override { Note("fixed update"); }
+    void OnTriggerEnter(Collider&) override { Note("contact"); }
+    void Update() override { Note(Time::Delta() > 0 ? "update" : "paused update"); }
+    void LateUpdate() override { Note("late update"); }
+    void OnDestroyed() override { Note("destroyed"); }
 };
 
 class SceneTest : public testing::Test {
@@ -199,6 +214,39 @@ TEST_F(SceneTest, RoutinesRunAtOnceAndWaitOnTheirOwnClocks) {
     Step(10);
     EXPECT_THAT(TakeCalls(), ElementsAre("a inner", "a arrived"));
     EXPECT_FALSE(nested);
+}
+
+Routine Notes(Wait wait, std::string what) {
+    co_await wait;
+    calls.push_back(what);
+}
+
+TEST_F(SceneTest, AFrameRunsItsPartsInOrder) {
+    constexpr Layer kA{1}, kB{2};
+    Physics::SetContact(kA, kB);
+    SceneObject& object = SceneObject::Create("a");
+    object.SetLayer(kA);
+    object.Add<CircleCollider>().isTrigger = true;
+    FramePart& part = object.Add<FramePart>();
+    SceneObject::Create("b").Add<CircleCollider>().Object().SetLayer(kB);
+    part.Start(Notes(NextFrame(), "routine"));
+    part.Start(Notes(EndOfFrame(), "end of frame"));
+    part.After(0, [] { calls.push_back("tween"); });
+
+    engine->Step(Time::kFixedStep, [&] {
+        calls.push_back("draw");
+        object.Destroy();
+    });
+    EXPECT_THAT(TakeCalls(), ElementsAre("started", "fixed update", "contact", "update", "routine", "tween",
+                                         "late update", "draw", "end of frame", "destroyed"));
+}
+
+TEST_F(SceneTest, AtTimeScaleZeroOnlyPhysicsStandsStill) {
+    Time::SetScale(0);
+    SceneObject::Create("a").Add<FramePart>().Start(Notes(Frames(2), "waited two frames"));
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("started", "paused update", "late update", "paused update",
+                                         "waited two frames", "late update"));
 }
 
 Routine EndsItself(Ref<Probe> probe, std::function<void(Probe&)> end, std::shared_ptr<int> local) {

@@ -27,6 +27,7 @@
 #include "progression/rewards/level_reward_loader_manager.h"
 #include "publisher_sdk/pellory.h"
 #include "skills/plane_level_controller.h"
+#include "skills/trade/devil_trade_manager.h"
 
 namespace {
 
@@ -319,6 +320,7 @@ void BrekableSpawner::OnBossDefeated() {
         OnStageChanged();
         ReportStageWon();
         ReportStageStart();
+        After(kPauseAfterBoss, [] { DevilTradeManager::Instance()->OpenTradePanel(); });
     } else {
         CurrencyDropManager::Instance()->overrideDisabled = true;
         const SceneObject& plane = *PlaneLocator::Instance()->playerPlaneTransform;

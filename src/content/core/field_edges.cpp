@@ -9,9 +9,10 @@
 
 namespace {
 
-// The middles of the bullet destroyers. A bullet is out of sight before it is taken, and the one behind a plane leaves
-// room for the meteors that rain from there.
-constexpr float kBesideField = Camera::kHalfWidth + 1;
+// The middles of the bullet destroyers. A bullet is out of sight before it is taken, the one behind a plane leaves
+// room for the meteors that rain from there, and those beside it for the satellite's rockets, which start up to 2.5
+// beyond the side edges.
+constexpr float kBesideField = Camera::kHalfWidth + 3.25f;
 constexpr float kAheadOfPlane = Camera::kHalfHeight + 1;
 constexpr float kBehindPlane = 11;
 

@@ -1,6 +1,12 @@
 #include "content/loadout/loadout.h"
 
+#include "content/loadout/ability_objects.h"
+#include "content/loadout/demonstrations.h"
+#include "content/loadout/drone_menu.h"
+#include "content/loadout/drone_objects.h"
 #include "content/loadout/feature_catalogues.h"
+#include "content/loadout/inventory_page.h"
+#include "content/loadout/ultimate_objects.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/world_art.h"
@@ -28,16 +34,6 @@ constexpr float kGaugeSize = 76;
 constexpr float kPickupGravityScale = 0.2f;
 constexpr float kPickupRadius = 0.34f;
 
-// A small canvas that rides with the plane.
-SceneObject& AddPlaneCanvas(SceneObject& plane) {
-    SceneObject& object = Box(plane, "AbilityDisplay").Size(0, 0);
-    object.SetLocalScale(Canvas::kWorldUnitsPerCanvasUnit);
-    auto& canvas = object.Add<Canvas>();
-    canvas.sortingLayer = SortingLayers::Plane;
-    canvas.sortingOrder = 10;
-    return object;
-}
-
 Widget<Image> AddDial(SceneObject& display, std::string name, Color color) {
     Vec2 at = kGaugeOffset / Canvas::kWorldUnitsPerCanvasUnit;
     return Icon(display, std::move(name), "loadout/gauge_dial", kGaugeSize, color).At(at.x, at.y);
@@ -58,7 +54,7 @@ Ref<SceneObject> AddReadyEffect(SceneObject& plane) {
 }
 
 void BuildChargeGauge(SceneObject& plane, AbilityManager& abilities) {
-    SceneObject& display = AddPlaneCanvas(plane);
+    SceneObject& display = AddWorldCanvas(plane, "AbilityDisplay", SortingLayers::Plane, 10);
     auto& use = plane.Add<AbilityUse>();
 
     auto gauge = AddDial(display, "Gauge", Palette::Dim).Hidden();
@@ -111,6 +107,7 @@ void BuildUltimatePickup(SceneObject& object) {
 void BuildUltimates(MainScene& scene, SceneObject& plane) {
     auto& ultimates = scene.AddManager<UltimateManager>();
     ultimates.allUltimates = LoadUltimates();
+    FitUltimateEffects(scene, ultimates.allUltimates);
     ultimates.ultimateObj = {"UltimatePickup", BuildUltimatePickup};
     ultimates.volume = scene.camera.Get<BloomVolume>();
 
@@ -130,10 +127,16 @@ void BuildLoadout(MainScene& scene) {
 
     auto& abilities = scene.AddManager<AbilityManager>();
     abilities.allAbilities = LoadAbilities();
+    FitAbilityObjects(scene, abilities.allAbilities);
     abilities.gemCurrencyObj = scene.The<UIManager>().gemImage->Object().GetInParents<CurrencyCounter>();
     abilities.gemCurrencyObj->shownOver.menu = false;
     BuildChargeGauge(plane, abilities);
 
     BuildUltimates(scene, plane);
-    scene.AddManager<DroneManager>().droneSOs = LoadDrones();
+    auto& drones = scene.AddManager<DroneManager>();
+    drones.droneSOs = LoadDrones();
+    FitDroneObjects(scene, drones.droneSOs);
+    BuildDemonstrations(scene);
+    BuildDroneMenu(scene, drones);
+    BuildInventoryPage(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "content/skills/families/families.h"
 #include "content/skills/skill_panel.h"
+#include "content/skills/skill_pop_ups.h"
 #include "content/widgets/indicators.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
@@ -16,6 +17,25 @@ void BuildCatalogue(MainScene& scene) {
     AddPowerFamily(scene);
     AddBulletFamily(scene);
     AddRocketFamily(scene);
+    AddBarrageFamily(scene);
+    AddLightningFamily(scene);
+    AddClusterFamily(scene);
+    AddMeteorFamily(scene);
+    AddWaveFamily(scene);
+    AddSpikeFamily(scene);
+    AddFrostFamily(scene);
+    AddTurretFamily(scene);
+    AddLaserFamily(scene);
+    AddNailFamily(scene);
+    AddMagneticMineFamily(scene);
+    AddMagneticPulseFamily(scene);
+    AddTeslaFamily(scene);
+    AddBallFamily(scene);
+    AddBladeFamily(scene);
+    AddBoomerangFamily(scene);
+    AddBusterSwordFamily(scene);
+    AddShieldFamily(scene);
+    AddHealthFamily(scene);
 }
 
 // It lies where the boss's health is shown, and gives way to it.
@@ -36,4 +56,5 @@ void BuildSkills(MainScene& scene) {
     BuildSkillPanel(scene, scene.AddManager<SkillManager>());
     BuildCatalogue(scene);
     BuildExperience(scene);
+    BuildSkillPopUps(scene);
 }

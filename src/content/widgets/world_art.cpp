@@ -1,5 +1,7 @@
 #include "content/widgets/world_art.h"
 
+#include "content/widgets/widget.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -35,6 +37,15 @@ ParticleSystem& AddParticles(SceneObject& parent, std::string name, ParticleSett
     auto& particles = AddStyled<ParticleSystem>(parent, std::move(name), style);
     particles.settings = std::move(settings);
     return particles;
+}
+
+SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, SortingLayer layer, int order, float parentScale) {
+    SceneObject& object = Box(parent, std::move(name)).Size(0, 0);
+    object.SetLocalScale(Canvas::kWorldUnitsPerCanvasUnit / parentScale);
+    auto& canvas = object.Add<Canvas>();
+    canvas.sortingLayer = layer;
+    canvas.sortingOrder = order;
+    return object;
 }
 
 ParticleSettings SparkBurst(int count, float reach) {

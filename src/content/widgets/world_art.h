@@ -25,6 +25,11 @@ Text& AddWorldText(SceneObject& parent, std::string name, float fontSize, const 
 ParticleSystem& AddParticles(SceneObject& parent, std::string name, ParticleSettings settings,
                              const ArtStyle& style = {});
 
+// A canvas in the world, for widgets that ride with an object at the size that they have in the menu. Give the world
+// scale of the parent if it is not 1.
+SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, SortingLayer layer, int order,
+                            float parentScale = 1);
+
 // Ready-made bursts, white until the style colours them. `reach` is about how far they spread.
 ParticleSettings SparkBurst(int count, float reach);
 ParticleSettings FlashBurst(float reach);

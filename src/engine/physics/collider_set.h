@@ -26,7 +26,10 @@ struct ColliderEntry {
     std::uint32_t poseVersion = 0;
     int layer = 0;
     int indexInLayer = 0;
-    bool stale = true;  // its outline and its body have yet to be read
+    bool stale = true;  // its outline, its body and the settings below have yet to be read
+    bool isTrigger = false;
+    LayerMask touches;
+    const SceneObject* carrier = nullptr;  // the object of its body, or its own; only ever compared
     Shape localShape;
     Shape shape;
 };
@@ -55,11 +58,13 @@ public:
 private:
     void List(int slot);
     void Unlist(int slot);
+    void SortLayer(int layer);
 
     std::vector<ColliderEntry> entries;
     std::vector<int> freeSlots;
     std::array<std::vector<int>, kLayerCount> slotsByLayer;
     std::array<LayerMask, kLayerCount> contacts;
     LayerMask occupied;
+    LayerMask unsorted;  // layers whose slots have left slot order
     std::uint32_t lastSerial = 0;
 };

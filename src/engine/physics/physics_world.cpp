@@ -52,6 +52,7 @@ void PhysicsWorld::Remove(Body& body) {
     solids.Forget(body);
     bodies[body.slot] = nullptr;
     freeBodySlots.push_back(std::exchange(body.slot, -1));
+    ForEachColliderBelow(body.Object(), [&](Collider& collider) { Invalidate(collider); });
 }
 
 void PhysicsWorld::Step(float seconds) {

@@ -166,9 +166,8 @@ void SolidWorld::Follow(Rig& rig) {
 // Makes the collider's fixtures anew whenever its shape has changed against its rig.
 void SolidWorld::Fit(int slot) {
     ColliderEntry& entry = colliders[slot];
-    if (entry.collider->isTrigger) return Forget(slot);
     colliders.Refresh(entry);
-    if (!entry.TakesPart()) return Forget(slot);
+    if (entry.isTrigger || !entry.TakesPart()) return Forget(slot);
 
     Rig& rig = RigOf(slot);
     Follow(rig);

@@ -71,7 +71,7 @@ bool TriggerPass::Follow(int layer) {
         mover.center = bounds.Center();
         mover.serial = entry.serial;
         mover.takesPart = entry.TakesPart();
-        mover.isTrigger = entry.collider->isTrigger;
+        mover.isTrigger = entry.isTrigger;
         hasTriggers |= mover.isTrigger;
     }
     return hasTriggers;

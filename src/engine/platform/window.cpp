@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/speaker.h"
@@ -204,6 +205,9 @@ void Window::SetPaused(bool pause, Engine& engine) {
 }
 
 std::string Window::UserDataFolder(const std::string& application) {
+    // An empty or relative XDG_DATA_HOME means that it is unset, but SDL would put the save in the root or the working
+    // directory.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] != '/') unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", application.c_str()), SDL_free);
     if (!folder) Fail("There is no folder for the save");
     return folder.get();

@@ -1,22 +1,63 @@
 #include "loadout/abilities/ability_manager.h"
 
+#include "core/economy/economy_manager.h"
 #include "core/events/event_bus.h"
 #include "core/run/game_manager.h"
 #include "core/ui/currency_counter.h"
 #include "loadout/abilities/ability.h"
 #include "loadout/abilities/ability_use.h"
 #include "loadout/catalogue.h"
+#include "loadout/menu/ability_frame.h"
+#include "loadout/menu/ability_pop_up.h"
 #include "plane/control/plane_locator.h"
 #include "progression/cards/level_up.h"
+#include "progression/inventory/deck_slot.h"
 
 void AbilityManager::OnStarted() {
     ResetAtFirstLaunch(allAbilities, "AbilitiesInit");
     anyAbilityOpened = CountUnlocked(allAbilities) > 0;
     if (gemCurrencyObj) gemCurrencyObj->shownOver.menu = anyAbilityOpened;
+    if (anyAbilityOpened && abilityDeckSlot) abilityDeckSlot->UnlockIt();
 
-    equippedAbility = FindEquipped(allAbilities);
+    OnChanged.Add(this, &AbilityManager::UpdateFramesVisual);
     OnChanged();
     GameManager::Instance()->OnGameStart.Add(this, &AbilityManager::AttachEquippedAbility);
+
+    if (!anyAbilityOpened) return;
+    EconomyManager::Instance()->OnItemAmountChanged.Add(this, &AbilityManager::ExclamationControl);
+    ExclamationControl();
+    NewAbilityUnlockedControl();
+}
+
+void AbilityManager::OpenPopUpMenu(const std::shared_ptr<AbilitySO>& abilitySO) {
+    abilityPopUp->OpenPopUp(abilitySO);
+}
+
+void AbilityManager::UpdateFramesVisual() {
+    equippedAbility = FindEquipped(allAbilities);
+    for (const Ref<AbilityFrame>& frame : abilityFrames) {
+        frame->InitFrame();
+        frame->ToggleEquipped(frame->abilitySO == equippedAbility);
+    }
+    if (equippedAbility && abilityDeckSlot) abilityDeckSlot->EquipAbility(equippedAbility);
+    if (anyAbilityOpened) ExclamationControl();
+}
+
+void AbilityManager::ExclamationControl() {
+    bool any = MarkUpgradable(abilityFrames);
+    SetShown(inventoryMenuExclamation, any);
+    SetShown(abilityContainerExclamation, any);
+}
+
+// The menu's "new" badges follow the last unlocked card.
+void AbilityManager::NewAbilityUnlockedControl() {
+    for (const Ref<AbilityFrame>& frame : abilityFrames) {
+        if (!frame->unlocked) continue;
+        bool unseen = !frame->Seen();
+        frame->ToggleNew(unseen);
+        SetShown(newAbilityImage, unseen);
+        SetShown(newAbilityContainerImage, unseen);
+    }
 }
 
 void AbilityManager::EquipAbility(const std::shared_ptr<AbilitySO>& abilitySO) {

@@ -3,6 +3,9 @@
 #include "core/singleton.h"
 #include "loadout/abilities/ability_so.h"
 
+class AbilityDeckSlot;
+class AbilityFrame;
+class AbilityPopUp;
 class CurrencyCounter;
 
 // Owns the abilities, and attaches the equipped one to the player's plane at the start of a run.
@@ -17,10 +20,24 @@ public:
     bool anyAbilityOpened = false;  // gems drop and show only from then on
     Signal<> OnChanged;             // which one is equipped, or a level
 
+    // The inventory's views.
+    std::vector<Ref<AbilityFrame>> abilityFrames;
+    Ref<AbilityPopUp> abilityPopUp;
+    Ref<AbilityDeckSlot> abilityDeckSlot;
+    Ref<SceneObject> inventoryMenuExclamation;
+    Ref<SceneObject> abilityContainerExclamation;
+    Ref<SceneObject> newAbilityImage;
+    Ref<SceneObject> newAbilityContainerImage;
+
     void EquipAbility(const std::shared_ptr<AbilitySO>& abilitySO);
     void LevelUpAbility(AbilitySO& abilitySO);  // ask UpgradeAvailable first
     void GainAbilityCard(int amount);
     void AddAbilityToPlane(SceneObject& planeTransform, const std::shared_ptr<AbilitySO>& abilitySO);
+
+    void OpenPopUpMenu(const std::shared_ptr<AbilitySO>& abilitySO);
+    void UpdateFramesVisual();
+    void ExclamationControl();
+    void NewAbilityUnlockedControl();
 
 private:
     void OnStarted() override;

@@ -5,8 +5,10 @@
 #include "core/economy/economy_manager.h"
 #include "core/run/game_manager.h"
 #include "engine/platform/log.h"
+#include "engine/ui/transition.h"
 #include "loadout/catalogue.h"
 #include "loadout/drones/drone.h"
+#include "loadout/drones/drone_menu.h"
 #include "plane/control/plane_locator.h"
 
 namespace {
@@ -28,10 +30,61 @@ void ConvertLegacyEquippedDrone() {
 
 void DroneManager::OnCreated() {
     ConvertLegacyEquippedDrone();
+    SetShown(mainMenuDroneButton, true);
     UpdateUnlockedDrones();
-    std::ranges::stable_sort(droneSOs, {}, &DroneSO::UnlockLevel);
+    InitiliazeDroneFrames();
     FindEquippedDrone();
     GameManager::Instance()->OnGameStart.Add(this, &DroneManager::GameStart);
+    ExclamationControl();
+    OnChanged.Add(this, &DroneManager::UpdateAllDroneFramesVisual);
+}
+
+void DroneManager::InitiliazeDroneFrames() {
+    std::ranges::stable_sort(droneSOs, {}, &DroneSO::UnlockLevel);
+    if (!droneFrameContentTransform) return;
+    for (const std::shared_ptr<DroneSO>& drone : droneSOs) {
+        DroneFrame& frame = *Instantiate(droneFrameUIRevizedPrefab, droneFrameContentTransform).Get<DroneFrame>();
+        frame.Initiliaze(drone);
+        droneFrames.push_back(frame);
+    }
+}
+
+void DroneManager::ExclamationControl() {
+    const Item& gems = EconomyManager::Instance()->GetItem(ItemType::Gem);
+    bool any = std::ranges::any_of(droneSOs, [&](const auto& drone) {
+        return drone->IsPurchased() ? drone->IsUpgradeable()
+                                    : gems.CanIBuy(static_cast<float>(drone->dronePurchaseCost));
+    });
+    SetShown(mainMenuDroneExclamation, any);
+}
+
+void DroneManager::NewAbilityUnlockedControl() {
+    for (const Ref<DroneFrame>& frame : droneFrames) {
+        if (frame->droneSO->IsPurchased()) SetShown(frame->newTransform, !frame->droneSO->IsAbilitySeen());
+    }
+}
+
+void DroneManager::UpdateAllDroneFramesVisual() {
+    for (const Ref<DroneFrame>& frame : droneFrames) frame->UpdateVisual();
+}
+
+void DroneManager::DroneFrameClicked(const std::shared_ptr<DroneSO>& droneSO) {
+    if (droneSO->IsPurchased()) {
+        OpenInformationPanel(droneSO);
+    } else {
+        OpenPurchasePanel(droneSO);
+    }
+}
+
+void DroneManager::OpenInformationPanel(const std::shared_ptr<DroneSO>& droneSO) {
+    if (droneInformationPanel->Object().ActiveSelf()) return;
+    droneInformationPanel->Initiliaze(droneSO);
+    ExclamationControl();
+    NewAbilityUnlockedControl();
+}
+
+void DroneManager::OpenPurchasePanel(const std::shared_ptr<DroneSO>& droneSO) {
+    dronePurchasePanel->Initialize(droneSO);
 }
 
 // Drones once came with the campaign's levels; a save from then keeps those that it had reached.

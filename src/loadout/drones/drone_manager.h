@@ -3,6 +3,10 @@
 #include "core/singleton.h"
 #include "loadout/drones/drone_so.h"
 
+class DroneFrame;
+class DroneInformationPanel;
+class DronePurchasePanel;
+
 // Owns the drones, and launches the equipped one beside the player's plane in every run.
 class DroneManager : public Singleton<DroneManager> {
 public:
@@ -10,6 +14,16 @@ public:
 
     std::shared_ptr<DroneSO> currentDroneSO;
     Signal<> OnChanged;  // which one is equipped, or the unlock levels
+
+    // The menu's drone list and its pop-ups.
+    Ref<SceneObject> dronePanel;
+    Template droneFrameUIRevizedPrefab;  // carries a DroneFrame
+    Ref<SceneObject> droneFrameContentTransform;
+    std::vector<Ref<DroneFrame>> droneFrames;  // in the catalogue's order
+    Ref<DroneInformationPanel> droneInformationPanel;
+    Ref<DronePurchasePanel> dronePurchasePanel;
+    Ref<SceneObject> mainMenuDroneButton;
+    Ref<SceneObject> mainMenuDroneExclamation;
 
     void EquipDrone(const std::shared_ptr<DroneSO>& droneSO);
     void FindEquippedDrone();
@@ -24,10 +38,18 @@ public:
 
     void UpdatePurchaseToLevelDrones();
 
+    void ExclamationControl();
+    void NewAbilityUnlockedControl();
+    void UpdateAllDroneFramesVisual();
+    void DroneFrameClicked(const std::shared_ptr<DroneSO>& droneSO);
+    void OpenInformationPanel(const std::shared_ptr<DroneSO>& droneSO);
+    void OpenPurchasePanel(const std::shared_ptr<DroneSO>& droneSO);
+
 private:
     void OnCreated() override;
 
     void UpdateUnlockedDrones();
+    void InitiliazeDroneFrames();
     void GameStart();
     Routine LaunchNextFrame();
 };

@@ -19,7 +19,7 @@ public:
     std::string CardKey() const override { return Key("CardCount"); }
     std::string LevelKey() const override { return Key("Level"); }
     std::string NameKey() const override { return Key("Name"); }
-    std::string DescriptionKey(int level) const { return Key("Desc_" + std::to_string(level)); }
+    std::string DescriptionKey(int level) const override { return Key("Desc_" + std::to_string(level)); }
     std::string OriginalName() const override { return std::to_string(droneId); }
     Sprite Icon() const override { return droneIconSprite; }
     bool IsEquipped() const override;

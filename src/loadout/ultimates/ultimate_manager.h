@@ -5,6 +5,9 @@
 
 class BloomVolume;
 class FeedbackPlayer;
+class UltimateDeckSlot;
+class UltimateFrame;
+class UltimatePopUp;
 
 // Owns the ultimates, gives the equipped one to the player's plane, and decides when its pickup is due.
 class UltimateManager : public Singleton<UltimateManager> {
@@ -18,6 +21,15 @@ public:
     bool ultimateReadyToSpawn = false;  // the next ball that dies drops the pickup
     Signal<> OnChanged;                 // which one is equipped, or a level
 
+    // The inventory's views.
+    std::vector<Ref<UltimateFrame>> ultFrames;
+    Ref<UltimatePopUp> ultimatePopUp;
+    Ref<UltimateDeckSlot> ultimateDeckSlot;
+    Ref<SceneObject> inventoryMenuExclamation;
+    Ref<SceneObject> ultimateContainerExclamation;
+    Ref<SceneObject> newUltimateImage;
+    Ref<SceneObject> newUltimateContainerImage;
+
     void EquipAbility(const std::shared_ptr<UltimateSO>& ultimateSO);
     void LevelUpAbility(UltimateSO& ultimateSO);  // ask UpgradeAvailable first
     void GainUltimateCard(int amount);
@@ -27,11 +39,17 @@ public:
     void DropPickupIfDue(Vec3 position);
     void TakeUltimate(SceneObject& taker);  // the flash and sound of a catch
 
+    void OpenPopUpMenu(const std::shared_ptr<UltimateSO>& ultimateSO);
+    void UpdateFramesVisual();
+    void ExclamationControl();
+    void NewUltimateUnlockedControl();
+
 private:
     void OnStarted() override;
     void Update() override;
 
     void AddEquippedUltimate();
+    bool BadgesShown() const;
     void GetRandomUltimateDuration();
 
     bool ultActivated = false;

@@ -19,6 +19,7 @@
 #include "plane/stats/plane_stat_controller.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "progression/cards/card_information_panel.h"
+#include "progression/features/feature_shown_manager.h"
 #include "progression/rewards/level_reward_loader_manager.h"
 
 namespace {
@@ -60,7 +61,7 @@ void HandOverTrophiesAndRestart(int trophies) {
     if (trophies > 0) {
         LeaderboardManager::Instance()->OpenWithEOL(trophies, restart);
     } else {
-        restart();
+        FeatureShownManager::Instance()->CalculateIsNewFeatureUnlocted(restart);
     }
 }
 

@@ -75,8 +75,12 @@ void Bullet::Hit(Collider& other) {
     }
 }
 
+bool IsAmong(const std::vector<Ref<Collider>>& colliders, const Collider& collider) {
+    return std::ranges::any_of(colliders, [&](const Ref<Collider>& hit) { return hit.Get() == &collider; });
+}
+
 bool Bullet::HasHit(Collider& collider) const {
-    return std::ranges::any_of(hitcolliders, [&](const Ref<Collider>& hit) { return hit.Get() == &collider; });
+    return IsAmong(hitcolliders, collider);
 }
 
 bool Bullet::RecordHit(Collider& other) {

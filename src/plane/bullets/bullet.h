@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 
+// Whether a list of hits holds this very collider.
+bool IsAmong(const std::vector<Ref<Collider>>& colliders, const Collider& collider);
+
 // A pooled projectile. It flies along its own up direction, hits each breakable once, and leaves it to its
 // BulletEffects to say what happens next.
 class Bullet : public Component {

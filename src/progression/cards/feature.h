@@ -33,7 +33,8 @@ public:
     virtual CardType Type() const = 0;
     virtual std::string CardKey() const = 0;
     virtual std::string LevelKey() const = 0;
-    virtual std::string NameKey() const = 0;       // of its translated name
+    virtual std::string NameKey() const = 0;  // of its translated name
+    virtual std::string DescriptionKey(int level) const { return NameKey() + "Desc_" + std::to_string(level); }
     virtual std::string OriginalName() const = 0;  // the same in every language; a drone's is its id
     virtual Sprite Icon() const = 0;
     virtual int UnlockLevel() const { return unlockedLevel; }

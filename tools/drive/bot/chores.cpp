@@ -7,6 +7,13 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "loadout/abilities/ability_manager.h"
+#include "loadout/drones/drone_manager.h"
+#include "loadout/drones/drone_menu.h"
+#include "loadout/menu/ability_frame.h"
+#include "loadout/ultimates/ultimate_manager.h"
+#include "plane/modules/module_manager.h"
+#include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
 #include "plane/upgrades/plane_upgrade_data.h"
 #include "progression/menu_rewards/reward_page.h"
@@ -74,11 +81,82 @@ void BuyTreeNodes(Bot& bot) {
     }
 }
 
+// In an open pop-up: every level that the cards and gems pay for, then equip when asked, else close.
+void TendPopUp(Bot& bot, const Feature& feature, const std::string& popUp, bool equip) {
+    const std::string actions = popUp + "/Window/Body/Actions/";
+    for (int level = 0; level < Feature::kMaxLevel && feature.CanLevelUp(); ++level) {
+        if (!bot.game.CanTap(actions + "LevelUp")) break;
+        bot.game.Tap(actions + "LevelUp");
+        bot.game.Step(kTapInterval);
+    }
+    if (equip && bot.game.CanTap(actions + "Equip")) {
+        bot.game.Tap(actions + "Equip");
+        bot.game.Step(kTapInterval * 2);
+    }
+    // Equipping a module closes its pop-up; the others stay open.
+    if (bot.game.CanTap(popUp + "/Window/Close")) bot.game.Tap(popUp + "/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
+// Every unlocked card that is worth a visit: one that can be levelled, or equipped when `equip` says so.
+template <class Frame, class Equip>
+void TendCards(Bot& bot, const std::vector<Ref<Frame>>& frames, const std::string& popUp, Equip equip) {
+    for (const Ref<Frame>& frame : frames) {
+        const Feature& feature = frame->Shown();
+        bool wanted = equip(feature);
+        if (!feature.IsUnlocked() || (!wanted && !feature.CanLevelUp())) continue;
+        bot.game.TapControl(frame->Object().template Get<Button>());
+        bot.game.Step(kTapInterval * 2);
+        TendPopUp(bot, feature, popUp, wanted);
+    }
+}
+
+void TendModules(Bot& bot) {
+    if (!ModuleManager::Instance()->ModulePanelActive() || !bot.Visit("Buttons/Inventory")) return;
+    TendCards(bot, ModuleManager::Instance()->allModuleSlots, "ModulePopUp",
+              [](const Feature& module) { return !module.IsEquipped() && ModuleManager::Instance()->HasEmptySlot(); });
+}
+
+void TendSpecialMoves(Bot& bot) {
+    if (!AbilityManager::Instance()->anyAbilityOpened || !bot.Visit("Buttons/Inventory")) return;
+    bot.Visit("AbilitiesTab");
+    TendCards(bot, AbilityManager::Instance()->abilityFrames, "AbilityPopUp",
+              [](const Feature&) { return !AbilityManager::Instance()->equippedAbility; });
+    if (!bot.Visit("UltimatesTab")) return;
+    TendCards(bot, UltimateManager::Instance()->ultFrames, "UltimatePopUp",
+              [](const Feature&) { return !UltimateManager::Instance()->equippedUltimate; });
+    bot.Visit("ModulesTab");
+}
+
+// Buys the first drone that the gems pay for while none flies, then levels and equips what is owned.
+void TendDrones(Bot& bot) {
+    DroneManager& drones = *DroneManager::Instance();
+    const Item& gems = EconomyManager::Instance()->GetItem(ItemType::Gem);
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("DroneButton")) return;
+    for (const Ref<DroneFrame>& frame : drones.droneFrames) {
+        const DroneSO& drone = *frame->droneSO;
+        bool buys =
+            !drones.currentDroneSO && !drone.IsPurchased() && gems.CanIBuy(static_cast<float>(drone.dronePurchaseCost));
+        bool tends = drone.IsPurchased() && (drone.IsUpgradeable() || !drones.currentDroneSO);
+        if (!buys && !tends) continue;
+        bot.game.TapControl(frame->Object().Get<Button>());
+        bot.game.Step(kTapInterval * 2);
+        if (buys) {
+            bot.game.TapWhenReady("DronePurchase/Window/Body/Purchase");
+            bot.game.Step(kTapInterval * 2);
+            bot.game.TapControl(frame->Object().Get<Button>());
+            bot.game.Step(kTapInterval * 2);
+        }
+        TendPopUp(bot, drone, "DroneInformation", !drones.currentDroneSO);
+    }
+    bot.game.TapWhenReady("DronePanel/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimLevelRewards,
-    UpgradePlane,
-    BuyTreeNodes,
+    ClaimLevelRewards, UpgradePlane, BuyTreeNodes, TendModules, TendSpecialMoves, TendDrones,
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The panels that offer skill cards.
+#include "breakables/spawning/brekable_spawner.h"
 #include "drive/program/tour/tour.h"
+#include "skills/trade/devil_trade_manager.h"
 
 namespace {
 
@@ -21,6 +23,21 @@ const Area kSkills({
      .shows = "SkillPanel/WinStreak",
      .save = {{"LevelIndex", 2}, {"WinStreak", 2}},
      .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
+    // As the spawner does two seconds after a boss that is not the level's last.
+    {.name = "devil_trade",
+     .shows = "DevilTrade",
+     .save = {{"LevelIndex", 3}},
+     .steps = {StartLevel, [](Driver&) { DevilTradeManager::Instance()->OpenTradePanel(); }}},
+    {.name = "spin_wheel",
+     .shows = "SkillSpinWheel",
+     .save = {{"LevelIndex", 3}},
+     .steps = {StartLevel, [](Driver&) { BrekableSpawner::Instance()->SpawnSpinnerBall(); },
+               PlayUntilShown("SkillSpinWheel")}},
+    {.name = "spin_wheel_won",
+     .shows = "SkillSpinWheel/Reward",
+     .save = {{"LevelIndex", 3}},
+     .steps = {StartLevel, [](Driver&) { BrekableSpawner::Instance()->SpawnSpinnerBall(); },
+               PlayUntilShown("SkillSpinWheel"), "Spin", "Stop", PlayUntilShown("Reward")}},
 });
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "breakables/balls/dummy_breakable.h"
+#include "loadout/demos/plane_attack_sample.h"
+#include "loadout/drones/electricity_drone.h"
+#include "loadout/loadout_fixture.h"
+#include "loadout/ultimates/ultimate_laser.h"
+#include "loadout/ultimates/ultimate_object.h"
+#include "plane/bullets/bullet.h"
+#include "progression/features/feature_shown_manager.h"
+
+// Every demonstration runs in the menu, and leaves nothing in the world once its view is closed.
+class DemonstrationTest : public LoadoutFixture {
+protected:
+    static FeatureShownManager& Shown() { return *FeatureShownManager::Instance(); }
+
+    template <class T>
+    static int Live() {
+        return Count(Scenes::FindAll<T>());
+    }
+};
+
+TEST_F(DemonstrationTest, EachDemonstrationPlaysAndLeavesNothingBehind) {
+    game.Launch();
+    ASSERT_EQ(Count(Shown().featureAndDemos), 13);
+    for (const FeatureAndDemo& demo : Shown().featureAndDemos) {
+        SCOPED_TRACE(demo.feature->CardKey());
+        Shown().Initiliaze(*demo.feature);
+        game.Step(9);
+        EXPECT_GT(Live<DummyBreakable>(), 0);
+
+        Shown().Close();
+        game.StepFrames(2);
+        EXPECT_EQ(Live<DummyBreakable>(), 0);
+        EXPECT_EQ(Live<UltimateLaser>(), 0);
+        EXPECT_EQ(Live<UltimateObject>(), 0);
+        EXPECT_EQ(Live<DroneArc>(), 0);
+        // What a demonstration throws out of its own object lands at the top of the scene.
+        for (const SceneObject* root : Scenes::Roots()) {
+            for (const char* leftover : {"SawBlade", "LeftEmitter", "RightEmitter", "Wingman", "Barrier"}) {
+                EXPECT_TRUE(root->name != leftover || root->IsBeingDestroyed()) << leftover;
+            }
+        }
+    }
+}
+
+TEST_F(DemonstrationTest, AWinAnnouncesTheAbilityOfTheNextLevelOnce) {
+    game.Set("LevelIndex", 5);
+    StartRun();
+    GameManager::Instance()->gameStatus = GameStatus::SUCCESS;
+    int continued = 0;
+    Shown().CalculateIsNewFeatureUnlocted([&] { ++continued; });
+    game.Step(0.5f);
+    EXPECT_TRUE(game.Shows("Shockwave"));
+    EXPECT_FALSE(game.CanTap("NewFeaturePanel/Claim"));
+    game.Step(1.1f);
+    game.Tap("NewFeaturePanel/Claim");
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(Shown().parent->ActiveSelf());
+
+    Shown().CalculateIsNewFeatureUnlocted([&] { ++continued; });
+    EXPECT_EQ(continued, 2);
+}

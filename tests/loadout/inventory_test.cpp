@@ -1,0 +1,150 @@
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "loadout/abilities/ability.h"
+#include "loadout/drones/drone_menu.h"
+#include "loadout/loadout_fixture.h"
+#include "loadout/menu/ability_frame.h"
+#include "plane/modules/item_selection_panel.h"
+#include "progression/inventory/deck_slot.h"
+
+// The inventory as a player meets it: the deck, the module pop-up, and levelling through the pop-ups.
+class InventoryTest : public LoadoutFixture {
+protected:
+    void OpenInventory(int levelIndex, float gems) {
+        game.Set("LevelIndex", levelIndex);
+        game.Set("Gem_Amount", gems);
+        game.Launch();
+        game.Tap("Inventory");
+    }
+    static ModuleDeckSlot& DeckSlotAt(int index) { return *Modules().moduleDeckSlots.at(index); }
+};
+
+TEST_F(InventoryTest, TheDeckOpensWithTheLevelAndTellsWhenTheRestOpen) {
+    OpenInventory(3, 0);
+    int usable = Modules().UsableSlotCount();
+    ASSERT_LT(usable, ModuleManager::kDeckSize);
+    for (int slot = 0; slot < ModuleManager::kDeckSize; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(DeckSlotAt(slot).isEmpty, slot < usable);
+        EXPECT_EQ(DeckSlotAt(slot).lockText->Object().ActiveSelf(), slot >= usable);
+    }
+    // The first slot that is still locked opens at the first level index with more slots, shown from 1.
+    auto opening = std::ranges::find_if(Modules().slotCountsByLevel, [&](int count) { return count > usable; });
+    EXPECT_EQ(DeckSlotAt(usable).lockText->text,
+              fmt::format("Level {}", opening - Modules().slotCountsByLevel.begin() + 1));
+
+    // With every slot usable there is no lock to tell of, and nothing is read past the end.
+    game.Set("LevelIndex", 30);
+    game.Restart();
+    game.Tap("Inventory");
+    for (int slot = 0; slot < ModuleManager::kDeckSize; ++slot)
+        EXPECT_FALSE(DeckSlotAt(slot).lockText->Object().ActiveSelf());
+}
+
+TEST_F(InventoryTest, TheModulePopUpEquipsLevelsUpAndShowsTheTop) {
+    game.Set("Module_0_equipped", 0);
+    game.Set("Module_0_cardCount", 60);
+    OpenInventory(30, 5000);
+    game.Tap("Cards/Module0");
+    EXPECT_TRUE(game.Shows("+10% damage"));
+    ASSERT_TRUE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
+    game.Tap("ModulePopUp/Window/Body/Actions/LevelUp");
+    EXPECT_EQ(Modules().allPlaneModules[0]->GetLevel(), 1);
+    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 55);
+    EXPECT_FLOAT_EQ(Gems().Amount(), 4970);
+
+    game.Tap("ModulePopUp/Window/Body/Actions/Equip");
+    EXPECT_EQ(DeckSlotAt(0).equippedModuleId, 0);
+    game.Restart();
+    EXPECT_TRUE(Modules().allPlaneModules[0]->IsEquipped());
+    EXPECT_EQ(Modules().allPlaneModules[0]->GetLevel(), 1);
+
+    game.Set("Module_0_level", 4);
+    game.Tap("Inventory");
+    game.Tap("ModuleSlot0");
+    EXPECT_TRUE(game.CanTap("ModulePopUp/Window/Body/Actions/Unequip"));
+    EXPECT_EQ(game.TextAt("ModulePopUp/Window/Body/Actions/LevelUp"), "MAX");
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/LevelUp"));
+}
+
+TEST_F(InventoryTest, ALockedModuleOpensButCannotBeEquipped) {
+    OpenInventory(2, 0);
+    game.Tap("Cards/Module9");
+    EXPECT_TRUE(ItemSelectionPanel::Instance()->blackTransparent->ActiveSelf());
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/SlotsFull"));
+}
+
+TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
+    game.Set("AbilitiesInit", 1);
+    game.Set("Shockwave_collectedcard", 500);
+    game.Set("Shockwave_level", 4);
+    OpenInventory(30, 99999);
+    EXPECT_FALSE(Abilities().inventoryMenuExclamation->ActiveSelf());
+
+    game.Set("Shockwave_level", 3);
+    game.Restart();
+    EXPECT_TRUE(Abilities().inventoryMenuExclamation->ActiveSelf());
+    game.Tap("Inventory");
+    game.Tap("AbilitiesTab");
+    game.Tap("Cards/Shockwave");
+    game.Tap("AbilityPopUp/Window/Body/Actions/LevelUp");
+    EXPECT_EQ(Save::GetInt("Shockwave_level"), 4);
+    EXPECT_FALSE(Abilities().inventoryMenuExclamation->ActiveSelf());
+    EXPECT_FALSE(Abilities().abilityFrames.front()->newImage->ActiveSelf());
+}
+
+TEST_F(InventoryTest, ADroneIsBoughtWithItsGemsAndLevelledInItsPanel) {
+    game.Set("LevelIndex", 3);
+    game.Set("Gem_Amount", 300.0f);
+    game.Launch();
+    game.Tap("DroneButton");
+    game.Tap("Frames/DroneFrame");
+    game.Tap("DronePurchase/Window/Body/Purchase");
+    auto shotgun = Drones().FindDrone(0);
+    EXPECT_TRUE(shotgun->IsPurchased());
+    EXPECT_EQ(shotgun->PurchaseLevel(), 3);
+    EXPECT_FLOAT_EQ(Gems().Amount(), 0);
+
+    shotgun->SetCardCount(10);
+    Gems().SetAmount(250);
+    game.Step(0.6f);
+    game.Tap("Frames/DroneFrame");
+    game.Tap("DroneInformation/Window/Body/Actions/LevelUp");
+    game.Tap("DroneInformation/Window/Body/Actions/Equip");
+    game.Restart();
+    shotgun = Drones().FindDrone(0);
+    EXPECT_EQ(shotgun->DroneLevel(), 1);
+    EXPECT_EQ(shotgun->CardCount(), 0);
+    EXPECT_FLOAT_EQ(Gems().Amount(), 0);
+    EXPECT_EQ(Drones().currentDroneSO, shotgun);
+}
+
+TEST_F(InventoryTest, ADamagedSaveIsReadWithinBounds) {
+    game.Set("AbilitiesInit", 1);
+    game.Set("UltiesInit", 1);
+    game.Set("Shockwave_level", 9);
+    game.Set("equippedability", "Shockwave");
+    game.Set("Laser_level", -2);
+    game.Set("Module_0_equipped", 1);
+    game.Set("Module_0_level", 7);
+    game.Set("SelectedPlaneIndex", 99);
+    OpenInventory(30, 0);
+    EXPECT_EQ(Abilities().equippedAbility->GetCurrentLevel(), 4);
+    EXPECT_EQ(Ultimates().allUltimates.front()->GetCurrentLevel(), 0);
+    EXPECT_EQ(Modules().allPlaneModules.front()->GetLevel(), 4);
+    Play();
+    EXPECT_TRUE(Plane().GetInChildren<Ability>());
+}
+
+TEST_F(InventoryTest, APopUpReopenedWhileItClosesStaysOpen) {
+    game.Set("AbilitiesInit", 1);
+    OpenInventory(30, 0);
+    game.Tap("AbilitiesTab");
+    game.Tap("Cards/Ghost");
+    game.Tap("AbilityPopUp/Window/Close");
+    game.StepFrames(2);
+    Abilities().OpenPopUpMenu(Abilities().allAbilities.back());
+    game.Step(1);
+    EXPECT_TRUE(game.CanTap("AbilityPopUp/Window/Body/Actions/Equip"));
+}
