@@ -79,7 +79,8 @@ TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
     game.Set("AbilitiesInit", 1);
     game.Set("Shockwave_collectedcard", 500);
     game.Set("Shockwave_level", 4);
-    OpenInventory(30, 99999);
+    // Before the second ability opens, so that the cards which an old save is owed make no other one levellable.
+    OpenInventory(10, 99999);
     EXPECT_FALSE(Abilities().inventoryMenuExclamation->ActiveSelf());
 
     game.Set("Shockwave_level", 3);
