@@ -16,6 +16,7 @@
 #include "content/progression/level_road.h"
 #include "content/progression/save_migration.h"
 #include "content/progression/skill_tree.h"
+#include "content/progression/tutorials.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
 #include "content/skills/skills_content.h"
@@ -52,6 +53,7 @@ void BuildMainScene() {
     BuildLevelReachedRewards(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
+    BuildTutorials(scene);  // last: they point into every page
 
     for (const Action& wire : scene.laterWiring) wire();
 }
