@@ -1,6 +1,5 @@
 #include "progression/tutorials/loadout_tutorials.h"
 
-#include "core/menu/background_controller.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
@@ -74,10 +73,10 @@ Routine AbilityTutorial::ExecuteTutorial() {
     SetTutorialActive(false);
 }
 
+// The veil dims the menu here: the menu's own dimming lies over the fight page and would block the drones' button.
 Routine DroneTutorial::ExecuteTutorial() {
     SetTutorialActive(true);
     SetShown(sceneMask, true);
-    BackgroundController::Instance()->EnableBackground(true);
     LockBar();
     co_await Seconds(kSettleSeconds);
 
@@ -97,7 +96,6 @@ Routine DroneTutorial::ExecuteTutorial() {
 
     StopPointing();
     UnlockBar();
-    BackgroundController::Instance()->EnableBackground(false);
     Save::SetInt(kDoneKey, 1);
     SetTutorialActive(false);
 }

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr float kHandOffset = 0.45f;        // world units below and beside the target's middle
-constexpr float kLowestHand = -4.3f;        // world units: the screen ends at -5
-constexpr float kDescriptionOffset = 1.1f;  // world units between the target and the description
-constexpr float kDescriptionBelowFrom = 0;  // targets above this height get their description below them
+constexpr float kHandOffset = 0.45f;         // world units below and beside the target's middle
+constexpr float kLowestHand = -4.3f;         // world units: the screen ends at -5
+constexpr float kDescriptionOffset = 0.75f;  // world units between the target and the description
+constexpr float kDescriptionBelowFrom = 0;   // targets above this height get their description below them
 
 Vec2 ScreenPoint(Vec2 worldPoint) {
     return worldPoint / Canvas::kWorldUnitsPerCanvasUnit + kScreenSize * 0.5f;

@@ -5,6 +5,10 @@ namespace {
 
 using namespace Tour;
 
+void ForgetAbilityTutorial(Driver&) {
+    Save::Delete("AbilityTutorialComplete");
+}
+
 const Area kProgression({
     {.name = "skill_tree",
      .shows = "TreePage/SelectedNode",
@@ -27,6 +31,42 @@ const Area kProgression({
      .save = {{"LevelIndex", 4}},
      .steps = {"LevelRewards", "Claim"},
      .wait = 2},
+    {.name = "tutorial_tree",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
+     .from = From::Launch},
+    {.name = "tutorial_tree_root",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
+     .from = From::Launch,
+     .steps = {"Buttons/SkillTree"}},
+    {.name = "tutorial_plane",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
+     .from = From::Launch,
+     .steps = {"Buttons/SkillTree", "UpgradeNode", "Buttons/Upgrade"}},
+    {.name = "tutorial_module",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory"}},
+    {.name = "tutorial_module_equip",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory", "Module0"}},
+    {.name = "tutorial_ability",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"LevelIndex", 6}},
+     .prepare = ForgetAbilityTutorial,
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory"}},
+    {.name = "tutorial_ability_equip",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"LevelIndex", 6}},
+     .prepare = ForgetAbilityTutorial,
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory", "Cards/Shockwave"}},
 });
 
 }  // namespace
