@@ -1,4 +1,6 @@
 #include "core/economy/economy_manager.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "plane/plane_fixture.h"
 #include "progression/customization/unlockable_item_data.h"
 #include "progression/tree/branch_skill_tree_manager.h"
@@ -141,4 +143,18 @@ TEST(SkillTreePanel, CentresTheSelectedNodeAndStopsAtTheEnds) {
     for (const auto& [y, expected] : cases) {
         EXPECT_FLOAT_EQ(BranchSkillTreePanelController::CentringPosition(5000, 1000, y, 160), expected) << y;
     }
+}
+
+TEST_F(SkillTreeTest, TheTreeIsBigAndEachNodeHasAtMostFourLevels) {
+    game.Launch();
+    EXPECT_GE(Tree().skillNodes.size() + Tree().unlockItemNodes.size(), 40u);
+    EXPECT_EQ(Tree().statIcons.size(), static_cast<size_t>(kStatTypeCount));
+    for (const auto& node : Tree().skillNodes) {
+        SCOPED_TRACE(node->Id);
+        EXPECT_LE(node->stats.size(), 4u);
+        EXPECT_EQ(node->costPerLevels.size() + 1, node->stats.size());
+        EXPECT_EQ(node->stats.at(0).value, 0);
+    }
+    const auto& page = *Scenes::Find<BranchSkillTreePanelController>(Include::Inactive);
+    EXPECT_GT(page.content->Size().y, 2 * page.scrollRect->Viewport().Size().y);
 }

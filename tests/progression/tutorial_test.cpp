@@ -4,6 +4,12 @@
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "loadout/abilities/ability_manager.h"
+#include "loadout/abilities/ability_so.h"
+#include "plane/modules/module_manager.h"
+#include "plane/modules/plane_module.h"
+#include "plane/upgrades/plane_upgrade_controller_abv.h"
+#include "progression/inventory/inventory_container_button.h"
 #include "progression/tree/branch_skill_tree_manager.h"
 #include "progression/tutorials/loadout_tutorials.h"
 #include "progression/tutorials/tree_tutorials.h"
@@ -101,4 +107,26 @@ TEST_F(TutorialTest, TheBossCellNoticeWaitsItsTurnGrantsTheDifferenceAndLeadsToT
     game.Step(1);
     EXPECT_EQ(BranchSkillTreeManager::Instance()->skillNodes.at(0)->CurrentLevel(), 1);
     EXPECT_FALSE(Tutorials().tutorialActive);
+}
+
+// What the tutorials take for granted of the game's content, or they would point at something that cannot be done.
+TEST_F(TutorialTest, TheContentLeavesEveryTutorialSomethingToDo) {
+    game.Launch();
+    const SkillNodeData& root = *BranchSkillTreeManager::Instance()->skillNodes.at(0);
+    EXPECT_EQ(root.costPerLevels.at(0), 1);
+    EXPECT_LE(PlaneUpgradeControllerABV::Instance()->GetMaxCost(), 25);
+    EXPECT_EQ(ModuleManager::Instance()->allPlaneModules.front()->unlockedLevel, 2);
+    EXPECT_EQ(std::ranges::min(AbilityManager::Instance()->allAbilities, {}, &AbilitySO::unlockedLevel)->unlockedLevel,
+              AbilityTutorial::kAtLevel);
+    const auto& tabs = Scenes::Find<InventoryContainerButtonController>(Include::Inactive)->panelsAndButtons;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0].button->Object().name, "ModulesTab");
+    EXPECT_EQ(tabs[1].button->Object().name, "AbilitiesTab");
+    EXPECT_EQ(tabs[2].button->Object().name, "UltimatesTab");
+    for (auto [page, level] : {std::pair{PanelType::PLANEUPGRADE, 0},
+                               {PanelType::SKILLTREE, 0},
+                               {PanelType::INVENTORY, 2},
+                               {PanelType::SHOP, 2}}) {
+        EXPECT_LE(BarButton(page)->Get<MenuButton>()->unlockedLevel, level);
+    }
 }
