@@ -2,6 +2,7 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "engine/engine.h"
 #include "engine/ui/transition.h"
 #include "progression/shop/boss_cell_shop.h"
 #include "progression/shop/boss_cell_shop_frame.h"
@@ -53,6 +54,17 @@ void BuildBossCellShop(MainScene& scene) {
                        .Size(360, 120)
                        .At(Anchor::Bottom, 250, 90);
     shop.refreshButton = restock;
+
+    // Developer controls: a new window at the next load of the shop, and gems to buy with. Their texts stand as typed.
+    if (Engine::IsDeveloper()) {
+        auto tools = Row(*popUp.window, "DeveloperTools", 20).Size(800, 110).At(Anchor::Bottom, 0, -70);
+        OutlineButton(tools, "ForceRefresh", "NEW WINDOW", Palette::Violet)
+            .Size(380, 110)
+            .OnClick(panel, &BossCellShopUI::ForceRefreshShop);
+        OutlineButton(tools, "AddGems", "+1000 GEMS", Palette::Violet)
+            .Size(380, 110)
+            .OnClick(panel, &BossCellShopUI::AddTestGems);
+    }
 
     auto open = IconButton(scene.treePage, "BossCellShopButton", "currency/boss_cell", Palette::Green)
                     .Size(130, 130)
