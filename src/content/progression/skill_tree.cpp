@@ -157,11 +157,11 @@ SkillNodeComponent& BuildStatNode(SceneObject& content, SceneObject& lineLayer, 
     node.materialList = {Material{.tint = Palette::Dim.Scaled(0.7f)},
                          Material{.tint = Palette::Cyan, .glow = 18, .glowColor = Palette::Cyan},
                          Material{.tint = Palette::Gold, .glow = 24, .glowColor = Palette::Gold}};
-    node.iconImage = Icon(visual, "Icon", StatIcon(node.data->stats.at(0).statType), 84);
+    node.iconImage = Icon(visual, "Icon", StatIcon(node.data->stats.at(0).statType), 76).At(0, 14);
 
     auto bar = Bar(visual, "Progress", Palette::Green).Size(128, 14).At(Anchor::Bottom, 0, -14);
     node.progresSlider = bar;
-    node.levelText = Label(visual, "Level", "", 30).Size(150, 40).At(Anchor::Bottom, 0, -50);
+    node.levelText = Label(visual, "Level", "", 30).Size(110, 38).At(Anchor::Bottom, 0, 32);
 
     node.lines = BuildLines(lineLayer, at);
     node.colorList = {kLineDefault, Palette::Green, Palette::Gold};
@@ -202,7 +202,7 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     tree.branchSkillTreeUpgradePopupUI = popUp;
 
     popUp.titleIcon = Icon(strip, "Icon", {}, 84).At(Anchor::TopLeft, 80, -70);
-    popUp.titleText = LeftLabel(strip, "Name", "", 46).Size(560, 70).At(Anchor::TopLeft, 420, -70);
+    popUp.titleText = LeftLabel(strip, "Name", "", 46).Size(560, 70).At(Anchor::TopLeft, 140, -70);
 
     auto now = Box(strip, "Now").Size(440, 150).At(Anchor::Left, 250, -10);
     popUp.currentStatLayout = now;
