@@ -29,29 +29,29 @@ Item& Items(ItemType type) {
 
 // A relaunch before the plane tutorial ends runs this again: the free cell is only for a root that is still unbought,
 // or each launch would give one more.
-Routine LeadToTheTreeRoot(Ref<TutorialPointer> pointer, TutorialArrow menuArrow, Ref<SceneObject> treePanel,
-                          TutorialArrow upgradeArrow) {
-    pointer->PointAt(menuArrow);
-    co_await Until([treePanel] { return IsShownInScene(treePanel); });
+Routine TreeTutorial::LeadToTheTreeRoot() {
+    LockBar(bottomUpgradeButton);
+    co_await Seconds(kSettleSeconds);
 
+    Point(menuUpgradeButtonArrow);
+    co_await Until([this] { return IsShownInScene(branchSkillTreePanel); });
+
+    LockBar();
     const SkillNodeData& root = *BranchSkillTreeManager::Instance()->skillNodes.at(0);
-    pointer->PointAt(upgradeArrow);
+    Point(firstUpgradeArrow);
     if (root.CurrentLevel() == 0 && Items(ItemType::BossCell).Amount() < 1) Items(ItemType::BossCell).Change(1, false);
     co_await Until([&root] { return root.CurrentLevel() > 0; });
-    pointer->Hide();
+
+    StopPointing();
+    co_await Seconds(kSettleSeconds);
+    UnlockBar();
 }
 
 Routine UpgradeTutorial::ExecuteTutorial() {
     SetTutorialActive(true);
-    LockBar(bottomUpgradeButton);
-    co_await Seconds(kSettleSeconds);
-
-    RoutineHandle lead =
-        Start(LeadToTheTreeRoot(pointer, menuUpgradeButtonArrow, branchSkillTreePanel, firstUpgradeArrow));
+    RoutineHandle lead = Start(LeadToTheTreeRoot());
     co_await lead;
-    co_await Seconds(kSettleSeconds);
 
-    UnlockBar();
     planeTutorial->Object().SetActive(true);  // the tutorial stays active for it
     Object().SetActive(false);
 }
@@ -112,14 +112,8 @@ Routine VersionUpdateBranchSkillTreeTutorial::ExecuteTutorial() {
 
     SetShown(informationPanel, false);
     SetShown(informationMaskTransform, false);
-    LockBar(bottomUpgradeButton);
-    co_await Seconds(kSettleSeconds);
-
-    RoutineHandle lead =
-        Start(LeadToTheTreeRoot(pointer, menuUpgradeButtonArrow, branchSkillTreePanel, firstUpgradeArrow));
+    RoutineHandle lead = Start(LeadToTheTreeRoot());
     co_await lead;
-    co_await Seconds(kSettleSeconds);
-    UnlockBar();
 
     SetTutorialActive(false);
     Object().SetActive(false);

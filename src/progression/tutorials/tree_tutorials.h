@@ -6,14 +6,23 @@ class Button;
 class Image;
 class Text;
 
-// After the first run: a boss cell into the skill tree's root. It hands over to the plane tutorial.
-class PlaneTutorial;
-class UpgradeTutorial : public Tutorial {
+// A tutorial that leads to the skill tree and a level of its root.
+class TreeTutorial : public Tutorial {
 public:
     Ref<MenuButton> bottomUpgradeButton;
     TutorialArrow menuUpgradeButtonArrow;
     Ref<SceneObject> branchSkillTreePanel;
     TutorialArrow firstUpgradeArrow;
+
+protected:
+    // With only the tree's button usable: to the tree, and a level of its root. The bar is free again at the end.
+    Routine LeadToTheTreeRoot();
+};
+
+// After the first run: a boss cell into the skill tree's root. It hands over to the plane tutorial.
+class PlaneTutorial;
+class UpgradeTutorial : public TreeTutorial {
+public:
     Ref<PlaneTutorial> planeTutorial;
 
 protected:
@@ -33,7 +42,7 @@ protected:
 };
 
 // A notice of boss cells granted by an update, which then leads into the skill tree as the upgrade tutorial does.
-class VersionUpdateBranchSkillTreeTutorial : public Tutorial {
+class VersionUpdateBranchSkillTreeTutorial : public TreeTutorial {
 public:
     Ref<Text> addedBossCellCountText;  // its first child is where the cells fly from
     Ref<SceneObject> bcTransformInStaticPanel;
@@ -41,10 +50,6 @@ public:
     Ref<SceneObject> informationMaskTransform;
     Ref<Image> informationMaskBG;
     Ref<Button> collectButton;
-    Ref<MenuButton> bottomUpgradeButton;
-    TutorialArrow menuUpgradeButtonArrow;
-    Ref<SceneObject> branchSkillTreePanel;
-    TutorialArrow firstUpgradeArrow;
 
     void Initiliaze(int newBossCellAmount);
 
@@ -55,7 +60,3 @@ private:
     int newBossCellAmount = 0;
     bool collected = false;
 };
-
-// Steps 2 to 4 of the upgrade tutorial, which the notice shares: to the tree, and a level of its root.
-Routine LeadToTheTreeRoot(Ref<TutorialPointer> pointer, TutorialArrow menuArrow, Ref<SceneObject> treePanel,
-                          TutorialArrow upgradeArrow);
