@@ -1,5 +1,6 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/bosses/boss_parts.h"
 #include "content/breakables/campaign.h"
 #include "content/core/core_content.h"
 #include "content/liveops/league.h"
@@ -43,6 +44,7 @@ void BuildMainScene() {
 
     // What it meets in a run.
     BuildCampaign(scene);
+    BuildBosses(scene);
 
     // Between runs.
     BuildStore(scene);

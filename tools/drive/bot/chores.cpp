@@ -81,10 +81,18 @@ void BuyTreeNodes(Bot& bot) {
     }
 }
 
+// The first drone is worth more than a few levels: until it is bought, gems are kept for it.
+bool SavingForADrone() {
+    const DroneManager& drones = *DroneManager::Instance();
+    if (std::ranges::any_of(drones.droneSOs, [](const auto& drone) { return drone->IsPurchased(); })) return false;
+    return std::ranges::any_of(drones.droneSOs, [](const auto& drone) { return drone->IsUnlocked(); });
+}
+
 // In an open pop-up: every level that the cards and gems pay for, then equip when asked, else close.
 void TendPopUp(Bot& bot, const Feature& feature, const std::string& popUp, bool equip) {
     const std::string actions = popUp + "/Window/Body/Actions/";
-    for (int level = 0; level < Feature::kMaxLevel && feature.CanLevelUp(); ++level) {
+    bool saving = feature.Type() != CardType::DRONE && SavingForADrone();
+    for (int level = 0; !saving && level < Feature::kMaxLevel && feature.CanLevelUp(); ++level) {
         if (!bot.game.CanTap(actions + "LevelUp")) break;
         bot.game.Tap(actions + "LevelUp");
         bot.game.Step(kTapInterval);
@@ -104,7 +112,8 @@ void TendCards(Bot& bot, const std::vector<Ref<Frame>>& frames, const std::strin
     for (const Ref<Frame>& frame : frames) {
         const Feature& feature = frame->Shown();
         bool wanted = equip(feature);
-        if (!feature.IsUnlocked() || (!wanted && !feature.CanLevelUp())) continue;
+        bool levels = feature.CanLevelUp() && !SavingForADrone();
+        if (!feature.IsUnlocked() || (!wanted && !levels)) continue;
         bot.game.TapControl(frame->Object().template Get<Button>());
         bot.game.Step(kTapInterval * 2);
         TendPopUp(bot, feature, popUp, wanted);
@@ -156,7 +165,7 @@ void TendDrones(Bot& bot) {
 
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimLevelRewards, UpgradePlane, BuyTreeNodes, TendModules, TendSpecialMoves, TendDrones,
+    ClaimLevelRewards, UpgradePlane, BuyTreeNodes, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
