@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kHolderSize = 196;
 constexpr float kPreviewSize = 460;
-constexpr float kSectionHeight = 300;
+constexpr float kSectionHeight = 330;
 
 struct Section {
     UnlockableItemType type;
@@ -72,12 +72,12 @@ void BuildCustomizationPanel(MainScene& scene) {
     panel.unlockableItemDatas = items;
     BuildPreview(content, panel, planes);
 
-    float top = kPreviewSize + 40;
+    float top = kPreviewSize + 110;  // room for the trail under the plane
     for (const Section& section : kSections) {
         auto block =
             Box(content, section.title).Size(920, kSectionHeight).At(Anchor::Top, 0, -top - kSectionHeight / 2);
         Label(block, "Title", Tr(section.title), 40, section.color).Size(900, 56).At(Anchor::Top, 0, -28);
-        auto row = Row(block, "Items", 24).Size(900, kHolderSize).At(Anchor::Bottom, 0, kHolderSize / 2 + 10);
+        auto row = Row(block, "Items", 24).Size(900, kHolderSize).At(Anchor::Top, 0, -76 - kHolderSize / 2);
         for (const auto& item : items) {
             if (item->itemType == section.type) BuildHolder(row, item, section.color);
         }
