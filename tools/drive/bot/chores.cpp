@@ -12,6 +12,8 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "monetization/store/chain/endless_reward_controller.h"
+#include "monetization/store/chain/endless_reward_frame.h"
 #include "plane/modules/module_manager.h"
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
@@ -163,9 +165,27 @@ void TendDrones(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// The free frames at the top of the reward chain, one after another; a paid one ends it.
+void ClaimRewardChain(Bot& bot) {
+    const auto chain = Scenes::Find<EndlessRewardController>();
+    if (!chain || !chain->openButton || !bot.Visit("RewardChainButton")) return;
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";  // what a card reward shows
+    for (int claimed = 0; claimed < kMostPurchases && chain->panelTransform->ActiveSelf(); ++claimed) {
+        const auto& frames = chain->ActiveFrames();
+        if (frames.empty() || !frames.front() || frames.front()->IsPaid()) break;
+        bot.game.TapControl(frames.front()->claimButton);
+        bot.game.StepUntil([&] { return !chain->IsAnimating(); });
+        bot.game.Step(kTapInterval);
+        if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
+        bot.game.Step(kTapInterval);
+    }
+    if (chain->panelTransform->ActiveSelf()) bot.game.TapControl(chain->closeButton);
+    bot.game.Step(kTapInterval);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimLevelRewards, UpgradePlane, BuyTreeNodes, TendDrones, TendModules, TendSpecialMoves,
+    ClaimRewardChain, ClaimLevelRewards, UpgradePlane, BuyTreeNodes, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
