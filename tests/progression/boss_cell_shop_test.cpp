@@ -12,6 +12,7 @@ protected:
     }
 
     void OpenShop() {
+        CloseMenuOffers();
         game.Tap("SkillTree");
         game.Tap("BossCellShopButton");
         game.Step(1);

@@ -71,6 +71,7 @@ TEST_F(TutorialTest, AnAbilitysPopUpCannotBeLeftBeforeItIsEquipped) {
 TEST_F(TutorialTest, TheDroneTutorialLeadsToADronesPopUpAndEndsWhenItCloses) {
     game.Set("LevelIndex", 3);
     game.Launch();
+    CloseMenuOffers();
     Tutorials().StartDroneTut();
     game.Step(1);
     EXPECT_TRUE(Tutorials().tutorialActive);
@@ -90,6 +91,7 @@ TEST_F(TutorialTest, TheBossCellNoticeWaitsItsTurnGrantsTheDifferenceAndLeadsToT
     game.Set("LevelIndex", 5);
     game.Set("BossCell_Amount", 2.0f);
     game.Launch();
+    CloseMenuOffers();
     Tutorials().tutorialActive = true;  // another tutorial runs
     Tutorials().versionUpdateBranchSkillTreeTutorial->Initiliaze(10);
     game.Step(3);
@@ -129,4 +131,17 @@ TEST_F(TutorialTest, TheContentLeavesEveryTutorialSomethingToDo) {
                                {PanelType::SHOP, 2}}) {
         EXPECT_LE(BarButton(page)->Get<MenuButton>()->unlockedLevel, level);
     }
+}
+
+TEST_F(TutorialTest, NoPacedOfferOpensOverATutorial) {
+    game.Set(ModuleTutorial::kDoneKey, 0);
+    game.Set("LevelIndex", 3);
+    game.Launch();
+    game.Step(1);
+    EXPECT_TRUE(Tutorials().tutorialActive);
+    EXPECT_FALSE(Scenes::Find<PopUpManager>()->CloseAllPopUps());
+    game.Set(ModuleTutorial::kDoneKey, 1);
+    game.Restart();
+    game.Step(1);
+    EXPECT_TRUE(Scenes::Find<PopUpManager>()->CloseAllPopUps());
 }

@@ -16,7 +16,7 @@ constexpr char kDailyFreeRewardDoneKey[] = "DailyFreeRewardTutorial";
 
 // The module and ability tutorials can both be due at a load; the second waits for the first.
 Routine ModuleTutorial::ExecuteTutorial() {
-    co_await Until([] { return !IsTutorialActive(); });
+    if (IsTutorialActive()) co_await Until([] { return !IsTutorialActive(); });
     SetTutorialActive(true);
     LockBar(bottomModuleButton);
     co_await Seconds(kSettleSeconds);
@@ -47,7 +47,7 @@ Routine ModuleTutorial::ExecuteTutorial() {
 }
 
 Routine AbilityTutorial::ExecuteTutorial() {
-    co_await Until([] { return !IsTutorialActive(); });
+    if (IsTutorialActive()) co_await Until([] { return !IsTutorialActive(); });
     SetTutorialActive(true);
     LockBar(bottomAbilityButton);
     co_await Seconds(kSettleSeconds);
