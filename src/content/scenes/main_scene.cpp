@@ -14,9 +14,14 @@
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
+#include "content/progression/boss_cell_shop.h"
+#include "content/progression/customization_panel.h"
+#include "content/progression/level_reached_rewards.h"
 #include "content/progression/level_rewards.h"
 #include "content/progression/level_road.h"
+#include "content/progression/save_migration.h"
 #include "content/progression/skill_tree.h"
+#include "content/progression/tutorials.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
 #include "content/skills/skills_content.h"
@@ -37,6 +42,8 @@ void BuildMainScene() {
     BuildPlanes(scene);
     BuildPlaneUpgradePage(scene);
     BuildSkillTree(scene);
+    BuildCustomizationPanel(scene);
+    BuildBossCellShop(scene);
     BuildLoadout(scene);
     BuildSkills(scene);
 
@@ -52,10 +59,13 @@ void BuildMainScene() {
     BuildStore(scene);
     BuildLeague(scene);
     BuildLevelRewards(scene);
+    BuildSaveMigration(scene);  // after the loadout, whose first launch zeroes the cards that it tops up
     BuildLevelRoad(scene);
+    BuildLevelReachedRewards(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
     BuildDuel(scene);
+    BuildTutorials(scene);  // last: they point into every page
 
     for (const Action& wire : scene.laterWiring) wire();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/economy/economy_manager.h"
+#include "core/menu/menu_button_controller.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
@@ -21,6 +22,9 @@
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
 #include "plane/upgrades/plane_upgrade_data.h"
+#include "progression/menu_rewards/reward_page.h"
+#include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tree/skill_node_component.h"
 
 namespace {
 
@@ -48,6 +52,38 @@ void UpgradePlane(Bot& bot) {
         } else if (!bot.Visit("Buttons/Upgrade")) {
             return;
         }
+    }
+}
+
+// The page's pop-up is passed by claiming what it offers, and then closed.
+void ClaimLevelRewards(Bot& bot) {
+    Ref<RewardPage> page = RewardPage::Instance();
+    if (page->exclamationTransform->ActiveSelf()) bot.Visit("LevelRewards");
+}
+
+constexpr float kTreeSettleTime = 0.7f;  // the page holds its buttons for a moment after a purchase
+
+// The cheapest open level first, so that the tree opens up before it deepens.
+Ref<SkillNodeComponent> CheapestAffordableNode() {
+    const Item& cells = EconomyManager::Instance()->GetItem(ItemType::BossCell);
+    Ref<SkillNodeComponent> cheapest;
+    for (const Ref<SkillNodeComponent>& node : BranchSkillTreeManager::Instance()->nodeViews) {
+        const SkillNodeData& data = *node->data;
+        if (!data.IsUnlocked() || data.IsMaxed() || !cells.CanIBuy(static_cast<float>(data.NextLevelCost()))) continue;
+        if (!cheapest || data.NextLevelCost() < cheapest->data->NextLevelCost()) cheapest = node;
+    }
+    return cheapest;
+}
+
+void BuyTreeNodes(Bot& bot) {
+    for (int bought = 0; bought < kMostPurchases; ++bought) {
+        Ref<SkillNodeComponent> node = CheapestAffordableNode();
+        if (!node) return;
+        if (!MenuButtonController::Instance()->IsActive(PanelType::SKILLTREE) && !bot.Visit("Buttons/SkillTree"))
+            return;
+        bot.game.TapControl(node->Get<PointerTarget>());
+        bot.game.Tap("UpgradeNode");
+        bot.game.Step(kTreeSettleTime);
     }
 }
 
@@ -183,7 +219,8 @@ void ClaimPass(Bot& bot) {
 
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimRewardChain, ClaimPass, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
+    ClaimRewardChain, ClaimLevelRewards, ClaimPass,   UpgradePlane,
+    BuyTreeNodes,     TendDrones,        TendModules, TendSpecialMoves,
 };
 
 }  // namespace
