@@ -164,6 +164,7 @@ TEST_F(SnakeTest, APlaneThatSurvivesTheStrikeSeesTheSnakeComeRoundAgain) {
     game.Step(1);
     EXPECT_GT(Snake().currentDistance, resumed);
     EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::GAME);
+    EXPECT_EQ(Health().currentHealth, 1);  // drawn back up its path, it does not run the plane over on the way
 }
 
 TEST_F(SnakeTest, ACardSegmentDropsItsCardOrAPrerequisiteThatThePlayerLacks) {
