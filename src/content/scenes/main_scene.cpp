@@ -7,6 +7,8 @@
 #include "content/liveops/league.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
+#include "content/modes/boss_rush.h"
+#include "content/modes/duel.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -41,6 +43,9 @@ void BuildMainScene() {
     BuildBosses(scene);
     BuildLevelVariants(scene);
 
+    // The modes.
+    BuildBossRush(scene);
+
     // Between runs.
     BuildStore(scene);
     BuildLeague(scene);
@@ -48,6 +53,7 @@ void BuildMainScene() {
     BuildLevelRoad(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
+    BuildDuel(scene);
 
     for (const Action& wire : scene.laterWiring) wire();
 }
