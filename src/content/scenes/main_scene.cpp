@@ -6,6 +6,7 @@
 #include "content/liveops/league.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
+#include "content/modes/race.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -38,6 +39,7 @@ void BuildMainScene() {
     // What it meets in a run.
     BuildCampaign(scene);
     BuildBosses(scene);
+    BuildRace(scene);
 
     // Between runs.
     BuildStore(scene);

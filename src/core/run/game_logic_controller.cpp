@@ -4,6 +4,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "engine/storage/save.h"
+#include "modes/race/endless_wave_spawner.h"
 #include "skills/skill_manager.h"
 
 namespace {
@@ -23,6 +24,7 @@ void GameLogicController::OnCreated() {
 void GameLogicController::GameStart() {
     switch (GameManager::Instance()->gameType) {
         case GameType::LEVEL: StartCampaignLevel(); break;
+        case GameType::ENDLESSWAVE: StartSpawner(*EndlessWaveSpawner::Instance()); break;
         default: break;
     }
 }
