@@ -51,16 +51,16 @@ Widget<LeaderboardPlayerInfo> RowView(SceneObject& list, int index) {
     auto row = Picture(list, "Row" + std::to_string(index), "ui/panel").Size(kRowSize.x, kRowSize.y);
     auto& view = row.Add<LeaderboardPlayerInfo>();
     view.defaultSprite = "ui/panel";
-    view.playerSprite = "ui/card";
+    view.playerSprite = "ui/row_player";
     view.colorList = {Palette::Gold, Color::Hex(0xD8E2FF), Palette::Orange};
     view.holder = Box(row, "Holder").Fill();
     SceneObject& holder = *view.holder;
     view.playerOrderText = Label(holder, "Place", "", 52).Size(110, 110).At(Anchor::Left, 80);
     view.playerFlagImage = Icon(holder, "Flag", {}, 84).At(Anchor::Left, 200);
-    view.playerNameText = LeftLabel(holder, "Name", "", 42).Size(420, 80).At(Anchor::Left, 470);
+    view.playerNameText = LeftLabel(holder, "Name", "", 42).Size(380, 80).At(Anchor::Left, 270);
     view.playerScoreText = Label(holder, "Score", "", 52).Size(170, 90).At(Anchor::Right, -110);
     Icon(holder, "Waves", "icons/race", 56, kRaceColor).At(Anchor::Right, -230);
-    view.gainedTrophyText = Label(holder, "Gain", "", 46, Palette::Green).Size(170, 70).At(Anchor::Right, -110, 62);
+    view.gainedTrophyText = Label(holder, "Gain", "", 40, Palette::Green).Size(150, 56).At(Anchor::Right, -110, 50);
     view.gainedTrophyText->Object().SetActive(false);
     view.orderImage = Icon(holder, "OrderArrow", "icons/arrow_up", 44).At(Anchor::Left, 145, 45).Hidden();
     view.upArrow = "icons/arrow_up";
@@ -91,8 +91,10 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
     auto cost = Amount(*start.face, "Cost", "currency/gem", 40).Size(220, 60).At(Anchor::Top, 0, 40);
     button.costParent = cost;
     button.costText = cost.label;
-    button.costIncreaseText =
-        Label(body, "CostRises", Tr("Race.CostRises"), 30, Palette::Dim).Size(760, 50).At(Anchor::Bottom, 0, 40);
+    button.costIncreaseText = Label(start, "CostRises", Tr("Race.CostRises"), 30, Palette::Dim)
+                                  .Size(760, 50)
+                                  .At(Anchor::Bottom, 0, -50)
+                                  .Hidden();
     button.extraVisuals.push_back(Halo(*start.face, 360, kRaceColor).Object());
     race.endlessWaveStartButton = button;
 

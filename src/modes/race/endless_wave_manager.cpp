@@ -114,6 +114,9 @@ void EndlessWaveManager::LogicUpdate() {
     }
     if (!Save::Has(dataKey)) {
         status = CanStartEndlessWave;
+        // The board of no race shows only the way in.
+        SetShown(endlessWaveStartButton, false);
+        for (const Ref<LeaderboardPlayerInfo>& view : playerInfos) SetShown(view, false);
         SetShown(newEndlessWaveTransform, true);
         newEndlessWaveStartButton->OnClick.RemoveAll(this);
         newEndlessWaveStartButton->OnClick.Add(this, &EndlessWaveManager::EnterEndlessWave);
