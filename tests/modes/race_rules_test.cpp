@@ -62,11 +62,11 @@ TEST(BotDay, ADaySpreadOverOnlyOneEndIsDrawnAgain) {
     };
     const Case cases[] = {
         {Competitive, {500}, true},
-        {Competitive, {10, 170}, false},             // all early
-        {Competitive, {1300, 1440}, false},          // all late
-        {Competitive, {500, 610}, false},            // too close together
+        {Competitive, {10, 170}, false},     // all early
+        {Competitive, {1300, 1440}, false},  // all late
+        {Competitive, {500, 610}, false},    // too close together
         {Competitive, {500, 620}, true},
-        {Endgame_Sprinter, {1300, 1440}, true},      // a sprinter may keep it all to the end
+        {Endgame_Sprinter, {1300, 1440}, true},  // a sprinter may keep it all to the end
         {Endgame_Sprinter, {10, 170}, false},
         {Passive, {170, 1300}, true},
     };
@@ -77,8 +77,8 @@ TEST(BotDay, ADaySpreadOverOnlyOneEndIsDrawnAgain) {
 
 TEST(BotDay, APatternClimbsWithinTheDayAndItsRolesBounds) {
     Random() = RandomGenerator(7);
-    const std::vector<LeaderBoardPlayerRole> roles{Competitive, Aggressive, Aggressive, Endgame_Sprinter, Passive,
-                                                   Passive, Churner, Late_Joiner, Random_Rival};
+    const std::vector<LeaderBoardPlayerRole> roles{Competitive, Aggressive, Aggressive,  Endgame_Sprinter, Passive,
+                                                   Passive,     Churner,    Late_Joiner, Random_Rival};
     for (int day = 0; day < 50; ++day) {
         const auto patterns = GenerateForRolesCumulative(roles);
         ASSERT_EQ(patterns.size(), roles.size());
@@ -106,9 +106,14 @@ TEST(RaceWaves, HealthGrowsInFourStretchesAndTheIntervalStopsShrinkingAtTheTenth
         float health;
         float interval;
     };
-    const Case cases[] = {{0, 1, 1},          {1, 1.6f, 0.8696f},      {4, 6.5536f, 0.5718f},
-                          {7, 26.8435f, 0.3759f}, {9, 135.895f, 0.2843f},  {12, 1547.93f, 0.2843f},
-                          {16, 60466.2f, 0.2843f}, {19, 1632590, 0.2843f}};
+    const Case cases[] = {{0, 1, 1},
+                          {1, 1.6f, 0.8696f},
+                          {4, 6.5536f, 0.5718f},
+                          {7, 26.8435f, 0.3759f},
+                          {9, 135.895f, 0.2843f},
+                          {12, 1547.93f, 0.2843f},
+                          {16, 60466.2f, 0.2843f},
+                          {19, 1632590, 0.2843f}};
     for (const Case& test : cases) {
         EXPECT_NEAR(EndlessWaveSpawner::GetWaveHealthMultiplier(test.index) / test.health, 1, 1e-4f) << test.index;
         EXPECT_NEAR(EndlessWaveSpawner::GetWaveSpawnRateMultiplier(test.index), test.interval, 1e-4f) << test.index;
@@ -129,8 +134,8 @@ TEST(RaceWaves, OffersNoFrostAndOnlyTheFirstLevelsOfTheWave) {
 
 TEST(RaceResult, PlacesReadAsOrdinals) {
     const std::pair<int, const char*> cases[] = {
-        {0, "1<size=80%>ST</size>"},  {1, "2<size=80%>ND</size>"},  {2, "3<size=80%>RD</size>"},
-        {3, "4<size=80%>TH</size>"},  {10, "11<size=80%>TH</size>"}, {11, "12<size=80%>TH</size>"},
+        {0, "1<size=80%>ST</size>"},   {1, "2<size=80%>ND</size>"},   {2, "3<size=80%>RD</size>"},
+        {3, "4<size=80%>TH</size>"},   {10, "11<size=80%>TH</size>"}, {11, "12<size=80%>TH</size>"},
         {12, "13<size=80%>TH</size>"}, {20, "21<size=80%>ST</size>"}, {110, "111<size=80%>TH</size>"},
     };
     for (auto [order, text] : cases) EXPECT_EQ(EndlessWavePopUp::GetOrdinalString(order), text);

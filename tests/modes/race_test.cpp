@@ -58,8 +58,8 @@ protected:
     }
 
     int StoredPlayerScore() const {
-        for (const auto& row : SerializableLeaderBoardPlayerData::FromJson(Save::GetString(kRowsKey))
-                                   .leaderBoardPlayerDatas)
+        for (const auto& row :
+             SerializableLeaderBoardPlayerData::FromJson(Save::GetString(kRowsKey)).leaderBoardPlayerDatas)
             if (row.IsRealPlayer()) return row.score;
         return -1;
     }

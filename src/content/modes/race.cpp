@@ -34,7 +34,9 @@ void ReadBalance(EndlessWaveSpawner& spawner) {
 }
 
 void BuildWaveDisplay(MainScene& scene, EndlessWaveSpawner& spawner, EndlessWaveManager& race) {
-    auto label = Label(scene.modeDisplays, "WaveLabel", "", 44, kRaceColor).Size(420, 70).At(Anchor::Top, 0, -250);
+    // Below the run's level bar.
+    auto label = Label(scene.modeDisplays, "WaveLabel", "", 54, kRaceColor).Size(420, 80).At(Anchor::Top, 0, -400);
+    label->material.glow = 10;
     label.Hidden();
     spawner.fixedWaveText = label;
     race.gamePanelElements.push_back(label);

@@ -11,6 +11,7 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "modes/race/endless_wave_manager.h"
 #include "plane/modules/module_manager.h"
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
@@ -127,12 +128,21 @@ void TendDrones(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// A race that is over keeps its result on the race board until it is claimed.
+void ClaimRaceResult(Bot& bot) {
+    const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
+    if (!race || race->status != EndlessWaveStatus::WaitForClaimReward || !bot.Visit("RaceButton")) return;
+    bot.game.Step(kTapInterval * 8);
+    for (const char* claim : {"RaceWinPopUp/Window/Body/Claim", "RaceFailPopUp/Window/Body/Claim"})
+        if (bot.game.CanTap(claim)) bot.game.Tap(claim);
+    bot.game.Step(kTapInterval * 12);
+    if (bot.game.CanTap("RaceBoard/Window/Close")) bot.game.Tap("RaceBoard/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    UpgradePlane,
-    TendDrones,
-    TendModules,
-    TendSpecialMoves,
+    ClaimRaceResult, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
