@@ -2,6 +2,7 @@
 
 #include "content/bosses/boss_parts.h"
 #include "content/breakables/campaign.h"
+#include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
 #include "content/liveops/league.h"
 #include "content/liveops/tasks.h"
@@ -39,7 +40,11 @@ void BuildMainScene() {
     // What it meets in a run.
     BuildCampaign(scene);
     BuildBosses(scene);
+<<<<<<< HEAD
     BuildRace(scene);
+=======
+    BuildLevelVariants(scene);
+>>>>>>> main
 
     // Between runs.
     BuildStore(scene);

@@ -20,7 +20,7 @@ const Area kSkills({
     {.name = "skill_offer", .shows = "SkillPanel", .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
     {.name = "skill_offer_later",
      .shows = "SkillPanel",
-     .save = {{"LevelIndex", 7}},
+     .save = {{"LevelIndex", 6}},
      .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
     // The fourth try at a level offers a basic card for an advertisement; a win streak, a card at the start.
     {.name = "skill_offer_free",
