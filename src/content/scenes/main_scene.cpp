@@ -40,11 +40,8 @@ void BuildMainScene() {
     // What it meets in a run.
     BuildCampaign(scene);
     BuildBosses(scene);
-<<<<<<< HEAD
-    BuildRace(scene);
-=======
     BuildLevelVariants(scene);
->>>>>>> main
+    BuildRace(scene);
 
     // Between runs.
     BuildStore(scene);
