@@ -170,4 +170,15 @@ void BuildRace(MainScene& scene) {
     race.endOfWinPanel = ResultPopUp(scene, "RaceWinPopUp", true);
     race.endOfFailPanel = ResultPopUp(scene, "RaceFailPopUp", false);
     race.staticCurrencyPanel = scene.topBar;
+
+    // The menu's promotion of the race holds back its ways out for a moment, so that a tap meant for the menu
+    // does not close it unread.
+    scene.WhenBuilt([&scene] {
+        const Ref<SceneObject> promotion = scene.popUps.FindChild("ChampionsRushOffer");
+        if (!promotion) return;
+        auto& guard = promotion->Add<ChampionsRushPopUp>();
+        for (const char* control : {"Window/Close", "Window/Body/Continue"})
+            if (const Ref<SceneObject> found = promotion->FindChild(control))
+                guard.startCloseTransforms.push_back(found);
+    });
 }

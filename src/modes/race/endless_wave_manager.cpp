@@ -257,7 +257,7 @@ int EndlessWaveManager::PlayerIndex() const {
 
 Ref<LeaderboardPlayerInfo> EndlessWaveManager::PlayerView() const {
     for (const Ref<LeaderboardPlayerInfo>& view : playerInfos)
-        if (view->Object().ActiveInHierarchy() && view->leaderboardPlayerInfo.IsRealPlayer()) return view;
+        if (view->Object().ActiveSelf() && view->leaderboardPlayerInfo.IsRealPlayer()) return view;
     return {};
 }
 
@@ -301,6 +301,7 @@ Routine EndlessWaveManager::OpeningSequence(bool withPopUp) {
     UpdateUI(utcTime);
     const Ref<LeaderboardPlayerInfo> view = PlayerView();
     co_await Seconds(Random().Range(kShortestFill, kLongestFill));
+    if (!view) co_return;  // the race is gone: it was claimed meanwhile
     RevealBoard(kBoardFade, [this, view, withPopUp] {
         leaderboardHelper->CenterToTarget(
             *scrollRect, *view->Object().Get<UiRect>(), kCentreSeconds,
@@ -365,6 +366,10 @@ Routine EndlessWaveManager::EndOfRunSequence(int gain, Action action) {
     SetShown(endlessWaveStartButton, false);
     const Ref<LeaderboardPlayerInfo> view = PlayerView();
     co_await Seconds(Random().Range(kShortestFill, kLongestFill));
+    if (!view) {
+        action();  // no race to count the run in; the run still ends
+        co_return;
+    }
     RevealBoard(kCoverFadeOnEnd, [this, view, gain, action] {
         leaderboardHelper->CenterToTarget(
             *scrollRect, *view->Object().Get<UiRect>(), 0,
