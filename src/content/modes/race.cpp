@@ -34,8 +34,9 @@ void ReadBalance(EndlessWaveSpawner& spawner) {
 }
 
 void BuildWaveDisplay(MainScene& scene, EndlessWaveSpawner& spawner, EndlessWaveManager& race) {
-    // Below the run's level bar.
-    auto label = Label(scene.modeDisplays, "WaveLabel", "", 54, kRaceColor).Size(420, 80).At(Anchor::Top, 0, -400);
+    // Under the coin counter, clear of the level bar and of the banner's path.
+    auto label =
+        Label(scene.modeDisplays, "WaveLabel", "", 46, kRaceColor).Size(260, 70).At(Anchor::TopRight, -160, -190);
     label->material.glow = 10;
     label.Hidden();
     spawner.fixedWaveText = label;
@@ -43,6 +44,7 @@ void BuildWaveDisplay(MainScene& scene, EndlessWaveSpawner& spawner, EndlessWave
 
     // Flies in from the left at four fifths of the height, and out to the right.
     auto banner = Title(scene.modeDisplays, "", kRaceColor).Size(900, 160).Pivot(Anchor::Center);
+    banner->fontSize = 100;
     banner.Rect().SetAnchors(Anchor::BottomLeft, Anchor::BottomLeft);
     banner->Object().name = "WaveBanner";
     banner.Hidden();
