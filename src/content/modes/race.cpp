@@ -137,13 +137,12 @@ EndlessWavePopUp& ResultPopUp(MainScene& scene, std::string name, bool onPodium)
     HexIcon(body, "Medal", onPodium ? "icons/crown" : "icons/medal", 230, accent).At(Anchor::Top, 0, -190);
     result.orderText = Title(body, "", accent).Size(500, 150).At(Anchor::Top, 0, -400);
     result.nametext = Label(body, "Name", "", 44).Size(760, 70).At(Anchor::Top, 0, -500);
-    if (onPodium) {
-        auto slots = Row(body, "Rewards", 40).Size(860, 240).At(Anchor::Top, 0, -700);
-        for (int slot = 0; slot < 3; ++slot)
-            result.dailyFreeRewardFrames.push_back(RewardFrame(slots, "Reward" + std::to_string(slot)));
-    } else {
+    // Both have room for the winner's three rewards; a place off the podium is shown none of them.
+    auto slots = Row(body, "Rewards", 40).Size(860, 240).At(Anchor::Top, 0, -700);
+    for (int slot = 0; slot < 3; ++slot)
+        result.dailyFreeRewardFrames.push_back(RewardFrame(slots, "Reward" + std::to_string(slot)));
+    if (!onPodium)
         Label(body, "Consolation", Tr("Race.TryAgain"), 40, Palette::Dim).Size(800, 200).At(Anchor::Top, 0, -700);
-    }
     result.claimButton =
         SolidButton(body, "Claim", Tr(onPodium ? "Generic.Claim" : "Generic.Continue")).At(Anchor::Bottom, 0, 110);
     popUp.close->OnClick.Add(&result, &EndlessWavePopUp::ClaimButtonPressed);
@@ -151,7 +150,8 @@ EndlessWavePopUp& ResultPopUp(MainScene& scene, std::string name, bool onPodium)
 }
 
 void BuildMenuEntry(MainScene& scene, EndlessWaveManager& race) {
-    auto button = FeatureButton(scene.rightFeatures, "RaceButton", Tr("Vuvirazor Aved"), "icons/race", kRaceColor);
+    // Its caption is the race's status, which the rules write.
+    auto button = FeatureButton(scene.rightFeatures, "RaceButton", "", "icons/race", kRaceColor);
     race.endlessWaveMenuButton = button;
     race.mainMenuText = button.label;
     button.OnClick(*button, [] { EndlessWaveManager::Instance()->OpenPanel(); });
