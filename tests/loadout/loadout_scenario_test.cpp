@@ -29,6 +29,7 @@ protected:
         game.Set(piece.levelKey, level);
         for (const char* equipped : {"equippedability", "equippedultimate", "EquippedDroneID"}) Save::Delete(equipped);
         game.Launch();
+        CloseMenuOffers();
         for (const std::string& tap : piece.taps) game.TapWhenReady(tap);
         game.Restart();  // what was equipped is in the save
         Play();

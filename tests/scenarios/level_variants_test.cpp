@@ -27,7 +27,7 @@ protected:
     void EnterAgain(int levelIndex) {
         game.Set("LevelIndex", levelIndex);
         game.Restart();
-        game.StepFrames(2);
+        CloseMenuOffers();
         ListenForLosses();
         PressPlay();
     }

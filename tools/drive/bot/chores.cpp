@@ -12,6 +12,8 @@
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
 #include "modes/race/endless_wave_manager.h"
+#include "monetization/store/chain/endless_reward_controller.h"
+#include "monetization/store/chain/endless_reward_frame.h"
 #include "plane/modules/module_manager.h"
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
@@ -140,9 +142,27 @@ void ClaimRaceResult(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// The free frames at the top of the reward chain, one after another; a paid one ends it.
+void ClaimRewardChain(Bot& bot) {
+    const auto chain = Scenes::Find<EndlessRewardController>();
+    if (!chain || !chain->openButton || !bot.Visit("RewardChainButton")) return;
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";  // what a card reward shows
+    for (int claimed = 0; claimed < kMostPurchases && chain->panelTransform->ActiveSelf(); ++claimed) {
+        const auto& frames = chain->ActiveFrames();
+        if (frames.empty() || !frames.front() || frames.front()->IsPaid()) break;
+        bot.game.TapControl(frames.front()->claimButton);
+        bot.game.StepUntil([&] { return !chain->IsAnimating(); });
+        bot.game.Step(kTapInterval);
+        if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
+        bot.game.Step(kTapInterval);
+    }
+    if (chain->panelTransform->ActiveSelf()) bot.game.TapControl(chain->closeButton);
+    bot.game.Step(kTapInterval);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimRaceResult, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
+    ClaimRaceResult, ClaimRewardChain, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace
