@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "liveops/league/leader_board_player_data.h"
+#include "modes/race/endless_wave_buttons.h"
 #include "modes/race/endless_wave_manager.h"
 #include "modes/race/endless_wave_spawner.h"
 #include "progression/cards/feature.h"
@@ -23,7 +24,13 @@ protected:
         game.Set("FirstChapterAutoEntry", 1);
         game.Set("BossCell_Amount", 100.0f);  // more than the tree would hand out for the levels played
         game.Launch();
+        CloseMenuOffers();
         game.Step(1);
+    }
+
+    void Relaunch() {
+        game.Launch();
+        CloseMenuOffers();
     }
 
     // A race of the player and nine bots that scored at the race's first hour.
@@ -97,7 +104,7 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     EXPECT_EQ(Save::GetInt("ChampionsRushAttempCount"), 1);
 
     game.clock.Advance(TimeSpan::FromHours(24.5));
-    game.Restart();
+    Relaunch();
     game.Step(1);
     EXPECT_EQ(Manager().status, EndlessWaveStatus::WaitForClaimReward);
     Manager().SetPlayerScore(500);  // as the developer page does, to be sure of the podium
@@ -128,7 +135,7 @@ TEST_F(Race, QuittingJustAfterTheClaimNeitherLosesTheRewardNorPaysItTwice) {
     game.StepFrames(1);
     game.Kill();
 
-    game.Launch();
+    Relaunch();
     game.Step(3);
     EXPECT_EQ(Gems().Amount(), gems + 1250);
     EXPECT_EQ(BossCells().Amount(), bossCells + 5);
@@ -176,7 +183,7 @@ TEST_F(Race, TheWavesOfARunAreKeptWhenItEndsThoughTheBoardStillCountsThem) {
     EXPECT_EQ(StoredPlayerScore(), 2);
     game.Kill();
 
-    game.Launch();
+    Relaunch();
     game.Step(1);
     EXPECT_EQ(Manager().GetPlayerScore(), 2);
 }
@@ -214,6 +221,21 @@ TEST_F(Race, ADamagedRaceIsNoRace) {
         EXPECT_TRUE(game.CanTap("EnterRace"));
         game.Quit();
     }
+}
+
+TEST_F(Race, ItsPromotionHoldsItsWaysOutBackForAMoment) {
+    game.Set("LevelIndex", 7);
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    game.StepUntil([] {
+        const auto guard = Scenes::Find<ChampionsRushPopUp>(Include::Inactive);
+        return guard && guard->IsLive();
+    });
+    EXPECT_FALSE(game.CanTap("ChampionsRushOffer/Window/Body/Continue"));
+    EXPECT_FALSE(game.CanTap("ChampionsRushOffer/Window/Close"));
+    game.Step(1.6f);
+    EXPECT_TRUE(game.CanTap("ChampionsRushOffer/Window/Body/Continue"));
+    game.Tap("ChampionsRushOffer/Window/Body/Continue");
 }
 
 TEST_F(Race, OpensFromTheEighthLevelOn) {
