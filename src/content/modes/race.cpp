@@ -107,6 +107,9 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
     Halo(entry, 900, kRaceColor).At(0, 250);
     HexIcon(entry, "Emblem", "icons/race", 380, kRaceColor).At(0, 250);
     Label(entry, "Pitch", Tr("Race.Pitch"), 44).Size(860, 260).At(0, -120);
+    auto prizes = Row(entry, "Prizes", 60).Size(700, 150).At(0, -360);
+    for (const char* prize : {"currency/gem_pile", "currency/card", "currency/boss_cell"})
+        Icon(prizes, "Prize", prize, 130);
     race.newEndlessWaveStartButton = SolidButton(entry, "EnterRace", Tr("Race.Enter")).At(Anchor::Bottom, 0, 120);
 
     auto cover = Box(body, "Syncing").Fill().Hidden();

@@ -118,6 +118,7 @@ void EndlessWaveManager::LogicUpdate() {
         SetShown(endlessWaveStartButton, false);
         for (const Ref<LeaderboardPlayerInfo>& view : playerInfos) SetShown(view, false);
         SetShown(newEndlessWaveTransform, true);
+        timerText->text = LeaderboardHelper::GetTimeText(kRaceMinutes * 60);  // how long a race will last
         newEndlessWaveStartButton->OnClick.RemoveAll(this);
         newEndlessWaveStartButton->OnClick.Add(this, &EndlessWaveManager::EnterEndlessWave);
         mainMenuText->text = Localization::GetTranslation("Vuvirazor Aved");
