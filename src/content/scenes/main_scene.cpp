@@ -7,6 +7,8 @@
 #include "content/liveops/league.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
+#include "content/modes/boss_rush.h"
+#include "content/modes/duel.h"
 #include "content/modes/race.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
@@ -43,6 +45,9 @@ void BuildMainScene() {
     BuildLevelVariants(scene);
     BuildRace(scene);
 
+    // The modes.
+    BuildBossRush(scene);
+
     // Between runs.
     BuildStore(scene);
     BuildLeague(scene);
@@ -50,6 +55,7 @@ void BuildMainScene() {
     BuildLevelRoad(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
+    BuildDuel(scene);
 
     for (const Action& wire : scene.laterWiring) wire();
 }
