@@ -4,6 +4,7 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "liveops/league/leader_board_player_data.h"
 #include "modes/race/endless_wave_buttons.h"
@@ -88,7 +89,7 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     OpenMenu();
     OpenBoard();
     game.TapWhenReady("EnterRace");
-    game.StepUntil([&] { return game.CanTap("StartRun"); });
+    game.StepUntil([&] { return game.CanTap("StartRun") && Manager().panel->interactable; });
     EXPECT_EQ(Manager().status, EndlessWaveStatus::ONEndlessWave);
     EXPECT_EQ(Save::GetInt("ChampionRushCount"), 2);
 

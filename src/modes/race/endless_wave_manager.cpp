@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/analytics/event_manager.h"
 #include "core/economy/economy_manager.h"
@@ -58,6 +59,7 @@ constexpr float kShortestMatchmaking = 2;
 constexpr float kLongestMatchmaking = 4;
 constexpr float kOpponentFound = 1.5f;
 constexpr double kStatusRefreshSeconds = 60;
+constexpr float kLongestCount = 8;  // of a run into the board; its steps take about four seconds
 
 constexpr Role kBotRoles[] = {Role::Competitive,      Role::Aggressive,  Role::Aggressive,
                               Role::Endgame_Sprinter, Role::Passive,     Role::Passive,
@@ -262,10 +264,12 @@ Ref<LeaderboardPlayerInfo> EndlessWaveManager::PlayerView() const {
     return {};
 }
 
+// Shown first, since showing it lets the screen's own entrance fade it in and open it to taps: the board runs its own.
 void EndlessWaveManager::ShowBoardCover() {
+    SetShown(panel, true);
+    Tweens::Kill(*panel);
     panel->alpha = 0;
     panel->interactable = false;
-    SetShown(panel, true);
     syncPanel->alpha = 1;
     SetShown(syncPanel, true);
 }
@@ -302,7 +306,10 @@ Routine EndlessWaveManager::OpeningSequence(bool withPopUp) {
     UpdateUI(utcTime);
     const Ref<LeaderboardPlayerInfo> view = PlayerView();
     co_await Seconds(Random().Range(kShortestFill, kLongestFill));
-    if (!view) co_return;  // the race is gone: it was claimed meanwhile
+    if (!view) {  // the race is gone: it was claimed meanwhile
+        RevealBoard(kBoardFade, [this] { panel->interactable = true; });
+        co_return;
+    }
     RevealBoard(kBoardFade, [this, view, withPopUp] {
         leaderboardHelper->CenterToTarget(
             *scrollRect, *view->Object().Get<UiRect>(), kCentreSeconds,
@@ -314,17 +321,24 @@ Routine EndlessWaveManager::OpeningSequence(bool withPopUp) {
             },
             true);
     });
+    // Whatever stops the scroll on its way, the board must come to take input.
+    co_await Seconds(kBoardFade + kCentreSeconds + kBoardFade);
+    panel->interactable = true;
 }
 
+// The board takes no input while it fills or counts a run in, and closes only when it does.
 void EndlessWaveManager::ClosePanel() {
+    if (!panel->interactable) return;
     SetShown(panel, false);
     if ((TrustedNow() - EndlessWaveStartDate()).TotalSeconds() > kStatusRefreshSeconds) LogicUpdate();
 }
 
 // A run.
 
+// Once: the board stops taking input at the first press.
 void EndlessWaveManager::StartEndlessWave() {
-    if (status != ONEndlessWave) return;
+    if (status != ONEndlessWave || !panel->interactable || GameManager::Instance()->gameStatus != GameStatus::MENU)
+        return;
     panel->interactable = false;
     const Ref<CanvasGroup> board = panel;
     Tweens::Fade(*panel, 0, kBoardFade).OnComplete(this, [board] { SetShown(board, false); });
@@ -367,8 +381,13 @@ Routine EndlessWaveManager::EndOfRunSequence(int gain, Action action) {
     SetShown(endlessWaveStartButton, false);
     const Ref<LeaderboardPlayerInfo> view = PlayerView();
     co_await Seconds(Random().Range(kShortestFill, kLongestFill));
+    // The run ends once, whether the board has counted it in or was kept from it.
+    const auto ended = std::make_shared<bool>(false);
+    action = [ended, action] {
+        if (!std::exchange(*ended, true)) action();
+    };
     if (!view) {
-        action();  // no race to count the run in; the run still ends
+        action();  // no race to count the run in
         co_return;
     }
     RevealBoard(kCoverFadeOnEnd, [this, view, gain, action] {
@@ -381,6 +400,8 @@ Routine EndlessWaveManager::EndOfRunSequence(int gain, Action action) {
             },
             false);
     });
+    co_await Seconds(kLongestCount);
+    action();
 }
 
 void EndlessWaveManager::FinishRun(int gain, Action action) {

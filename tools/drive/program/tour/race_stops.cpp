@@ -1,7 +1,9 @@
 // Vuvirazor Aved: its board with and without a race, matchmaking, a run with its wave label, and both results.
 #include "drive/bot/bot.h"
 #include "drive/program/tour/tour.h"
+#include "engine/ui/canvas.h"
 #include "liveops/league/leader_board_player_data.h"
+#include "modes/race/endless_wave_manager.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ void WaitForOpponents(Driver& game) {
     game.StepUntil([&] { return game.Shows("OPPONENTS FOUND"); });
 }
 
+// It takes input once it has filled and found the player's row.
+void WaitForTheBoard(Driver& game) {
+    game.StepUntil([] { return EndlessWaveManager::Instance()->panel->interactable; });
+}
+
 void PlayAWhile(Driver& game) {
     Bot(game, {.invulnerable = true}).Play(4);
 }
@@ -61,7 +68,7 @@ const Area kRace({
      .shows = "WaveLabel",
      .save = kRaceUnlocked,
      .prepare = RaceOf(14, 6),
-     .steps = {"RaceButton", "StartRun", PlayAWhile}},
+     .steps = {"RaceButton", WaitForTheBoard, "StartRun", PlayAWhile}},
     {.name = "race_podium",
      .shows = "RaceWinPopUp",
      .save = kRaceUnlocked,
