@@ -2,6 +2,7 @@
 
 #include "core/run/level_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "engine/ui/transition.h"
 #include "plane/modules/module_manager.h"
 
@@ -19,6 +20,8 @@ void ItemSelectionPanel::PanelInit() {
     PlaneModule& module = *selectedPlaneModule;
     bool locked = !module.IsUnlocked();
     ShowFeature(module, locked);
+    // A module's "MAX" keeps the colour that its card count would have: short of the last need, red.
+    if (module.IsMaxed()) cardCountText->color = module.HasEnoughCards(0) ? kWhite : kShortColor;
     SetShown(blackTransparent, locked);
     module.SetModuleSeen();
     ModuleManager::Instance()->NewModuleUnlockedControl();

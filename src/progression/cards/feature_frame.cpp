@@ -40,9 +40,10 @@ void FeatureFrame::InitFrame() {
 
     int level = feature.GetLevel();
     for (int star = 0; star < Count(stars); ++star) SetShown(stars[star], star <= level);
+    // A card in a list always counts its cards against the last need, also at the top level; only the pop-ups say MAX.
     cardSlider->maxValue = static_cast<float>(feature.GetCardCountForLevelUp());
-    cardSlider->SetValue(feature.IsMaxed() ? cardSlider->maxValue : static_cast<float>(feature.GetCardCount()));
-    sliderText->text = CardProgressText(feature);
+    cardSlider->SetValue(static_cast<float>(feature.GetCardCount()));
+    sliderText->text = fmt::format("{}/{}", feature.GetCardCount(), feature.GetCardCountForLevelUp());
 }
 
 void FeatureFrame::ToggleEquipped(bool isEquipped) {
