@@ -3,6 +3,7 @@
 #include "content/breakables/campaign.h"
 #include "content/core/core_content.h"
 #include "content/liveops/league.h"
+#include "content/liveops/task_screen.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
 #include "content/monetization/run_endings.h"
@@ -40,6 +41,7 @@ void BuildMainScene() {
     // Between runs.
     BuildStore(scene);
     BuildLeague(scene);
+    BuildTaskScreen(scene);
     BuildLevelRewards(scene);
     BuildLevelRoad(scene);
     BuildRevivePanel(scene);
