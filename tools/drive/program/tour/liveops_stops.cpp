@@ -1,5 +1,6 @@
 // The tasks and their star chests, the league, and the daily features.
 #include "drive/program/tour/tour.h"
+#include "liveops/league/leaderboard_manager.h"
 
 namespace {
 
@@ -23,6 +24,69 @@ const Area kLiveOps({
      .shows = "ChestRewardPanel/Window/Body/Rewards",
      .save = {{"LevelIndex", 6}},
      .steps = {EarnStars, "TaskButton", "WeeklyTab", "StarTrack/Chest1", "ClaimChest"}},
+});
+
+}  // namespace
+
+namespace {
+
+// A week that ended a day ago with the player in `rank`'s place: 10 trophies, and `rank` rivals above.
+std::function<void(Driver&)> WeekEndedAt(int rank, int league) {
+    return [rank, league](Driver& game) {
+        game.Set("LeaderBoardStartDateLeaderboardManager", game.clock.TrueUtc().AddDays(-8));
+        std::vector<LeaderBoardPlayerData> rows{LeaderBoardPlayerData::RealPlayer()};
+        rows[0].score = 10;
+        for (int rival = 0; rival < LeaderboardManager::playercount - 1; ++rival) {
+            LeaderBoardPlayerData& row = rows.emplace_back();
+            row.name = fmt::format("Rival_{}", rival + 1);
+            row.countryCode = "DE";
+            row.role = LeaderBoardPlayerRole::Passive;
+            row.score = rival < rank ? 40 - rival : 5;
+        }
+        game.Set("LeaderBoardPlayerDatas", SerializableLeaderBoardPlayerData{rows}.ToJson());
+        game.Set("LeaderBoardTrophy_Amount", 10.0f);
+        game.Set("PlayerLeague", league);
+    };
+}
+
+// The list is filled and centred on the player as it opens.
+void WaitForTheRows(Driver& game) {
+    game.Step(1.5f);
+}
+
+void ScrollToTheEnd(Driver& game) {
+    WaitForTheRows(game);
+    game.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.3f);
+    game.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.3f);
+}
+
+const Area kLeague({
+    {.name = "league", .shows = "LeaguePanel/Window/Body/List", .steps = {"LeagueButton"}, .wait = 2},
+    {.name = "league_pinned_row",
+     .shows = "LeaguePanel/Window/Body/PinnedRow",
+     .save = {{"LeaderBoardTrophy_Amount", 900.0f}},
+     .steps = {"LeagueButton", ScrollToTheEnd},
+     .wait = 1.5f},
+    {.name = "league_promotion_reward",
+     .shows = "League2/Reward/RewardFrame",
+     .save = {{"PlayerLeague", 2}},
+     .steps = {"LeagueButton", WaitForTheRows, "League2/Reward"}},
+    {.name = "league_week_podium",
+     .shows = "LeagueWinPopUp/Window",
+     .prepare = WeekEndedAt(1, 1),
+     .from = From::Launch,
+     .wait = 3},
+    {.name = "league_week_result",
+     .shows = "LeagueResultPopUp/Window",
+     .prepare = WeekEndedAt(9, 1),
+     .from = From::Launch,
+     .wait = 3},
+    {.name = "league_promoted",
+     .shows = "LeaguePromotionPopUp/Window",
+     .prepare = WeekEndedAt(4, 1),
+     .from = From::Launch,
+     .steps = {"LeagueResultPopUp/Window/Body/Claim"},
+     .wait = 2},
 });
 
 }  // namespace
