@@ -2,6 +2,7 @@
 
 #include "content/breakables/campaign.h"
 #include "content/core/core_content.h"
+#include "content/liveops/daily_features.h"
 #include "content/liveops/league.h"
 #include "content/liveops/task_screen.h"
 #include "content/liveops/tasks.h"
@@ -42,6 +43,7 @@ void BuildMainScene() {
     BuildStore(scene);
     BuildLeague(scene);
     BuildTaskScreen(scene);
+    BuildDailyFeatures(scene);
     BuildLevelRewards(scene);
     BuildLevelRoad(scene);
     BuildRevivePanel(scene);
