@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kWidth = 980;
 constexpr Color kDailyColor = Palette::Cyan;
-constexpr float kTileScale = 0.62f;
 
 // The shop page's list, whoever made it first; the daily features lead it.
 SceneObject& ShopList(MainScene& scene) {
@@ -40,13 +39,9 @@ Widget<LinearLayout> Section(SceneObject& list, std::string name, Caption captio
     return section;
 }
 
-Widget<CardInformationFrame> SmallTile(SceneObject& parent) {
+Widget<CardInformationFrame> PreviewTile(SceneObject& parent) {
     SceneObject& tile = parent.AddChild("CardTile");
     CardTile().build(tile);
-    tile.SetLocalScale(kTileScale);
-    auto& layout = tile.GetOrAdd<LayoutElement>();
-    layout.preferredWidth = kCardTileSize.x * kTileScale;
-    layout.preferredHeight = kCardTileSize.y * kTileScale;
     return Widget(*tile.Get<CardInformationFrame>());
 }
 
@@ -80,7 +75,7 @@ void BuildFreeRewards(MainScene& scene, SceneObject& list) {
 
 void BuildChest(SceneObject& list) {
     auto section = Section(list, "DailyChestSection", Tr("Daily.Chest"), Palette::Gold);
-    auto card = Card(section, "DailyChest", Palette::Gold).Size(kWidth, 440);
+    auto card = Card(section, "DailyChest", Palette::Gold).Size(kWidth, 640);
     auto& chest = card.Add<DailyChest>();
     const Json& data = Assets::Data("daily").At("chest");
     chest.gemCost = data.At("gemCost").Int();
@@ -88,31 +83,31 @@ void BuildChest(SceneObject& list) {
     chest.chestUnlockLevel = data.At("unlockLevel").Int();
     for (const auto& feature : AllFeatures()) chest.features.push_back(feature);
 
-    HexIcon(card, "Picture", "icons/chest", 220, Palette::Gold).At(Anchor::Left, 150, 40);
-    auto tiles = Row(card, "Cards", 12).Size(600, 240).At(Anchor::Right, -340, 60);
+    HexIcon(card, "Picture", "icons/chest", 180, Palette::Gold).At(Anchor::TopLeft, 130, -130);
+    auto tiles = Row(card, "Cards", 20).Size(900, 350).At(Anchor::Bottom, 0, 215);
     chest.cardInformationFramesParent = tiles.Add<CanvasGroup>();
-    for (int index = 0; index < 3; ++index) chest.cardInformationFrames.push_back(SmallTile(tiles));
+    for (int index = 0; index < 3; ++index) chest.cardInformationFrames.push_back(PreviewTile(tiles));
 
     auto buy =
-        PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(320, 120).At(Anchor::BottomRight, -200, 80);
+        PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(320, 120).At(Anchor::TopRight, -200, -120);
     chest.buyButton = buy;
     chest.buyButtonBorder = buy.background;
     chest.buyButtonText = buy.label;
     chest.purchasedTransform = Label(card, "Purchased", Tr("Daily.Purchased"), 44, Palette::Green)
                                    .Size(400, 60)
-                                   .At(Anchor::BottomLeft, 220, 110)
+                                   .At(Anchor::TopLeft, 460, -95)
                                    .Hidden();
-    chest.timerText = Label(card, "Timer", "", 36, Palette::Dim).Size(400, 50).At(Anchor::BottomLeft, 220, 55).Hidden();
+    chest.timerText = Label(card, "Timer", "", 36, Palette::Dim).Size(400, 50).At(Anchor::TopLeft, 460, -160).Hidden();
 }
 
 // --- Card offers
 
 DailyOffer& OfferSlot(SceneObject& parent, std::string name, Color accent) {
-    auto card = Card(parent, std::move(name), accent).Size(300, 420);
+    auto card = Card(parent, std::move(name), accent).Size(300, 520);
     auto& offer = card.Add<DailyOffer>();
     offer.border = card;
-    auto tile = SmallTile(card);
-    tile.At(Anchor::Top, 0, -120);
+    auto tile = PreviewTile(card);
+    tile.At(Anchor::Top, 0, -195);
     offer.cardInformationFrame = tile;
     auto buy = PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(260, 110).At(Anchor::Bottom, 0, 70);
     offer.buyButton = buy.OnClick(offer, &DailyOffer::BuyOffer);
@@ -151,13 +146,13 @@ void BuildCardOffers(SceneObject& list) {
     // Modules on a row of their own; abilities beside the drone; the ultimate last.
     const int kRowOf[] = {0, 1, 1, 2};
     std::vector<Ref<SceneObject>> rows;
-    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 30).Size(kWidth, 490));
+    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 30).Size(kWidth, 590));
     for (int index = 0; index < 4; ++index) {
         const Group& group = kGroups[index];
         const float width = static_cast<float>(group.slots) * 310;
-        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 490);
+        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 590);
         Label(tab, "Name", group.caption, 36, group.accent).Size(width, 50).At(Anchor::Top, 0, -25);
-        auto slots = Row(tab, "Slots", 10).Size(width, 420).At(Anchor::Bottom, 0, 210);
+        auto slots = Row(tab, "Slots", 10).Size(width, 520).At(Anchor::Bottom, 0, 260);
         panel.*group.tab = tab;
         for (int slot = 0; slot < group.slots; ++slot)
             (panel.*group.list)
@@ -224,7 +219,7 @@ void BuildSpaceVault(MainScene& scene) {
     HexIcon(body, "Picture", "icons/vault", 320, Palette::Violet).At(Anchor::Top, 0, -220);
     Label(body, "Note", Tr("Vault.Note"), 34, Palette::Dim).Size(780, 100).At(Anchor::Top, 0, -440);
     auto bar = Bar(body, "Progress", Palette::Magenta).Size(700, 50).At(Anchor::Top, 0, -540);
-    vault.progressFillImage = bar.fill;
+    vault.progressFillImage = bar;
     vault.progressText = bar.label;
     auto timer = Timer(body, "VaultTimer").Size(560, 70).At(Anchor::Top, 0, -640).Hidden();
     vault.timerParent = timer;

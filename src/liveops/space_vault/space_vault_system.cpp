@@ -8,7 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "monetization/store/iap_manager.h"
 
@@ -88,8 +88,7 @@ void SpaceVaultSystem::ClosePanel() {
 
 void SpaceVaultSystem::UpdateUI() {
     const bool full = _accumulatedGems >= TARGET_GEMS;
-    if (progressFillImage)
-        progressFillImage->material.clipRight = 1 - static_cast<float>(_accumulatedGems) / TARGET_GEMS;
+    if (progressFillImage) progressFillImage->SetValue(static_cast<float>(_accumulatedGems) / TARGET_GEMS);
     if (progressText) progressText->text = fmt::format("{}/{}", _accumulatedGems, TARGET_GEMS);
     SetShown(iapButtonActive, full);
     SetShown(inactiveButton, !full);

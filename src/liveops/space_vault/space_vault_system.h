@@ -5,7 +5,7 @@
 
 class Button;
 class CanvasGroup;
-class Image;
+class Slider;
 class Text;
 
 // A vault that fills with a fifth of every gem spent, up to 200, and is then sold for those 200 gems. Opened full, it
@@ -22,7 +22,7 @@ public:
     Ref<SceneObject> panelRoot;
     Ref<Button> openPanelButton;
     Ref<Button> closePanelButton;
-    Ref<Image> progressFillImage;
+    Ref<Slider> progressFillImage;  // filled to the gems held, out of 200
     Ref<Text> progressText;
     Ref<SceneObject> timerParent;
     Ref<Text> timerText;

@@ -90,3 +90,68 @@ const Area kLeague({
 });
 
 }  // namespace
+
+namespace {
+
+// Far enough on for the daily rewards and every offer, with the calendar not yet due.
+const std::vector<std::pair<std::string, Save::Value>> kDailyPlayer{
+    {"LevelIndex", 40}, {"Gem_Amount", 800.0f}, {"DailyRewardFirstOpen", 1}, {"Drone_0_IsPurchased", 1}};
+
+void LoginDue(Driver& game) {
+    game.Set("DailyRewardFirstOpen", 1);
+    game.Set("Day", 2);
+    game.Set("NextRewardTime", game.clock.TrueUtc().AddMinutes(-1));
+}
+
+void CalendarLater(Driver& game) {
+    game.Set("NextRewardTime", game.clock.TrueUtc().AddDays(1));
+}
+
+void SwitchVaultOn(Driver& game) {
+    game.SetRemote("SpaceVaultEnabled", Json::Object({{"isEnabled", true}}));
+    CalendarLater(game);
+}
+
+void ScrollToOffers(Driver& game) {
+    game.Drag({0.5f, 0.6f}, {0.5f, 0.2f}, 0.3f);
+}
+
+const Area kDaily({
+    {.name = "daily_rewards",
+     .shows = "DailyFreeRewards/Row",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton"}},
+    {.name = "daily_rewards_claimed",
+     .shows = "DailyFreeRewards/Row",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", "ClaimFree"}},
+    {.name = "daily_chest_cards",
+     .shows = "CardPanel",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", "DailyChest/Buy"}},
+    {.name = "daily_card_offers",
+     .shows = "DailyOffers",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", ScrollToOffers}},
+    {.name = "login_calendar",
+     .shows = "DailyRewardPanel/Window",
+     .prepare = LoginDue,
+     .from = From::Launch,
+     .wait = 2},
+    {.name = "space_vault",
+     .shows = "SpaceVaultPanel/Window",
+     .save = {{"SpaceVault_AccumulatedGems", 120}},
+     .prepare = SwitchVaultOn,
+     .steps = {"VaultButton"}},
+    {.name = "space_vault_full",
+     .shows = "SpaceVaultPanel/Window/Body/Offer",
+     .save = {{"SpaceVault_AccumulatedGems", 200}},
+     .prepare = SwitchVaultOn,
+     .steps = {"VaultButton"}},
+});
+
+}  // namespace
