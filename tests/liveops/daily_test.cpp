@@ -100,7 +100,7 @@ TEST_F(DailyTest, TheLoginCalendarOpensOnceADayAndItsDayMovesWithTheClaim) {
     game.Step(1.5f);
     ASSERT_TRUE(game.Shows("Today"));
     const float before = Gems();
-    game.TapWhenReady("DailyRewardPanel/Window/Body/Days/DayFrame/Day");
+    game.TapWhenReady("DailyRewardPanel/Window/Body/Days/DayFrame/ClaimDay");
     game.Step(0.05f);
     Relaunch();  // a quit right after the claim
     game.Step(2);

@@ -164,7 +164,7 @@ void BuildCardOffers(SceneObject& list) {
 
 void BuildDayFrame(SceneObject& object, bool last) {
     auto& frame = AsBox(object).Size(last ? 920 : 280, 300).Add<DailyRewardFrame>();
-    auto button = TapArea(object, "Day").Fill();
+    auto button = TapArea(object, "ClaimDay").Fill();
     frame.button = button;
     frame.backgroundImage = Inset(*button.face, "Background").Fill();
     frame.borderImage = Picture(*button.face, "Border", "ui/outline", Palette::Magenta).Fill();
