@@ -3,6 +3,7 @@
 #include "content/scenes/scenes.h"
 #include "content/shell/placeholder_screens.h"
 #include "engine/scene/scenes.h"
+#include "publisher_sdk/zph/zph_ad_network.h"
 #include "services/local/local_services.h"
 
 namespace {
@@ -16,7 +17,8 @@ LocalPublisherSdk& InstallServices(const GameOptions& options) {
     return InstallLocalServices(
         options.configPath.empty() ? Configuration::Shipped() : Configuration::FromFile(options.configPath),
         options.screens ? options.screens : std::make_shared<PlaceholderScreens>(),
-        options.analytics ? options.analytics : AnalyticsBeside(options.engine.savePath));
+        options.analytics ? options.analytics : AnalyticsBeside(options.engine.savePath),
+        std::make_shared<ZphAdNetwork>());
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ Routine Boss::SequenceRoutine() {
             if (currentHealth <= 0) co_return;
             if (IsPlayable(orderedSequence[index])) co_await PlayStep(index);
         }
+        ++sequencesPlayed;
         co_await NextFrame();
     }
 }
@@ -199,6 +200,12 @@ void Boss::Die(Ref<SceneObject> sender) {
     CurrencyDropManager::Instance()->SpawnCurrency(Position(), ItemType::Coin, coins, true, false,
                                                    TransactionPlacement::earning_from_enemy);
     Object().Destroy();
+}
+
+// A boss taken away without a death, as when another is called in its place, still ends its moves: what they have put
+// into the field must not stay there.
+void Boss::OnDestroyed() {
+    if (!isDead) StopBehaviours();
 }
 
 void Boss::StopBehaviours() {

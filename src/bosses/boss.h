@@ -31,6 +31,7 @@ public:
     // Also refills the health.
     void CalculateHealth(float multiplier);
     float GetBossMaxHealth() const { return baseHealth; }
+    int SequencesPlayed() const { return sequencesPlayed; }  // whole passes through the ordered sequence
 
     bool Hit(float damage, Ref<SceneObject> sender) override;
     void HitByPercent(float /*percent*/) override {}
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnStarted() override;
+    void OnDestroyed() override;
 
     Routine BlinkRoutine();
     void ShowHealth();
@@ -56,6 +58,7 @@ private:
     float baseHealth = 0;
     float currentHealth = 0;
     bool isDead = false;
+    int sequencesPlayed = 0;
     Ref<Slider> healthSlider;
     Tween scaleTween;
     Tween blinkTween;

@@ -23,6 +23,7 @@ struct Launch {
     bool developer = false;
     bool quitting = false;
     Signal<> frameBegan;
+    Signal<> quittingSignal;
 };
 
 void StepPhysics(World& world) {
@@ -47,6 +48,7 @@ Engine::Engine(const EngineOptions& options) : saveFile(std::make_unique<SaveFil
 
 Engine::~Engine() {
     World::Current().NotifyQuit();
+    Quitting()();
     saveFile->Commit();
     PerLaunch<Launch>().quitting = true;
     World::Current().DestroyRoots(true);
@@ -108,4 +110,8 @@ bool Engine::IsQuitting() {
 
 Signal<>& Engine::FrameBegan() {
     return PerLaunch<Launch>().frameBegan;
+}
+
+Signal<>& Engine::Quitting() {
+    return PerLaunch<Launch>().quittingSignal;
 }

@@ -25,6 +25,8 @@ struct EngineOptions {
 // One launch of the game: it owns the save and the scene, and runs frames. One exists at a time. It needs no window.
 class Engine {
 public:
+    static constexpr char kVersion[] = "1.0.0";
+
     explicit Engine(const EngineOptions& options = {});
     ~Engine();  // a clean quit: components are told, objects destroyed, the save committed
 
@@ -39,6 +41,9 @@ public:
 
     // Raised at the start of every frame, for services that live outside the scene.
     static Signal<>& FrameBegan();
+    // Raised once as the launch ends, after the components heard of it and before any service is gone: a service with
+    // a thread of its own stops it here.
+    static Signal<>& Quitting();
 
 private:
     std::unique_ptr<SaveFile> saveFile;

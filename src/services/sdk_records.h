@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@ struct GameFinishedParameters {
     bool status = false;  // true for a win
     float score = 0;
     Json eventContextProperties = Json::Object();
+    std::optional<std::int64_t> gameDuration;  // milliseconds, filled in by the SDK
 };
 
 enum class TransactionType { In, Out };

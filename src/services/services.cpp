@@ -2,6 +2,7 @@
 
 #include "engine/scene/per_launch.h"
 #include "services/local/local_services.h"
+#include "services/native_plugins.h"
 #include "services/purchase_service.h"
 
 namespace {
@@ -10,6 +11,7 @@ struct Installed {
     Configuration settings;
     std::unique_ptr<PublisherSdk> sdk;
     std::unique_ptr<PurchaseService> store;
+    NativePlugins plugins;
 };
 
 Installed& Current() {
@@ -22,7 +24,7 @@ Installed& Current() {
 
 void Services::Install(Configuration settings, std::unique_ptr<PublisherSdk> sdk,
                        std::unique_ptr<PurchaseService> store) {
-    PerLaunch<Installed>() = {std::move(settings), std::move(sdk), std::move(store)};
+    PerLaunch<Installed>() = {std::move(settings), std::move(sdk), std::move(store), {}};
 }
 
 const Configuration& Services::Settings() {
@@ -35,4 +37,8 @@ PublisherSdk& Services::Sdk() {
 
 PurchaseService& Services::Store() {
     return *Current().store;
+}
+
+NativePlugins& Services::Plugins() {
+    return Current().plugins;
 }

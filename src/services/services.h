@@ -3,6 +3,7 @@
 #include <memory>
 
 struct Configuration;
+class NativePlugins;
 class PublisherSdk;
 class PurchaseService;
 
@@ -15,5 +16,6 @@ void Install(Configuration settings, std::unique_ptr<PublisherSdk> sdk, std::uni
 const Configuration& Settings();
 PublisherSdk& Sdk();  // the game goes through Pellory
 PurchaseService& Store();
+NativePlugins& Plugins();  // the native plug-in classes of the platform
 
 }  // namespace Services

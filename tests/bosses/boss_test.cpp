@@ -2,12 +2,27 @@
 
 #include <gmock/gmock.h>
 
+#include "bosses/lasers/enemy_laser.h"
 #include "bosses/moves/boss_mini_brekable_spawner.h"
+#include "bosses/moves/guards/boss_three_shield.h"
+#include "bosses/moves/held/boss_held_sets.h"
+#include "bosses/moves/lasers/boss_aimed_lasers.h"
+#include "bosses/moves/lasers/boss_laser_bombs.h"
+#include "bosses/moves/lasers/boss_laser_sprays.h"
+#include "bosses/moves/move_steps.h"
+#include "bosses/moves/patterns/boss_bullet_patterns.h"
+#include "bosses/moves/specials/boss_sniper_turrets.h"
+#include "bosses/moves/throwers/boss_projectile_throwers.h"
+#include "bosses/projectiles/boss_crystals.h"
 #include "bosses/warning/boss_warning_ui.h"
 #include "content/bosses/boss_catalogue.h"
+#include "content/bosses/boss_parts.h"
 #include "content/bosses/hulls.h"
 #include "core/economy/currency_drop_manager.h"
+#include "core/pool/object_pooler.h"
 #include "engine/physics/body.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/idle_motion.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "support/quiet_level_test.h"
@@ -230,13 +245,195 @@ TEST_F(BossTest, TheWarningReusesItsSlidesAndLeavesNoneBehind) {
 }
 
 TEST_F(BossTest, ThePlanesFireHurtsEveryBossOfTheCatalogue) {
-    game.Touch({0.5f, 0.2f});
+    game.Touch({0.5f, 0.3f});
+    game.StepFrames(2);
+    game.Touch({0.5f, 0.05f});  // the plane well below the lowest shield
     for (const Template& recipe : AllBosses()) {
         ASSERT_TRUE(Spawner().CallBossNow(recipe));
         Ref<Boss> boss = Spawner().currentBoss;
-        EXPECT_TRUE(game.TryStepUntil([&] { return boss->CurrentHealth() < boss->BaseHealth() * 0.8f; }, 40))
+        EXPECT_TRUE(game.TryStepUntil([&] { return boss->CurrentHealth() < boss->BaseHealth() * 0.8f; }, 90))
             << recipe.name;
     }
+}
+
+// The moves.
+
+std::vector<Ref<Brekable>> BallsFrom(std::string_view poolTag) {
+    std::vector<Ref<Brekable>> balls = Scenes::FindAll<Brekable>();
+    std::erase_if(balls, [&](const Ref<Brekable>& ball) { return ball->poolTag != poolTag; });
+    return balls;
+}
+
+TEST_F(BossTest, ABombBurstsOnceAtItsMarkAndNotAtAllWhenShotDown) {
+    auto throwBomb = [&](int split) {
+        Ref<BossBombBreakable> bomb = Instantiate(BossParts::Bomb(), Vec3(0, 3)).Get<BossBombBreakable>();
+        bomb->ThrowBomb(100, {0, 1}, split);
+        game.StepFrames();
+        return bomb;
+    };
+    const auto markers = [] { return Count(Scenes::FindAll<IdleMotion>()); };
+    const int calm = markers();
+
+    Ref<BossBombBreakable> shot = throwBomb(4);
+    EXPECT_EQ(markers(), calm + 1);
+    EXPECT_TRUE(shot->Hit(100, {}));
+    game.Step(2);
+    EXPECT_TRUE(Balls().empty());
+    EXPECT_EQ(markers(), calm);
+
+    Ref<BossBombBreakable> bomb = throwBomb(4);
+    game.StepUntil([&] { return !bomb; });
+    std::vector<float> angles;
+    for (const Ref<Brekable>& ball : Balls())
+        angles.push_back(std::abs(10 * Round(AngleOf(Vec3(ball->rb->velocity)) / 10)));
+    std::ranges::sort(angles);
+    EXPECT_THAT(angles, ElementsAre(0, 90, 90, 180));
+    EXPECT_EQ(markers(), calm);
+}
+
+TEST_F(BossTest, AShotDownTurretGoesBackToItsOwnPoolUnfrozenAndUnlined) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& turrets = builder.Step<BossSniperTurretsSequence>();
+        turrets.turretCount = 3;
+        turrets.aimDuration = 5;
+    });
+    boss->BossInitiliaze();
+    game.Step(1);
+    std::vector<Ref<Brekable>> turrets = BallsFrom(BossSniperTurretsSequence::turretPrefabTag);
+    ASSERT_EQ(turrets.size(), 3u);
+    EXPECT_TRUE(turrets[0]->rb->freezePosition);
+    turrets[0]->HitByPercent(1);
+    game.Step(0.5f);
+
+    // Out again for somebody else: neither frozen nor lined, and the move's Kill leaves it alone.
+    Ref<Brekable> reused = TakeBall(BossSniperTurretsSequence::turretPrefabTag, Vec3(0, -2), 10);
+    ASSERT_EQ(&reused->Object(), &turrets[0]->Object());
+    EXPECT_FALSE(reused->rb->freezePosition);
+    const Ref<LineRenderer> line = reused->Object().GetInChildren<LineRenderer>(Include::Inactive);
+    EXPECT_TRUE(!line || !line->IsLive());
+    boss->Get<BossSniperTurretsSequence>()->Kill();
+    game.StepFrames();
+    EXPECT_THAT(BallsFrom(BossSniperTurretsSequence::turretPrefabTag), ElementsAre(reused));
+    EXPECT_TRUE(BallsFrom(PoolTagOf(BreakableSizeType::MEDIUM)).empty());
+}
+
+TEST_F(BossTest, AFanTimesOutOnlyItsOwnLifeOfABall) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& fan = builder.Step<BossFanFire>();
+        fan.projectileCount = 1;
+        fan.waveCount = 1;
+        fan.travelDistance = 10;
+        fan.bulletSpeed = 5;
+    });
+    boss->Start(boss->Get<BossFanFire>()->Execute(boss));
+    game.StepFrames(2);
+    ASSERT_EQ(Balls().size(), 1u);
+    Ref<Brekable> ball = Balls()[0];
+    ball->Dispose();
+    game.StepFrames();
+    Ref<Brekable> reused = TakeBall(BreakableSizeType::SMALL, Vec3(0, -2), 10);
+    ASSERT_EQ(&reused->Object(), &ball->Object());
+    reused->rb->freezePosition = true;
+    game.Step(2.5f);
+    EXPECT_TRUE(reused->Object().ActiveSelf());
+}
+
+TEST_F(BossTest, KilledMidCycleTheLaserFiresAgainOnItsNextStep) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& laser = builder.Always<BossLaser>();
+        laser.laserCount = 1;
+        laser.lineRenderers = {BossParts::AddWarningLine(builder.Object(), "Aim").Get<LineRenderer>()};
+        laser.lineRenderers[0]->points = {{}, {}};
+        laser.laserFirePoints = {builder.Point("AimPoint", {})};
+        laser.lasers = {BossParts::AddBeam(builder.Object(), "Beam", {}).Get<EnemyLaser>()};
+    });
+    BossLaser& laser = *boss->Get<BossLaser>();
+    const auto firing = [&] { return laser.lasers[0]->Object().ActiveSelf(); };
+    laser.Initiliaze();
+    game.Step(1.2f);  // locked, its fire step due
+    laser.Kill();
+    game.Step(1);
+    EXPECT_FALSE(firing());
+    laser.Initiliaze();
+    EXPECT_TRUE(game.TryStepUntil(firing, 3));
+}
+
+TEST_F(BossTest, OutsideTheCampaignAnUntunedBomberStillThrowsBombsThatCanBeHit) {
+    GameManager::Instance()->gameType = GameType::VOVAZUVPROTOCOL;
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& bombs = builder.Always<BossBombThrower>();
+        bombs.splitBombPrefab = BossParts::Bomb();
+        bombs.firstShotFireRate = 0.5f;
+    });
+    boss->Get<BossBombThrower>()->Initiliaze();
+    game.Step(0.7f);
+    Ref<BossBombBreakable> bomb = Scenes::Find<BossBombBreakable>();
+    ASSERT_TRUE(bomb);
+    EXPECT_GT(bomb->baseHealth, 0);
+    EXPECT_TRUE(bomb->Hit(bomb->baseHealth, {}));
+}
+
+TEST_F(BossTest, ABossThatDiesWhileThrowingLeavesNoUnarmedLaserBomb) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& bombs = builder.Step<BossLaserBombBehaviourSequence>();
+        bombs.bossLaserBombPrefab = BossParts::LaserBomb(4);
+        bombs.bombCount = 4;
+    });
+    boss->BossInitiliaze();
+    game.Step(0.6f);
+    ASSERT_FALSE(Scenes::FindAll<BossLaserBomb>().empty());
+    boss->Hit(1e30f, {});
+    game.StepFrames(2);
+    EXPECT_TRUE(Scenes::FindAll<BossLaserBomb>().empty());
+}
+
+TEST_F(BossTest, SpiralObstaclesThatLeaveTheFieldGoBackToTheirPool) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) { builder.Step<BossSpiralLaserSequence>(); });
+    boss->BossInitiliaze();
+    game.Step(2);
+    EXPECT_GT(Scenes::FindAll<LaserBrekableProjectile>().size(), 10u);
+    boss->Hit(1e30f, {});
+    game.Step(6);
+    EXPECT_TRUE(Scenes::FindAll<LaserBrekableProjectile>().empty());
+    EXPECT_GT(Scenes::FindAll<LaserBrekableProjectile>(Include::Inactive).size(), 10u);  // kept, not destroyed
+}
+
+TEST_F(BossTest, ShieldCrystalsGuardTheBossAndEachSpraysFifteenBalls) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& shield = builder.Always<BossThreeShield>();
+        shield.bossShieldBrekablePrefab = BossParts::ShieldCrystal();
+        shield.shieldCount = 2;
+    });
+    boss->BossInitiliaze();
+    game.Step(0.5f);
+    std::vector<Ref<BossShieldProjectile>> crystals = Scenes::FindAll<BossShieldProjectile>();
+    ASSERT_EQ(crystals.size(), 2u);
+    crystals[0]->HitByPercent(1);
+    EXPECT_EQ(Balls().size(), 15u);
+    EXPECT_FALSE(boss->Hit(1, {}));
+    EXPECT_EQ(boss->CurrentHealth(), boss->BaseHealth());
+    crystals[1]->HitByPercent(1);
+    EXPECT_EQ(Balls().size(), 30u);
+    boss->Hit(1, {});
+    EXPECT_LT(boss->CurrentHealth(), boss->BaseHealth());
+}
+
+TEST_F(BossTest, TheRevolverHangsItsFirstDummyBelowAndTurnsASixthAfterEachShot) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& revolver = builder.Always<BossRevolver>();
+        revolver.rotationParent = builder.Point("Cylinder", {});
+        revolver.bossDummyBrekablePrefab = BossParts::Dummy();
+        revolver.rotationDuration = 3;
+    });
+    boss->BossInitiliaze();
+    SceneObject& cylinder = *boss->Object().FindChild("Cylinder");
+    const std::vector<Ref<BossDummyBrekable>> dummies = Scenes::FindAll<BossDummyBrekable>();
+    ASSERT_EQ(dummies.size(), 6u);
+    EXPECT_NEAR(AngleOf(dummies[0]->Position() - boss->Position()), -90, 0.01f);
+    const float before = cylinder.Angle();
+    game.StepUntil([&] { return !dummies[0]->Held(); }, 8);
+    game.Step(0.9f);
+    EXPECT_NEAR(DeltaAngle(before, cylinder.Angle()), -60, 0.5f);
 }
 
 }  // namespace

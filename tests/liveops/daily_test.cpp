@@ -35,6 +35,7 @@ protected:
         game.clock.Advance(TimeSpan::FromHours(hoursLater));
         game.Launch();
         game.Step(0.5f);
+        CloseMenuOffers();
     }
 
     void RelaunchToShop(double hoursLater = 0) {

@@ -60,6 +60,7 @@ TEST_F(TaskScreenTest, AStarChestIsKeptUntilItsPanelHasPaidIt) {
     game.Step(0.5f);
     game.Kill();  // before the chest is opened
     game.Launch();
+    CloseMenuOffers();
     game.Tap("TaskButton");
     game.Tap("WeeklyTab");
     game.Step(0.5f);

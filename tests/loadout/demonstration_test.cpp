@@ -6,6 +6,7 @@
 #include "loadout/ultimates/ultimate_object.h"
 #include "plane/bullets/bullet.h"
 #include "progression/features/feature_shown_manager.h"
+#include "skills/tesla/tesla_coil.h"
 
 // Every demonstration runs in the menu, and leaves nothing in the world once its view is closed.
 class DemonstrationTest : public LoadoutFixture {
@@ -32,7 +33,7 @@ TEST_F(DemonstrationTest, EachDemonstrationPlaysAndLeavesNothingBehind) {
         EXPECT_EQ(Live<DummyBreakable>(), 0);
         EXPECT_EQ(Live<UltimateLaser>(), 0);
         EXPECT_EQ(Live<UltimateObject>(), 0);
-        EXPECT_EQ(Live<DroneArc>(), 0);
+        EXPECT_EQ(Live<ElectricArcRenderer>(), 0);
         // What a demonstration throws out of its own object lands at the top of the scene.
         for (const SceneObject* root : Scenes::Roots()) {
             for (const char* leftover : {"SawBlade", "LeftEmitter", "RightEmitter", "Wingman", "Barrier"}) {

@@ -9,6 +9,7 @@
 #include "loadout/loadout_fixture.h"
 #include "plane/bullets/bullet_effects.h"
 #include "plane/control/plane_gameplay_area.h"
+#include "skills/tesla/tesla_coil.h"
 
 // The six drones at work beside a plane that stands still, over balls that hang where they are put.
 class DroneKindTest : public LoadoutFixture {
@@ -80,7 +81,7 @@ TEST_F(DroneKindTest, TheElectricityChainsTheBandFromEdgeToEdge) {
     Ball({1.4f, y - 0.3f, 0});
     Brekable& outside = Ball({0, y + 1.5f, 0});
     game.Step(0.3f);
-    EXPECT_EQ(Count(Scenes::FindAll<DroneArc>()), 4);
+    EXPECT_EQ(Count(Scenes::FindAll<ElectricArcRenderer>()), 4);
     EXPECT_FLOAT_EQ(1000 - first.currentHealth, DroneDamage(1.5f) * 0.5f);
     EXPECT_FLOAT_EQ(outside.currentHealth, 1000);
 }

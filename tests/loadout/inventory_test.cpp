@@ -14,6 +14,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("Gem_Amount", gems);
         game.Launch();
+        CloseMenuOffers();
         game.Tap("Inventory");
     }
     static ModuleDeckSlot& DeckSlotAt(int index) { return *Modules().moduleDeckSlots.at(index); }
@@ -56,6 +57,7 @@ TEST_F(InventoryTest, TheModulePopUpEquipsLevelsUpAndShowsTheTop) {
     game.Tap("ModulePopUp/Window/Body/Actions/Equip");
     EXPECT_EQ(DeckSlotAt(0).equippedModuleId, 0);
     game.Restart();
+    CloseMenuOffers();
     EXPECT_TRUE(Modules().allPlaneModules[0]->IsEquipped());
     EXPECT_EQ(Modules().allPlaneModules[0]->GetLevel(), 1);
 
@@ -84,6 +86,7 @@ TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
 
     game.Set("Shockwave_level", 3);
     game.Restart();
+    CloseMenuOffers();
     EXPECT_TRUE(Abilities().inventoryMenuExclamation->ActiveSelf());
     game.Tap("Inventory");
     game.Tap("AbilitiesTab");
@@ -98,6 +101,7 @@ TEST_F(InventoryTest, ADroneIsBoughtWithItsGemsAndLevelledInItsPanel) {
     game.Set("LevelIndex", 3);
     game.Set("Gem_Amount", 300.0f);
     game.Launch();
+    CloseMenuOffers();
     game.Tap("DroneButton");
     game.Tap("Frames/DroneFrame");
     game.Tap("DronePurchase/Window/Body/Purchase");

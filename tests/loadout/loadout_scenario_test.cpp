@@ -12,6 +12,7 @@
 #include "plane/bullets/bullet_effects.h"
 #include "plane/health/plane_collider_controller.h"
 #include "skills/rocket/rocket_bullet.h"
+#include "skills/tesla/tesla_coil.h"
 
 // Each piece is equipped through the menu, at the lowest and the highest level, and then seen at work in a level.
 class LoadoutScenarioTest : public LoadoutFixture {
@@ -28,6 +29,7 @@ protected:
         game.Set(piece.levelKey, level);
         for (const char* equipped : {"equippedability", "equippedultimate", "EquippedDroneID"}) Save::Delete(equipped);
         game.Launch();
+        CloseMenuOffers();
         for (const std::string& tap : piece.taps) game.TapWhenReady(tap);
         game.Restart();  // what was equipped is in the save
         Play();
@@ -89,7 +91,7 @@ TEST_F(LoadoutScenarioTest, EveryPieceEquippedInTheMenuActsInALevel) {
          {"Satellite_level", InInventory("UltimatesTab", "Satellite", "UltimatePopUp"), CatchPickup,
           [] { return Exists<RocketBullet>(); }}},
         {"Shotgun", {"Drone_0_Level", InDroneList(0), {}, Exists<ShotgunBullet>}},
-        {"Electricity", {"Drone_1_Level", InDroneList(1), {}, Exists<DroneArc>}},
+        {"Electricity", {"Drone_1_Level", InDroneList(1), {}, Exists<ElectricArcRenderer>}},
         {"Curve laser",
          {"Drone_2_Level",
           InDroneList(2),

@@ -117,6 +117,7 @@ TEST_F(AdsTest, InterstitialsObeyEveryRule) {
     EXPECT_FALSE(InterstitialIsShown());
     GameManager::Instance()->gameType = GameType::LEVEL;
 
+    game.Set("NextFSPopUpShownTime", DateTime::LocalNow().AddDays(1));  // no offer to be rid of them first
     EXPECT_TRUE(InterstitialIsShown());
     EXPECT_FALSE(InterstitialIsShown()) << "too soon after the last";
 }

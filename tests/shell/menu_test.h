@@ -11,5 +11,6 @@ protected:
         game.Set("FirstChapterAutoEntry", 1);
         game.Launch();
         game.Step(0.5f);
+        CloseMenuOffers();
     }
 };

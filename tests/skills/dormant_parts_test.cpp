@@ -3,6 +3,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "skill_test.h"
@@ -65,6 +66,30 @@ TEST_F(DormantPartTest, APowerUpFrameSellsOnlyWhatThePlayerCanPayFor) {
     gems.Change(1, false);
     EXPECT_TRUE(buy.interactable);
     EXPECT_EQ(cost.color, kWhite);
+}
+
+TEST_F(DormantPartTest, TheShopHeaderRunsItsOwnArrowsAlongOneLane) {
+    EnterLevel();
+    SceneObject& header = SceneObject::Create("Header");
+    header.SetActive(false);
+    auto& arrows = header.Add<PowerUpHeaderAnimation>();
+    arrows.leftStart = header.AddChild("Start");
+    arrows.leftEnd = header.AddChild("End");
+    arrows.leftStart->SetLocalPosition({-300, 0});
+    arrows.leftEnd->SetLocalPosition({300, 0});
+    for (int arrow = 0; arrow < 2; ++arrow) {
+        auto& image = header.AddChild(fmt::format("Arrow{}", arrow)).Add<Image>();
+        image.color.a = 0;
+        arrows.images.push_back(image);
+    }
+    header.SetActive(true);
+    game.Step(0.75f);
+    EXPECT_NEAR(arrows.images[0]->Position().x - header.Position().x, -300 + 600 * 0.75f / 1.5f, 8);
+    EXPECT_EQ(arrows.images[0]->Object().LocalPosition().y, -3);
+    EXPECT_GT(arrows.images[0]->color.a, 0.9f);
+    game.Step(0.8f);
+    EXPECT_LT(arrows.images[0]->color.a, 0.1f);
+    EXPECT_EQ(header.ChildCount(), 4);  // it makes no arrows of its own
 }
 
 }  // namespace

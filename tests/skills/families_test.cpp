@@ -1,5 +1,7 @@
 #include "bosses/moves/move_steps.h"
+#include "core/pool/object_pooler.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
 #include "plane/bullets/homing_bullets.h"
 #include "plane/frost/brekable_frozen_effect.h"
 #include "plane/health/plane_health_controller.h"
@@ -126,6 +128,22 @@ TEST_F(CatalogueTest, EveryFamilyIsOnCardsAndOpensAlongTheRoad) {
         EXPECT_GT(card->skillPoint, 0) << card->name;
     }
     EXPECT_GE(openByTheBigBoss, 42);
+}
+
+// A card's icon is drawn to be read in a hexagon, not to fly about the field.
+TEST_F(CatalogueTest, NoIconIsAlsoAPictureInTheField) {
+    EnterLevel();
+    std::set<std::string> icons;
+    for (const auto& card : Skills().allSkillCards) icons.insert(card->skillIcon.Name());
+    ObjectPooler& pools = *ObjectPooler::Instance();
+    for (const std::string& tag : pools.Tags()) {
+        Ref<SceneObject> object = pools.SpawnFromPool(tag, {55, 0});
+        for (const auto& picture : object->GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
+            if (!picture->sprite) continue;
+            EXPECT_FALSE(icons.contains(picture->sprite.Name())) << tag << " shows " << picture->sprite.Name();
+        }
+        pools.ReturnToPool(tag, *object);
+    }
 }
 
 }  // namespace

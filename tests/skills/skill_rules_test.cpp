@@ -13,6 +13,7 @@
 #include "skills/laser/laser_beam.h"
 #include "skills/magnetic/force_field.h"
 #include "skills/magnetic/magnetic_pulse.h"
+#include "skills/meteor/meteor_ball.h"
 #include "skills/shield/shield_skills.h"
 #include "skills/spike/lumra_spikes.h"
 #include "skills/tesla/tesla_coil.h"
@@ -148,6 +149,17 @@ TEST_F(SkillRuleTest, RepeatedBurstAndStormPickupsStayAtTwo) {
     EXPECT_EQ(firstBurst, 11);
     game.Step(0.55f);
     EXPECT_GE(Live<SpikeBullet>(), firstBurst + 1);
+}
+
+// The rain's counter runs whether or not the rain is held, so a rain taken late in a cycle comes at once.
+TEST_F(SkillRuleTest, ARainOfSevenMeteorsRisesEveryFiftiethVolley) {
+    Take({"MeteorBall"});
+    FireVolleys(49);
+    Take({"MeteorRain"});
+    const int before = Live<MeteorBullet>();
+    FireVolleys(1);
+    EXPECT_EQ(Live<MeteorBullet>() - before, 7);
+    for (const auto& meteor : Scenes::FindAll<MeteorBullet>()) EXPECT_GT(meteor->Object().Up().y, 0.99f);
 }
 
 TEST_F(SkillRuleTest, DamagerangsGrowWithEveryThrow) {

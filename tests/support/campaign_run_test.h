@@ -14,7 +14,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Launch();
-        game.StepFrames(2);
+        CloseMenuOffers();
     }
 
     void PressPlay() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "monetization/store/offers/pop_up_manager.h"
 
 // A test of the real game on a new save. It fails on any fault, and on any text that was looked up and is missing.
 //
@@ -16,6 +17,12 @@ protected:
         for (const std::string& line : game.FaultLines()) ++faults[line];
         for (const auto& [line, count] : faults) ADD_FAILURE() << line << " (" << count << " times)";
         for (const std::string& key : game.MissingTexts()) ADD_FAILURE() << "Missing text: " << key;
+    }
+
+    // Lets the menu push its paced offers, which have tests of their own, and closes them.
+    void CloseMenuOffers() {
+        game.StepFrames(4);
+        if (const auto offers = Scenes::Find<PopUpManager>(); offers && offers->CloseAllPopUps()) game.Step(0.2f);
     }
 
     Driver game;

@@ -5,6 +5,7 @@
 #include "bosses/boss.h"
 #include "bosses/warning/boss_warning_ui.h"
 #include "breakables/balls/brekable.h"
+#include "breakables/enemies/custom_enemy_spawner.h"
 #include "breakables/spawning/level_balance.h"
 #include "breakables/spawning/spawner_helper.h"
 #include "breakables/spawning/stage_progress_bar.h"
@@ -173,6 +174,7 @@ void BrekableSpawner::Update() {
     currentHealth = baseHealth * currentDifficulty->HealthFactor(stage, StageProgress(timer, stageTimers.at(stage)));
     timer += Time::Delta();
     TickSpecials();
+    TickCustomEnemies();
 }
 
 float BrekableSpawner::StartOfStage(int index) const {
@@ -242,6 +244,14 @@ void BrekableSpawner::TickSpecials() {
     if (specialTimer < specialBreakableCooldown) return;
     specialTimer = 0;
     SpecialBreakableSpawn();
+}
+
+void BrekableSpawner::TickCustomEnemies() {
+    specialEnemyTimer += Time::Delta();
+    if (specialEnemyTimer < specialEnemyTargetTimer) return;
+    specialEnemyTimer = 0;
+    if (Ref<CustomEnemySpawner> enemies = Get<CustomEnemySpawner>())
+        specialEnemyTargetTimer = enemies->SpawnCustomEnemy(LevelIndex());
 }
 
 void BrekableSpawner::SpecialBreakableSpawn() {

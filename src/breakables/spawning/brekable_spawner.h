@@ -78,6 +78,7 @@ private:
     void SpawnBall();
     void SpawnSpecial(const Template& ball);
     void TickSpecials();
+    void TickCustomEnemies();
 
     Routine BossRoutine(float firstWait);
     void BeginBossFight();
@@ -95,6 +96,9 @@ private:
     float timer = 0;
     float sliderTimer = 0;
     int winCount = 0;
+
+    float specialEnemyTimer = 0;
+    float specialEnemyTargetTimer = 20;  // until the next custom enemy
 
     bool canSpawnSpecial = false;
     float specialBreakableCooldown = 0;

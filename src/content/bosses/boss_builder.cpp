@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/feedback_player.h"
+#include "engine/scene/spline_path.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ SpriteRenderer& BossBuilder::Part(std::string name, const std::string& sprite, C
                                   {.color = color, .layer = SortingLayers::Boss, .order = order, .at = at});
     boss.hitEffect->flash.renderers.push_back(&part);
     return part;
+}
+
+SceneObject& BossBuilder::Point(std::string name, Vec2 at) {
+    SceneObject& point = Object().AddChild(std::move(name));
+    point.SetLocalPosition(at);
+    return point;
+}
+
+void BossBuilder::Path(std::vector<Vec3> points, bool closed) {
+    Point("Path", {}).Add<SplinePath>().spline = Spline(points, closed);
+    Object().Add<SplinePositioner>().SetEnabled(false);
 }
 
 void BossBuilder::StepAgain(Component& move, StepPauses pauses) {

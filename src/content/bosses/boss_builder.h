@@ -42,6 +42,11 @@ public:
     void Look(const BossHull& hull, const BossColors& colors);
     // A further picture, such as a weapon, that flashes with the hull. A negative order puts it behind the hull.
     SpriteRenderer& Part(std::string name, const std::string& sprite, Color color, Vec2 at, int order = -1);
+    // An empty child, such as a spawn point or the pivot of an arm.
+    SceneObject& Point(std::string name, Vec2 at);
+    // A path in the field's own coordinates, and what carries the boss along it.
+    void Path(std::vector<Vec3> points, bool closed = false);
+
     // In ball healths of the level or, outside the campaign, in seconds of the player's fire.
     void Health(float multiplier) { boss.baseHealthMultiplier = multiplier; }
 

@@ -4,9 +4,7 @@
 
 namespace {
 
-constexpr std::array kFamilies{
-    BallThrowers,
-};
+constexpr std::array kFamilies{BallThrowers, Throwers, Guards, Lasers, Patterns, Movers};
 
 Template AsTemplate(BossRecipe recipe) {
     return {recipe.name, [recipe](SceneObject& object) {

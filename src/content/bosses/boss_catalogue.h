@@ -16,5 +16,16 @@ struct BossRecipe {
 std::vector<Template> AllBosses();
 Template BossNamed(std::string_view name);  // throws for an unknown one
 
+// The bosses of the boss-rush stages, by stage and then by place in it, carry what that mode retunes:
+//   1: Drizzle, Lancer, Cyclops, Halo, Bombardier        2: Warden, Bombardier, Voidcaller, Chamber, Curtain
+//   3: Bombardier, Cortex, Voidcaller, Labyrinth, Orchard 4: Hydra, Leech, Juggler, Sentinel, Stingray
+//   5: Serpent, Tremor, Oracle, Glare, Meteor             6: Mortar, Tyrant, Aegis, Mender, Rampart
+//   7: Windmill, Corona, Warlock, Nova, Detonator
+
 // The families of the catalogue, one in each file of roster/.
 std::vector<BossRecipe> BallThrowers();
+std::vector<BossRecipe> Throwers();
+std::vector<BossRecipe> Guards();
+std::vector<BossRecipe> Lasers();
+std::vector<BossRecipe> Patterns();
+std::vector<BossRecipe> Movers();

@@ -33,11 +33,20 @@ std::shared_ptr<DifficultySO> ReadDifficulty(const Json& data) {
     return difficulty;
 }
 
+// A bridge level meets the bridge's own bosses, and snake and wall levels end without one.
+std::vector<std::string> BossesOf(const Json& data, LevelType type) {
+    if (type == LevelType::BRIDGE) return Assets::Data("variants").At("bridge").At("bosses").Strings();
+    if (type == LevelType::SNAKE || type == LevelType::WALL) return {};
+    return data.At("bosses").Strings();
+}
+
 LevelEntry ReadLevel(const Json& data) {
     const Json& difficulties = Assets::Data("difficulty").At("difficulties");
-    LevelEntry level{ReadLevelType(data.At("type")), data.At("type").String(),
-                     ReadDifficulty(difficulties.At(data.At("difficulty").String())), data.At("bosses").Strings()};
-    if (std::set(level.bosses.begin(), level.bosses.end()).size() < level.difficulty->stageTimers.size())
+    const LevelType type = ReadLevelType(data.At("type"));
+    LevelEntry level{type, data.At("type").String(), ReadDifficulty(difficulties.At(data.At("difficulty").String())),
+                     BossesOf(data, type)};
+    const bool hasBosses = type != LevelType::SNAKE && type != LevelType::WALL;
+    if (hasBosses && std::set(level.bosses.begin(), level.bosses.end()).size() < level.difficulty->stageTimers.size())
         data.Reject("a level needs a different boss for each stage");
     return level;
 }

@@ -14,7 +14,7 @@ struct LevelEntry {
     LevelType type;
     std::string typeName;
     std::shared_ptr<DifficultySO> difficulty;  // named in data/difficulty.json
-    std::vector<std::string> bosses;           // of the boss catalogue, one for each stage
+    std::vector<std::string> bosses;           // of the boss catalogue, one for each stage; none for a snake or a wall
 };
 
 std::vector<LevelEntry> ReadLevels();

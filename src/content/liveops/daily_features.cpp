@@ -8,6 +8,7 @@
 #include "core/menu/menu_button_controller.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
+#include "engine/tween/tweens.h"
 #include "liveops/daily/daily_chest.h"
 #include "liveops/daily/daily_free_reward_system.h"
 #include "liveops/daily/daily_offer_panel.h"
@@ -240,24 +241,26 @@ void BuildSpaceVault(MainScene& scene) {
 }  // namespace
 
 void BuildDailyFeatures(MainScene& scene) {
-    auto button = FeatureButton(scene.leftFeatures, "DailyButton", Tr("Daily.Button"), "icons/calendar", kDailyColor);
-    button.OnClick(*button, [] {
-        MenuButtonController& menu = *MenuButtonController::Instance();
-        menu.OnButtonClicked(menu.Entry(PanelType::SHOP));
-    });
-
+    // After the store's own offers, so the shop opens on those; the menu's Daily button leads down to these.
     SceneObject& list = ShopList(scene);
-    const int first = 0;
     BuildFreeRewards(scene, list);
     BuildChest(list);
     BuildCardOffers(list);
-    // Ahead of the store's own offers.
-    for (const char* name : {"DailyOffers", "DailyChestSection", "DailyFreeRewards"}) {
-        const std::vector<SceneObject*> children = list.Children();
-        for (SceneObject* child : children) {
-            if (child->name == name) child->SetSiblingIndex(first);
-        }
-    }
     BuildLoginCalendar(scene);
     BuildSpaceVault(scene);
+
+    auto button = FeatureButton(scene.leftFeatures, "DailyButton", Tr("Daily.Button"), "icons/calendar", kDailyColor);
+    button->Object().SetSiblingIndex(2);  // League, Tasks and Daily head the left rail
+    const Ref<ScrollView> scroll = list.GetInParents<ScrollView>();
+    const Ref<SceneObject> rewards = list.FindChild("DailyFreeRewards");
+    const Ref<SceneObject> chest = list.FindChild("DailyChestSection");
+    button.OnClick(*button, [scroll, rewards, chest] {
+        MenuButtonController& menu = *MenuButtonController::Instance();
+        menu.OnButtonClicked(menu.Entry(PanelType::SHOP));
+        // Once the page has been laid out.
+        Tweens::Delay(scroll.Get(), 0, [scroll, rewards, chest] {
+            const Ref<SceneObject> first = rewards->ActiveSelf() ? rewards : chest;
+            scroll->SetNormalizedPosition(scroll->PositionCentering(*first->Get<UiRect>()));
+        });
+    });
 }

@@ -189,6 +189,7 @@ void BuildPopUps(MainScene& scene, LeaderboardManager& league) {
 
 void BuildPanel(MainScene& scene, LeaderboardManager& league) {
     auto button = FeatureButton(scene.leftFeatures, "LeagueButton", Tr("League.Button"), "icons/trophy", Palette::Gold);
+    button->Object().SetSiblingIndex(0);  // League, Tasks and Daily head the left rail
     league.mainMenuButtonTransform = button;
     button.OnClick(league, &LeaderboardManager::OpenPanel);
 

@@ -151,6 +151,7 @@ Template FlyingIcon() {
 void BuildTaskScreen(MainScene& scene) {
     TaskManager& manager = scene.The<TaskManager>();
     auto button = FeatureButton(scene.leftFeatures, "TaskButton", Tr("Tasks.Button"), "icons/tasks", kTaskColor);
+    button->Object().SetSiblingIndex(1);  // League, Tasks and Daily head the left rail
     manager.taskExclamation = button.badge;
     manager.taskCurrencyImage = FlyingIcon();
     manager.parentCanvas = scene.rewardPopUps;

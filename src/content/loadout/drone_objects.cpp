@@ -13,6 +13,7 @@
 #include "loadout/drones/shield_drone.h"
 #include "loadout/drones/shooting_drones.h"
 #include "plane/bullets/bullet_effects.h"
+#include "skills/tesla/tesla_coil.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ Template ArcTemplate() {
     return {"ElectricArc", [](SceneObject& object) {
                 LineRenderer& line = AddLine(object, Palette::Blue, 0.07f);
                 line.material.glow = 70;
-                object.Add<DroneArc>();
+                object.Add<ElectricArcRenderer>();
             }};
 }
 

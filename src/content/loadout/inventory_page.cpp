@@ -215,11 +215,19 @@ void BuildInventoryPage(MainScene& scene) {
     BuildDeck(page, modules, *moduleTab.tab);
     auto& abilitySlot = SideSlot<AbilityDeckSlot>(page, "AbilitySlot", Tr("Inventory.Ability"), kAbilityColor, -380);
     abilitySlot.Object().Get<Button>()->OnClick.Add(&abilitySlot, &AbilityDeckSlot::SelectAbility);
+    // An empty slot leads to the list that fills it.
+    Ref<InventoryContainerButtonController> tabsRef = tabs;
+    abilitySlot.Object().Get<Button>()->OnClick.Add(&abilitySlot, [tabsRef, slot = Ref(abilitySlot)] {
+        if (!slot->equippedAbilitySO && !slot->lockImage->ActiveSelf()) tabsRef->OpenByIndex(1);
+    });
     abilities.abilityDeckSlot = abilitySlot;
     abilityTab.tab->deckSlots.push_back(abilitySlot);
     auto& ultimateSlot =
         SideSlot<UltimateDeckSlot>(page, "UltimateSlot", Tr("Inventory.Ultimate"), kUltimateColor, 380);
     ultimateSlot.Object().Get<Button>()->OnClick.Add(&ultimateSlot, &UltimateDeckSlot::SelectUltimate);
+    ultimateSlot.Object().Get<Button>()->OnClick.Add(&ultimateSlot, [tabsRef, slot = Ref(ultimateSlot)] {
+        if (!slot->equippedUltimateSO && !slot->lockImage->ActiveSelf()) tabsRef->OpenByIndex(2);
+    });
     ultimates.ultimateDeckSlot = ultimateSlot;
     ultimateTab.tab->deckSlots.push_back(ultimateSlot);
 

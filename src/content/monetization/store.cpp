@@ -36,4 +36,8 @@ void BuildStore(MainScene& scene) {
     store.shopButton = scene.The<MenuButtonController>().Entry(PanelType::SHOP).button->Get<MenuButton>();
     store.starterPackCards = ReadPack(scene, IAPProduct::StarterPack);
     store.premiumPackCards = ReadPack(scene, IAPProduct::PremiumPack);
+    BuildShopPage(scene, store);
+    BuildOfferPopUps(scene, store);
+    BuildRewardChain(scene);
+    BuildTokenShop(scene);
 }

@@ -1,5 +1,6 @@
 #include "content/plane/planes.h"
 
+#include "bosses/lasers/enemy_laser.h"
 #include "content/plane/plane_models.h"
 #include "content/plane/plane_particles.h"
 #include "content/plane/projectiles.h"
@@ -46,6 +47,7 @@ PlaneSkin& BuildSkin(SceneObject& plane, const PlaneModel& model) {
     SceneObject& object =
         AddArt(plane, model.profile->planeName, model.profile->planeIcon, {.layer = SortingLayers::Plane}).Object();
     object.SetLayer(Layers::Plane);
+    object.tag = EnemyLaser::kPlaneTag;  // what boss beams hurt
     auto& hull = object.Add<PolygonCollider>();
     hull.isTrigger = true;
     hull.SetPoints(Hull());

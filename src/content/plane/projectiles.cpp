@@ -67,16 +67,20 @@ Template MuzzleFlash(std::string poolTag, Color color, float size) {
     });
 }
 
+CircleCollider& AddTrigger(SceneObject& object, float radius) {
+    object.SetLayer(Layers::Bullet);
+    auto& trigger = object.Add<CircleCollider>();
+    trigger.isTrigger = true;
+    trigger.SetRadius(radius);
+    return trigger;
+}
+
 void FitProjectile(Bullet& bullet, const ProjectileStyle& style) {
     SceneObject& object = bullet.Object();
-    object.SetLayer(Layers::Bullet);
     bullet.bulletSpeed = bullet.baseBulletSpeed = style.speed;
     bullet.bulletHitParticle = style.hitSpark;
     object.Add<BulletDestroyEffect>().effectTag = style.poolTag;
-
-    auto& trigger = object.Add<CircleCollider>();
-    trigger.isTrigger = true;
-    trigger.SetRadius(style.radius);
+    AddTrigger(object, style.radius);
 
     if (!style.sprite) return;
     auto& picture = object.Add<SpriteRenderer>();

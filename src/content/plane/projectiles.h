@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 
 class Bullet;
+class CircleCollider;
 
 // The makings of pooled projectiles and their effects. Each template is named after its pool's tag.
 //
@@ -28,6 +29,9 @@ struct ProjectileStyle {
     float radius = 0.1f;
     Template hitSpark = BulletHitSpark();
 };
+
+// A trigger on the planes' projectile layer, for what flies but is no Bullet.
+CircleCollider& AddTrigger(SceneObject& object, float radius);
 
 // Gives a bullet its picture, its trigger, its speed and the effect that returns it to its pool.
 void FitProjectile(Bullet& bullet, const ProjectileStyle& style);

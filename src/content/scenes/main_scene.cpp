@@ -1,6 +1,8 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/bosses/boss_parts.h"
 #include "content/breakables/campaign.h"
+#include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
 #include "content/liveops/daily_features.h"
 #include "content/liveops/league.h"
@@ -38,6 +40,8 @@ void BuildMainScene() {
 
     // What it meets in a run.
     BuildCampaign(scene);
+    BuildBosses(scene);
+    BuildLevelVariants(scene);
 
     // Between runs.
     BuildStore(scene);

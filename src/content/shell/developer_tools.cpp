@@ -7,6 +7,7 @@
 #include "core/developer/hand.h"
 #include "core/developer/pl_game_debugger.h"
 #include "core/layers.h"
+#include "publisher_sdk/debugger/zph_debugger_screen.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr float kDrawerY = -330;
 constexpr int kHandOrder = 2000;
 
 DebuggerPages AllPages() {
-    return {std::make_shared<PL_GameDebugger>()};
+    return {std::make_shared<PL_GameDebugger>(), std::make_shared<ZphDebuggerScreen>(),
+            std::make_shared<ZphContextSDKDebuggerScreen>()};
 }
 
 ButtonWidget EdgeTab(SceneObject& parent, std::string name, Sprite icon, float y) {

@@ -1,6 +1,8 @@
 #include "core/run/game_logic_controller.h"
 
+#include "breakables/snake/snake_spawner.h"
 #include "breakables/spawning/brekable_spawner.h"
+#include "breakables/wall/wall_spawner.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "engine/storage/save.h"
@@ -23,6 +25,8 @@ void GameLogicController::OnCreated() {
 void GameLogicController::GameStart() {
     switch (GameManager::Instance()->gameType) {
         case GameType::LEVEL: StartCampaignLevel(); break;
+        case GameType::SNAKE: StartSpawner(*SnakeSpawner::Instance()); break;
+        case GameType::WALL: StartSpawner(*WallSpawner::Instance()); break;
         default: break;
     }
 }

@@ -1,6 +1,8 @@
 #include "core/run/run_progress.h"
 
+#include "breakables/snake/snake_spawner.h"
 #include "breakables/spawning/brekable_spawner.h"
+#include "breakables/wall/wall_spawner.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ int Percent(float fraction) {
 }  // namespace
 
 RunProgress RunProgress::Of(GameType campaignType) {
+    if (campaignType == GameType::SNAKE || campaignType == GameType::WALL) return {Percent(FractionOf(campaignType))};
     if (campaignType != GameType::LEVEL) return {};
 
     const BrekableSpawner& spawner = *BrekableSpawner::Instance();
@@ -19,6 +22,8 @@ RunProgress RunProgress::Of(GameType campaignType) {
 }
 
 float RunProgress::FractionOf(GameType campaignType) {
+    if (campaignType == GameType::SNAKE) return SnakeSpawner::Instance()->GetProgresPercent();
+    if (campaignType == GameType::WALL) return WallSpawner::Instance()->GetProgresPercent();
     if (campaignType != GameType::LEVEL) return 0;
     const BrekableSpawner& spawner = *BrekableSpawner::Instance();
     return spawner.GetTime() / spawner.GetTotalTime();

@@ -6,9 +6,9 @@
 #include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
 #include "engine/tween/tweens.h"
 #include "plane/control/plane_gameplay_area.h"
+#include "skills/tesla/electric_arc_renderer.h"
 
 namespace {
 
@@ -20,30 +20,8 @@ constexpr std::array<ElectricityLevel, 5> kLevels{
 
 constexpr float kMoveTime = 0.25f;
 constexpr float kLeadIn = 0.1f;
-constexpr int kFewestSegments = 5;
-constexpr int kMostSegments = 60;
 
 }  // namespace
-
-void DroneArc::SetTargets(Ref<SceneObject> start, Ref<SceneObject> end) {
-    startPoint = start;
-    endPoint = end;
-}
-
-void DroneArc::LateUpdate() {
-    if (!startPoint || !endPoint) return;
-    Vec3 start = startPoint->Position();
-    Vec3 end = endPoint->Position();
-    int count = ClampInt(RoundToInt(Distance(start, end) * segmentPerUnit), kFewestSegments, kMostSegments);
-    Vec3 side = Rotated(Normalized(end - start), 90);
-    std::vector<Vec3> points(count + 1);
-    for (int index = 0; index <= count; ++index) {
-        points[index] = Lerp(start, end, static_cast<float>(index) / count);
-        if (index == 0 || index == count) continue;
-        points[index] += side * ((Noise(Time::Now() * animationSpeed, index * 0.5f) - 0.5f) * noiseIntensity);
-    }
-    Get<LineRenderer>()->points = std::move(points);
-}
 
 void Discharge::Remember() {
     leftObjectLocalPos = leftObject->LocalPosition();
@@ -69,7 +47,7 @@ std::vector<Ref<SceneObject>> Discharge::Chain(float height) {
         targets, {}, [&](const Ref<SceneObject>& target) { return Distance(target->Position().Flat(), left.Flat()); });
 
     int links = Count(targets) + 1;
-    std::erase_if(electricArcs, [](const Ref<DroneArc>& arc) { return !arc; });
+    std::erase_if(electricArcs, [](const Ref<ElectricArcRenderer>& arc) { return !arc; });
     while (Count(electricArcs) > links) {
         electricArcs.back()->Object().Destroy();
         electricArcs.pop_back();
@@ -77,7 +55,7 @@ std::vector<Ref<SceneObject>> Discharge::Chain(float height) {
     while (Count(electricArcs) < links) {
         SceneObject& arc = Instantiate(arcPrefab, holder);
         arc.SetLocalPosition({});
-        electricArcs.push_back(arc.Get<DroneArc>());
+        electricArcs.push_back(arc.Get<ElectricArcRenderer>());
     }
     std::vector<Ref<SceneObject>> stops{leftObject};
     stops.insert(stops.end(), targets.begin(), targets.end());
@@ -87,7 +65,7 @@ std::vector<Ref<SceneObject>> Discharge::Chain(float height) {
 }
 
 void Discharge::Deactivate() {
-    for (const Ref<DroneArc>& arc : electricArcs) {
+    for (const Ref<ElectricArcRenderer>& arc : electricArcs) {
         if (arc) arc->Object().Destroy();
     }
     electricArcs.clear();

@@ -4,23 +4,7 @@
 #include <vector>
 
 #include "loadout/drones/drone.h"
-
-class LineRenderer;
-
-// A jagged, flickering line between two objects.
-class DroneArc : public Component {
-public:
-    Ref<SceneObject> startPoint;
-    Ref<SceneObject> endPoint;
-    float segmentPerUnit = 4;
-    float noiseIntensity = 0.35f;
-    float animationSpeed = 10;
-
-    void SetTargets(Ref<SceneObject> start, Ref<SceneObject> end);
-
-private:
-    void LateUpdate() override;
-};
+#include "skills/tesla/electric_arc_renderer.h"
 
 // The discharge, shared with the demonstration: the emitters go out, arcs chain through the band, and all comes back.
 class Discharge {
@@ -39,7 +23,7 @@ public:
     void Deactivate();
 
 private:
-    std::vector<Ref<DroneArc>> electricArcs;
+    std::vector<Ref<ElectricArcRenderer>> electricArcs;
 };
 
 // One discharge from start to end; each tick hits every chained breakable by `tickDamage`.
@@ -53,7 +37,7 @@ public:
     static constexpr float damageTimeStep = 0.5f;
 
     float height = 1;
-    Template electricArcRendererPrefab;  // carries a DroneArc
+    Template electricArcRendererPrefab;  // carries a ElectricArcRenderer
     Ref<SceneObject> leftObject;
     Ref<SceneObject> rightObject;
     Vec3 laserStartPoint;

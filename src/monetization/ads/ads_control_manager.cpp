@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/ui/text.h"
+#include "monetization/store/offers/pop_up_manager.h"
 
 namespace {
 
@@ -86,7 +87,22 @@ bool AdsControlManager::IsInterstitialAllowed() {
 void AdsControlManager::ShowInterstitial(const Tracked* owner, std::function<void(bool)> callback) {
     callback = WhileAlive(owner, std::move(callback));
     if (!IsInterstitialAllowed()) return callback(false);
+    // Before the advertisement, now and then, the offer to be rid of them.
+    if (Pellory::AreInterstitialDisplayConditionsMet() && Pellory::IsInterstitialAvailable() &&
+        PopUpManager::Instance()->ShowFsOfferPopup()) {
+        Start(InterstitialAfterOffer(callback));
+        return;
+    }
     PlayInterstitial(callback);
+}
+
+Routine AdsControlManager::InterstitialAfterOffer(std::function<void(bool)> callback) {
+    co_await Until([] { return !PopUpManager::Instance()->IsFsOfferOpen(); });
+    if (IsOwnedNoRV() || IsOwnedNoForcedAds()) {
+        callback(false);
+    } else {
+        PlayInterstitial(callback);
+    }
 }
 
 void AdsControlManager::PlayInterstitial(std::function<void(bool)> callback) {

@@ -52,6 +52,7 @@ private:
 
     bool IsInterstitialAllowed();
     void PlayInterstitial(std::function<void(bool)> callback);
+    Routine InterstitialAfterOffer(std::function<void(bool)> callback);
     Routine GrantWhenFocused(Action onRewardClaim, std::string rewardedType);
     void OnRewardedVideoLoaded();
     DateTime FirstOpenedTime();  // stores it at the first call

@@ -1,5 +1,6 @@
 #include "plane/health/plane_collider_controller.h"
 
+#include "breakables/snake/snake_spawner.h"
 #include "breakables/targets.h"
 #include "core/audio/audio_manager.h"
 #include "core/layers.h"
@@ -92,7 +93,10 @@ void PlaneColliderController::TakeUltimate() {
 }
 
 void PlaneColliderController::TakeSkill(SceneObject& pickup) {
-    pickup.Get<SkillObject>()->skillCard->ExecuteSkillCard(Object());
+    const std::shared_ptr<SkillCard>& card = pickup.Get<SkillObject>()->skillCard;
+    card->ExecuteSkillCard(Object());
+    if (GameManager::Instance()->gameType == GameType::SNAKE)
+        SnakeSpawner::Instance()->executedSkillCards.push_back(card);
     Get<PlaneController>()->levelUpParticle->Play();
 }
 

@@ -42,7 +42,8 @@ ProductInfo InfoOf(const StoreProduct& product) {
 
 }  // namespace
 
-LocalStore::LocalStore(std::shared_ptr<StandInScreens> screens) : screens(std::move(screens)) {
+LocalStore::LocalStore(std::shared_ptr<StandInScreens> screens, std::function<void(const StoreProduct&)> onConfirmed)
+    : screens(std::move(screens)), onConfirmed(std::move(onConfirmed)) {
     const Json& catalogue = Assets::Data("store_catalogue");
     for (const std::string kind : {"consumable", "nonconsumable"}) {
         for (const auto& [name, price] : catalogue.At(kind).Members()) {
@@ -86,6 +87,7 @@ void LocalStore::Settle(const StoreProduct& product, CheckoutOutcome outcome) {
     checkingOut = false;
     switch (outcome) {
         case CheckoutOutcome::Confirmed:
+            if (onConfirmed) onConfirmed(product);
             AddId(kPendingKey, product.id);
             if (!product.consumable && std::ranges::count(LoadIds(kOwnedKey), product.id) == 0)
                 AddId(kOwnedKey, product.id);

@@ -11,7 +11,9 @@
 // until the game acknowledges it, and leaves it in the frame of its grant, so it is neither lost nor granted twice.
 class LocalStore : public PurchaseService {
 public:
-    explicit LocalStore(std::shared_ptr<StandInScreens> screens);
+    // `onConfirmed` hears of every purchase that the player confirmed.
+    explicit LocalStore(std::shared_ptr<StandInScreens> screens,
+                        std::function<void(const StoreProduct&)> onConfirmed = {});
 
     void RegisterListener(Ref<PurchaseListener> newListener) override;
     void UnregisterListener(Ref<PurchaseListener> oldListener) override;
@@ -29,6 +31,7 @@ private:
     bool IsListenerReady() const;
 
     std::shared_ptr<StandInScreens> screens;
+    std::function<void(const StoreProduct&)> onConfirmed;
     std::vector<StoreProduct> products;
     LaterCalls later;
     Ref<PurchaseListener> listener;

@@ -14,6 +14,9 @@ public:
     Ref<SpriteRenderer> skillSpriteRenderer;
 
     void Initiliaze(std::shared_ptr<SkillCard> card);
+
+private:
+    void Update() override;  // one that fell past the plane is lost
 };
 
 // Keeps its object upright on a parent that turns.

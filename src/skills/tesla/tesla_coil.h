@@ -2,9 +2,8 @@
 
 #include "engine/math/color.h"
 #include "skills/plane_skill.h"
+#include "skills/tesla/electric_arc_renderer.h"
 
-class ElectricArcRenderer;
-class LineRenderer;
 class ParticleSystem;
 
 // Every twelve seconds a coil flies up into the area and, for four seconds, arcs to the nearest balls and burns them.
@@ -53,30 +52,6 @@ private:
     bool gravitySeparateDirection = false;
     std::vector<Ref<SceneObject>> targets;
     std::vector<Ref<Collider>> found;
-};
-
-// A jagged, flickering line between two objects.
-class ElectricArcRenderer : public Component {
-public:
-    Ref<SceneObject> startPoint;
-    Ref<SceneObject> endPoint;
-    float segmentPerUnit = 4;
-    int minSegments = 5;
-    int maxSegments = 60;
-    float noiseIntensity = 0.5f;
-    float animationSpeed = 10;
-
-    void SetTargets(Ref<SceneObject> start, Ref<SceneObject> end);
-    void SetColor(Color color);
-    int SegmentCount() const { return lastSegmentCount; }
-
-private:
-    void OnCreated() override;
-    void LateUpdate() override;
-
-    Ref<LineRenderer> lineRenderer;
-    std::vector<Vec3> positions;
-    int lastSegmentCount = -1;
 };
 
 // Upgrades of TeslaCoil.

@@ -15,6 +15,8 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "monetization/store/chain/endless_reward_controller.h"
+#include "monetization/store/chain/endless_reward_frame.h"
 #include "plane/modules/module_manager.h"
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
@@ -49,10 +51,18 @@ void UpgradePlane(Bot& bot) {
     }
 }
 
+// The first drone is worth more than a few levels: until it is bought, gems are kept for it.
+bool SavingForADrone() {
+    const DroneManager& drones = *DroneManager::Instance();
+    if (std::ranges::any_of(drones.droneSOs, [](const auto& drone) { return drone->IsPurchased(); })) return false;
+    return std::ranges::any_of(drones.droneSOs, [](const auto& drone) { return drone->IsUnlocked(); });
+}
+
 // In an open pop-up: every level that the cards and gems pay for, then equip when asked, else close.
 void TendPopUp(Bot& bot, const Feature& feature, const std::string& popUp, bool equip) {
     const std::string actions = popUp + "/Window/Body/Actions/";
-    for (int level = 0; level < Feature::kMaxLevel && feature.CanLevelUp(); ++level) {
+    bool saving = feature.Type() != CardType::DRONE && SavingForADrone();
+    for (int level = 0; !saving && level < Feature::kMaxLevel && feature.CanLevelUp(); ++level) {
         if (!bot.game.CanTap(actions + "LevelUp")) break;
         bot.game.Tap(actions + "LevelUp");
         bot.game.Step(kTapInterval);
@@ -72,7 +82,8 @@ void TendCards(Bot& bot, const std::vector<Ref<Frame>>& frames, const std::strin
     for (const Ref<Frame>& frame : frames) {
         const Feature& feature = frame->Shown();
         bool wanted = equip(feature);
-        if (!feature.IsUnlocked() || (!wanted && !feature.CanLevelUp())) continue;
+        bool levels = feature.CanLevelUp() && !SavingForADrone();
+        if (!feature.IsUnlocked() || (!wanted && !levels)) continue;
         bot.game.TapControl(frame->Object().template Get<Button>());
         bot.game.Step(kTapInterval * 2);
         TendPopUp(bot, feature, popUp, wanted);
@@ -156,9 +167,27 @@ void ClaimFreeReward(Bot& bot) {
     bot.Visit("Buttons/Fight");
 }
 
+// The free frames at the top of the reward chain, one after another; a paid one ends it.
+void ClaimRewardChain(Bot& bot) {
+    const auto chain = Scenes::Find<EndlessRewardController>();
+    if (!chain || !chain->openButton || !bot.Visit("RewardChainButton")) return;
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";  // what a card reward shows
+    for (int claimed = 0; claimed < kMostPurchases && chain->panelTransform->ActiveSelf(); ++claimed) {
+        const auto& frames = chain->ActiveFrames();
+        if (frames.empty() || !frames.front() || frames.front()->IsPaid()) break;
+        bot.game.TapControl(frames.front()->claimButton);
+        bot.game.StepUntil([&] { return !chain->IsAnimating(); });
+        bot.game.Step(kTapInterval);
+        if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
+        bot.game.Step(kTapInterval);
+    }
+    if (chain->panelTransform->ActiveSelf()) bot.game.TapControl(chain->closeButton);
+    bot.game.Step(kTapInterval);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    CollectTasks, ClaimFreeReward, UpgradePlane, TendModules, TendSpecialMoves, TendDrones,
+    CollectTasks, ClaimFreeReward, ClaimRewardChain, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
 };
 
 }  // namespace

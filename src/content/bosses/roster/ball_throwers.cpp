@@ -6,6 +6,16 @@
 
 namespace {
 
+// A drizzle of small balls.
+void Drizzle(BossBuilder& boss) {
+    boss.Look(Hulls::Jelly(),
+              {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Violet, .eyes = Palette::Gold});
+    boss.Health(30);
+    auto& toss = boss.Always<BossMiniBrekableSpawner>();
+    toss.spawnRate = 1.6f;
+    toss.multiplier = 0.8f;
+}
+
 // Tosses balls off the walls.
 void Vesper(BossBuilder& boss) {
     boss.Look(Hulls::Bat(), {.body = Palette::Magenta, .limbs = Palette::Violet});
@@ -65,5 +75,6 @@ void Monarch(BossBuilder& boss) {
 }  // namespace
 
 std::vector<BossRecipe> BallThrowers() {
-    return {{"Vesper", Vesper}, {"Crusher", Crusher}, {"Nimbus", Nimbus}, {"Stinger", Stinger}, {"Monarch", Monarch}};
+    return {{"Vesper", Vesper},   {"Crusher", Crusher}, {"Nimbus", Nimbus},
+            {"Stinger", Stinger}, {"Monarch", Monarch}, {"Drizzle", Drizzle}};
 }

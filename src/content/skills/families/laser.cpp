@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kReach = 5;  // past the far edge of the field
 constexpr float kWidth = 0.14f;
+constexpr float kEmitterInset = 0.16f;
 
 void AddBeam(MainScene& scene, int lookLevel, Color color, float width) {
     auto build = [=](SceneObject& object) {
@@ -23,8 +24,12 @@ void AddBeam(MainScene& scene, int lookLevel, Color color, float width) {
         line.material.additive = true;
         line.SetEnabled(false);
 
-        AddArt(object, "Emitter", "skills/laser/emitter",
-               {.color = color, .layer = SortingLayers::Projectiles, .order = 1});
+        // The beam points along its own z; the emitter stands upright on the screen, just inside its edge.
+        SceneObject& emitter = AddArt(object, "Emitter", "skills/laser/emitter",
+                                      {.color = color, .layer = SortingLayers::Projectiles, .order = 1})
+                                   .Object();
+        emitter.SetLocalPosition(kForward * kEmitterInset);
+        emitter.SetLocalRotation(RotationFromEuler({0, -90, 0}));
         SceneObject& end = object.AddChild("HitEffect");
         ParticleSettings burn = SparkBurst(0, 0.4f);
         burn.rate = 40;

@@ -26,7 +26,7 @@ ForceField& AddField(SceneObject& parent, Color color, int order) {
 
 void BuildMine(SceneObject& object) {
     auto& mine = object.Add<MagneticMineBullet>();
-    AddArt(object, "Mine", "skills/magnetic_mine/mine", {.color = Palette::Blue, .layer = SortingLayers::Projectiles});
+    AddArt(object, "Mine", "skills/magnetic_mine/shell", {.color = Palette::Blue, .layer = SortingLayers::Projectiles});
     AddField(object, Palette::Blue, -1);
     mine.mineExplodeEffect = HitSpark("MagneticMineExplosion", Palette::Blue, 1.5f);
 }

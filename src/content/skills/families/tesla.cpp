@@ -21,7 +21,7 @@ void BuildCoil(SceneObject& object) {
     auto& coil = object.Add<TeslaCoilBullet>();
     coil.lineColor = Palette::Violet;
     coil.electricArcRendererPrefab = {"ElectricArc", BuildArc};
-    AddArt(object, "Coil", "skills/tesla/coil", {.color = Palette::Violet, .layer = SortingLayers::Projectiles});
+    AddArt(object, "Coil", "skills/tesla/tower", {.color = Palette::Violet, .layer = SortingLayers::Projectiles});
     ParticleSettings crackle{.sprite = "effects/star",
                              .rate = 24,
                              .loop = true,

@@ -113,7 +113,9 @@ void SwitchVaultOn(Driver& game) {
 }
 
 void ScrollToOffers(Driver& game) {
-    game.Drag({0.5f, 0.6f}, {0.5f, 0.2f}, 0.3f);
+    game.Step(0.5f);
+    game.Drag({0.5f, 0.25f}, {0.5f, 0.7f}, 0.4f);
+    game.Step(1);
 }
 
 const Area kDaily({

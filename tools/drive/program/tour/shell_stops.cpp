@@ -29,6 +29,14 @@ const Tour::Area kShell({
     {.name = "advertisement", .shows = "PlaceholderAd/Page", .steps = {ShowAdvertisement}},
     {.name = "checkout", .shows = "TestCheckout/PopUp", .steps = {ShowCheckout}},
     {.name = "developer_debugger", .shows = "Debugger", .prepare = AsDeveloper, .steps = {"OpenDebugger"}},
+    {.name = "developer_zph_debugger",
+     .shows = "Debugger",
+     .prepare = AsDeveloper,
+     .steps = {"OpenDebugger", "ZPH Debugger"}},
+    {.name = "developer_contextsdk_debugger",
+     .shows = "Debugger",
+     .prepare = AsDeveloper,
+     .steps = {"OpenDebugger", "ContextSDK Debugger"}},
     {.name = "developer_rewards", .shows = "Developer/Rewards", .prepare = AsDeveloper, .steps = {"OpenRewards"}},
 });
 

@@ -1,17 +1,26 @@
 // The panels that offer skill cards.
 #include "breakables/spawning/brekable_spawner.h"
+#include "drive/bot/bot.h"
 #include "drive/program/tour/tour.h"
+#include "skills/skill_manager.h"
 #include "skills/trade/devil_trade_manager.h"
 
 namespace {
 
 using namespace Tour;
 
+Step TakeCards(std::vector<std::string> names) {
+    return [names](Driver&) {
+        SkillManager& skills = *SkillManager::Instance();
+        for (const std::string& name : names) skills.TakeCard(skills.FindCard(name));
+    };
+}
+
 const Area kSkills({
     {.name = "skill_offer", .shows = "SkillPanel", .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
     {.name = "skill_offer_later",
      .shows = "SkillPanel",
-     .save = {{"LevelIndex", 7}},
+     .save = {{"LevelIndex", 6}},
      .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
     // The fourth try at a level offers a basic card for an advertisement; a win streak, a card at the start.
     {.name = "skill_offer_free",
@@ -23,6 +32,14 @@ const Area kSkills({
      .shows = "SkillPanel/WinStreak",
      .save = {{"LevelIndex", 2}, {"WinStreak", 2}},
      .steps = {StartLevel, PlayUntilShown("SkillPanel")}},
+    // A run a few skill families into a late level.
+    {.name = "skills_in_play",
+     .shows = "ExperienceBar",
+     .save = {{"LevelIndex", 20}},
+     .steps = {StartLevel,
+               TakeCards({"BladeFormation", "SharpAssault", "DefenderTurret", "LotOfTurret", "LumraSpikes",
+                          "TriplePoint", "Wave", "BiggerWaves", "TeslaCoil", "MagneticMine"}),
+               [](Driver& game) { Bot(game, {.invulnerable = true}).Play(6); }}},
     // As the spawner does two seconds after a boss that is not the level's last.
     {.name = "devil_trade",
      .shows = "DevilTrade",

@@ -9,6 +9,7 @@
 #include "drive/program/command.h"
 #include "drive/program/ops.h"
 #include "drive/program/verdict.h"
+#include "engine/render/camera.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/health/plane_health_controller.h"
@@ -137,6 +138,23 @@ Tour::Step Tour::PlayUntilShown(std::string pathEnd) {
         constexpr int kFramesForEachLook = 6;
         Bot(game, {.invulnerable = true}).PlayUntil([&] {
             return Time::Frame() % kFramesForEachLook == 0 && Screen::IsShown(pathEnd);
+        });
+    };
+}
+
+Tour::Step Tour::PlayUntilInSight(std::string name) {
+    return [name](Driver& game) {
+        constexpr int kFramesForEachLook = 6;
+        constexpr float kPartly = 0.5f;  // beyond the edge, for what is shot down as soon as it shows
+        const auto inSight = [&] {
+            return std::ranges::any_of(Scenes::FindAll<Component>(), [&](const Ref<Component>& component) {
+                const Vec3 at = component->Position();
+                return component->Object().name == name && std::abs(at.x) < Camera::kHalfWidth &&
+                       std::abs(at.y) < Camera::kHalfHeight + kPartly;
+            });
+        };
+        Bot(game, {.invulnerable = true}).PlayUntil([&] {
+            return Time::Frame() % kFramesForEachLook == 0 && inSight();
         });
     };
 }

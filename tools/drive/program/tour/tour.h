@@ -48,6 +48,7 @@ struct Area {
 void StartLevel(Driver& game);
 void WinRun(Driver& game);
 Step PlayUntilShown(std::string pathEnd);  // with a plane that cannot be hurt
+Step PlayUntilInSight(std::string name);   // an object of the world, such as an enemy, is on the screen
 void LoseHearts(Driver& game);             // until the last one is gone
 
 }  // namespace Tour

@@ -1,0 +1,94 @@
+// Bosses that leave their place.
+
+#include "bosses/moves/balls/boss_bursts.h"
+#include "bosses/moves/balls/boss_snake_shape_drop.h"
+#include "bosses/moves/boss_mini_brekable_spawner.h"
+#include "bosses/moves/boss_path_moves.h"
+#include "bosses/moves/dashes/boss_dashes.h"
+#include "bosses/moves/held/boss_with_two_arm.h"
+#include "bosses/moves/patterns/boss_bullet_patterns.h"
+#include "content/bosses/boss_catalogue.h"
+#include "content/bosses/boss_parts.h"
+#include "content/bosses/hulls.h"
+#include "content/widgets/world_art.h"
+#include "engine/render/line_renderer.h"
+
+namespace {
+
+// Winds up, shows its path in red, and dashes along it; then a fan of dummies.
+void Stingray(BossBuilder& boss) {
+    boss.Look(Hulls::Ray(),
+              {.body = Palette::Violet, .limbs = Palette::Cyan, .trim = Palette::Red, .eyes = Palette::Red});
+    boss.Health(45);
+    auto& rain = boss.Always<BossRainDrop>();
+    rain.spawnRate = 1.8f;
+    rain.randomPosX = true;
+    rain.initialSpeed = 1;
+    auto& dash = boss.Step<BossDashBehaviour>({.waitBefore = 1.5f, .waitAfter = 1});
+    dash.warningLine = BossParts::AddWarningLine(boss.Object(), "DashPath").Get<LineRenderer>();
+    dash.warningLine->SetEnabled(false);
+    dash.warningLine->width = 0.12f;
+    dash.collideLayers = {Layers::Border, Layers::Deactivator};
+    dash.warnShowSeconds = 0.8f;
+    dash.maxTotalDistance = 16;
+    dash.dashSpeedUnitsPerSec = 10;
+    auto& fan = boss.Step<BossDummyShieldSequence>({.waitBefore = 1, .waitAfter = 1});
+    fan.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Orange);
+    fan.radius = 1.6f;
+    fan.firePower = 5;
+}
+
+// Sweeps from side to side through its portals, dropping balls in two winding columns.
+void Serpent(BossBuilder& boss) {
+    boss.Look(Hulls::Squid(),
+              {.body = Palette::Green, .limbs = Palette::Cyan, .trim = Palette::Gold, .eyes = Palette::Red});
+    boss.Health(45);
+    boss.Always<BossBurstParallel>().burstSpeed = 1.2f;
+    auto& snake = boss.Step<BossSnakeShapeDropBrekableBehaviour>({.waitBefore = 1, .waitAfter = 2});
+    snake.speed = 2;
+    snake.repatCount = 2;
+    snake.spawnRate = 3;
+    snake.horizontalDistance = 0.9f;
+    snake.healthMultiplier = 0.5f;
+    snake.verticalSpeed = 2;
+    for (float x : {-0.9f, 0.9f}) {
+        SceneObject& portal = boss.Point("Portal", {x, -0.7f});
+        BossParts::Portal().build(portal);
+        portal.SetLocalScale(0.6f);
+        portal.SetActive(false);
+        snake.portalTransfomrs.push_back(portal);
+    }
+}
+
+// Circles the top of the field, streaming balls along one side of its loop.
+void Comet(BossBuilder& boss) {
+    boss.Look(Hulls::Ray(),
+              {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
+    boss.Health(45);
+    boss.Path({{-1.1f, 3.1f}, {1.1f, 3.1f}, {1.1f, 1.9f}, {-1.1f, 1.9f}}, true);
+    boss.Always<BossFollowPathBehaviour>().speed = 1.2f;
+    auto& burst = boss.Always<BossBurst>();
+    burst.startDistance = 2.2f;
+    burst.endDistance = 4;
+    burst.burstSpeed = 3;
+    burst.multiplier = 0.6f;
+}
+
+// Runs its route, there and back, and throws a fan of balls at each end.
+void Courier(BossBuilder& boss) {
+    boss.Look(Hulls::Ray(),
+              {.body = Palette::Blue, .limbs = Palette::Cyan, .trim = Palette::Gold, .eyes = Palette::Gold});
+    boss.Health(45);
+    boss.Path({{-1.2f, 3}, {0, 1.6f}, {1.2f, 3}});
+    boss.Step<BossFollowPathBehaviourOrderedSequence>({.waitBefore = 1, .waitAfter = 0.5f}).speed = 1.6f;
+    auto& fan = boss.Step<BossFanFire>({.waitBefore = 0.3f, .waitAfter = 1.2f});
+    fan.projectileCount = 5;
+    fan.waveCount = 2;
+    fan.bulletSpeed = 3;
+}
+
+}  // namespace
+
+std::vector<BossRecipe> Movers() {
+    return {{"Stingray", Stingray}, {"Serpent", Serpent}, {"Comet", Comet}, {"Courier", Courier}};
+}
