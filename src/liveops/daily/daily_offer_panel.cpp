@@ -234,11 +234,7 @@ void DailyOfferPanel::UpdateRemainingText(double remainingSeconds) {
     }
     const int minutes = static_cast<int>(remainingSeconds / 60);
     const std::string time = fmt::format("{}h {:02}m", minutes / 60, minutes % 60);
-    if (remainingTimeText) {
-        std::string text = Localization::GetTranslation("New_Offers_In");
-        if (const auto at = text.find("(x)"); at != std::string::npos) text.replace(at, 3, time);
-        remainingTimeText->text = text;
-    }
+    if (remainingTimeText) remainingTimeText->text = FillIn(Localization::GetTranslation("New_Offers_In"), time);
 }
 
 void DailyOfferPanel::Update() {

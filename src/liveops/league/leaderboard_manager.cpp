@@ -35,11 +35,6 @@ constexpr int kPodiumRanks = 3;
 constexpr float kCentringSeconds = 0.3f;
 constexpr float kAutoCloseSeconds = 3;
 
-std::string PlayerName() {
-    if (Save::Has("PlayerName")) return Save::GetString("PlayerName");
-    return fmt::format("Player_{}", Random().Int(10000, 99999));
-}
-
 DateTime TrustedNow() {
     return NetworkTime::Instance()->DateTimeNow();
 }
@@ -82,6 +77,11 @@ void LeaderboardManager::OnStarted() {
     } else if (IsPromotionUnclaimed()) {
         OpenPanelThen([this] { ShowPromotionPopUp(); });
     }
+}
+
+std::string LeaderboardManager::PlayerName() {
+    if (Save::Has("PlayerName")) return Save::GetString("PlayerName");
+    return fmt::format("Player_{}", Random().Int(10000, 99999));
 }
 
 League LeaderboardManager::CurrentLeague() {

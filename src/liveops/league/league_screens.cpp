@@ -27,11 +27,6 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr float kSlideSeconds = 0.2f;
 
-std::string StoredPlayerName() {
-    if (Save::Has("PlayerName")) return Save::GetString("PlayerName");
-    return fmt::format("Player_{}", Random().Int(10000, 99999));
-}
-
 // Every slot of a row of rewards: cards to their keys, currency as pickups that are kept in the save in flight.
 void HandOut(const std::vector<DailyFreeRewardData>& slots, const std::vector<Ref<DailyFreeRewardFrame>>& frames,
              TransactionPlacement placement) {
@@ -84,7 +79,7 @@ void LeaderboardPlayerInfo::SetPlayer() {
         background->sprite = playerSprite;
         background->color = playerColor;
     }
-    playerNameText->text = StoredPlayerName();
+    playerNameText->text = LeaderboardManager::PlayerName();
     playerFlagImage->sprite = LeaderboardHelper::Instance()->GetCountrySprite(GetCountryCode());
     const LeaderBoardPlayerData& row = leaderboardPlayerInfo;
     const auto league = Scenes::Find<LeaderboardManager>();

@@ -2,6 +2,7 @@
 
 #include "core/economy/economy_manager.h"
 #include "core/localization/localization.h"
+#include "core/localization/placeholders.h"
 #include "core/startup/remote_records.h"
 #include "engine/scene/routine.h"
 #include "engine/storage/save.h"
@@ -103,10 +104,8 @@ void SpaceVaultSystem::Update() {
     const double remaining = TIMER_HOURS * 3600.0 - (DateTime::UtcNow() - _timerStartTime).TotalSeconds();
     if (remaining <= 0) return ResetVault();
     const int minutes = static_cast<int>(remaining / 60);
-    std::string text = Localization::GetTranslation("Space_Vault_Time");
-    if (const auto at = text.find("(x)"); at != std::string::npos)
-        text.replace(at, 3, fmt::format("{}h {:02}m", minutes / 60, minutes % 60));
-    timerText->text = text;
+    timerText->text =
+        FillIn(Localization::GetTranslation("Space_Vault_Time"), fmt::format("{}h {:02}m", minutes / 60, minutes % 60));
 }
 
 void SpaceVaultSystem::ResetVault() {
