@@ -1,4 +1,5 @@
 #include "breakables/balls/dummy_breakable.h"
+#include "engine/ui/image.h"
 #include "loadout/demos/plane_attack_sample.h"
 #include "loadout/drones/electricity_drone.h"
 #include "loadout/loadout_fixture.h"
@@ -51,6 +52,8 @@ TEST_F(DemonstrationTest, AWinAnnouncesTheAbilityOfTheNextLevelOnce) {
     Shown().CalculateIsNewFeatureUnlocted([&] { ++continued; });
     game.Step(0.5f);
     EXPECT_TRUE(game.Shows("Shockwave"));
+    const NewFeaturePanelController& panel = *Shown().newFeaturePanelController;
+    EXPECT_EQ(panel.panelImage->sprite, panel.panelSprites.at(1));  // an ability's emblem
     EXPECT_FALSE(game.CanTap("NewFeaturePanel/Claim"));
     game.Step(1.1f);
     game.Tap("NewFeaturePanel/Claim");

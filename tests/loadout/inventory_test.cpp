@@ -1,11 +1,16 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "loadout/abilities/ability.h"
 #include "loadout/drones/drone_menu.h"
 #include "loadout/loadout_fixture.h"
 #include "loadout/menu/ability_frame.h"
+#include "loadout/menu/ability_pop_up.h"
 #include "plane/modules/item_selection_panel.h"
 #include "progression/inventory/deck_slot.h"
+#include "progression/inventory/inventory_container_button.h"
 
 // The inventory as a player meets it: the deck, the module pop-up, and levelling through the pop-ups.
 class InventoryTest : public LoadoutFixture {
@@ -91,7 +96,7 @@ TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
     game.Tap("Inventory");
     game.Tap("AbilitiesTab");
     game.Tap("Cards/Shockwave");
-    game.Tap("AbilityPopUp/Window/Body/Actions/LevelUp");
+    game.TapWhenReady("AbilityPopUp/Window/Body/Actions/LevelUp");
     EXPECT_EQ(Save::GetInt("Shockwave_level"), 4);
     EXPECT_FALSE(Abilities().inventoryMenuExclamation->ActiveSelf());
     EXPECT_FALSE(Abilities().abilityFrames.front()->newImage->ActiveSelf());
@@ -146,9 +151,72 @@ TEST_F(InventoryTest, APopUpReopenedWhileItClosesStaysOpen) {
     OpenInventory(30, 0);
     game.Tap("AbilitiesTab");
     game.Tap("Cards/Ghost");
-    game.Tap("AbilityPopUp/Window/Close");
-    game.StepFrames(2);
+    game.TapWhenReady("AbilityPopUp/Window/Close");
+    // Closed, its window has begun to slide away when it is opened again.
+    game.Step(0.15f);
+    ASSERT_FALSE(Abilities().abilityPopUp->Object().ActiveSelf());
     Abilities().OpenPopUpMenu(Abilities().allAbilities.back());
     game.Step(1);
     EXPECT_TRUE(game.CanTap("AbilityPopUp/Window/Body/Actions/Equip"));
+    EXPECT_FLOAT_EQ(Abilities().abilityPopUp->popUp->LocalPosition().y, AbilityPopUp::kOpenY);
+}
+
+// An ability's count is coloured by tags in its text, a module's by the colour of the text.
+TEST_F(InventoryTest, APopUpColoursItsCardCountByWhetherItHasEnough) {
+    game.Set("AbilitiesInit", 1);
+    game.Set("Shockwave_collectedcard", 7);
+    game.Set("Module_0_equipped", 0);
+    game.Set("Module_0_cardCount", 4);
+    OpenInventory(30, 0);
+    const Text& abilityCount = *Abilities().abilityPopUp->cardCountText;
+    const Text& moduleCount = *ItemSelectionPanel::Instance()->cardCountText;
+    const int abilityNeed = Abilities().allAbilities.front()->GetCardCountForLevelUp();
+    const int moduleNeed = Modules().allPlaneModules.front()->GetCardCountForLevelUp();
+    ASSERT_EQ(abilityNeed, 8);
+    ASSERT_EQ(moduleNeed, 5);
+
+    game.Tap("AbilitiesTab");
+    game.Tap("Cards/Shockwave");
+    EXPECT_EQ(abilityCount.text, "<color=red>7/8</color>");
+    Save::SetInt("Shockwave_collectedcard", 8);
+    game.TapWhenReady("AbilityPopUp/Window/Close");
+    game.Step(0.6f);
+    game.Tap("Cards/Shockwave");
+    EXPECT_EQ(abilityCount.text, "<color=green>8/8</color>");
+    EXPECT_EQ(abilityCount.PlainText(), "8/8");
+
+    game.TapWhenReady("AbilityPopUp/Window/Close");
+    game.Step(0.6f);
+    game.Tap("ModulesTab");
+    game.Tap("Cards/Module0");
+    EXPECT_EQ(moduleCount.text, "4/5");
+    EXPECT_EQ(moduleCount.color, FeaturePopUp::kShortColor);
+    Save::SetInt("Module_0_cardCount", 5);
+    game.Tap("ModulePopUp/Window/Close");
+    game.Step(0.6f);
+    game.Tap("Cards/Module0");
+    EXPECT_EQ(moduleCount.color, kWhite);
+}
+
+TEST_F(InventoryTest, TheOpenTabWidensAndLendsTheRuleItsColour) {
+    game.Set("AbilitiesInit", 1);
+    OpenInventory(30, 0);
+    const auto& tabs = *Scenes::Find<InventoryContainerButtonController>();
+    const auto tab = [&](int index) -> InventoryContainerButton& {
+        return *tabs.panelsAndButtons.at(index).button->Get<InventoryContainerButton>();
+    };
+    game.Tap("AbilitiesTab");
+    game.Step(0.3f);
+    EXPECT_TRUE(tab(1).selected);
+    EXPECT_FALSE(tab(0).selected);
+    EXPECT_FLOAT_EQ(tab(1).layoutElement->preferredWidth, InventoryContainerButton::kSelectedWidth);
+    EXPECT_FLOAT_EQ(tab(0).layoutElement->preferredWidth, -1);
+    for (const Ref<Image>& line : tabs.lines) EXPECT_EQ(line->color, tab(1).lineColors.front());
+    EXPECT_EQ(tab(1).selectionImages.back()->color, tab(1).selectionColors.back());
+
+    // The open tab again changes nothing.
+    game.Tap("AbilitiesTab");
+    game.Step(0.3f);
+    EXPECT_TRUE(tab(1).selected);
+    EXPECT_FLOAT_EQ(tab(1).layoutElement->preferredWidth, InventoryContainerButton::kSelectedWidth);
 }

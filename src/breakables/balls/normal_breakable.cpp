@@ -4,7 +4,9 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/run/game_manager.h"
 #include "engine/math/random.h"
+#include "engine/physics/body.h"
 #include "liveops/tasks/task_manager.h"
+#include "modes/duel/pvp_game_controller.h"
 #include "skills/plane_level_controller.h"
 
 namespace {
@@ -20,7 +22,18 @@ bool NormalBreakable::Hit(float damage, Ref<SceneObject> sender) {
 void NormalBreakable::Die(Ref<SceneObject> sender) {
     Brekable::Die(sender);
     if (GameManager::Instance()->gameType == GameType::LEVEL) RewardCampaignKill();
+    if (GameManager::Instance()->gameType == GameType::PVP) ScoreInDuel();
     DisposeShortly();
+}
+
+// Whichever weapon destroyed it, a ball scores for the half it fell in.
+void NormalBreakable::ScoreInDuel() {
+    PVPGameController& duel = *PVPGameController::Instance();
+    if (rb && rb->gravityScale > 0) {
+        duel.IncreasePlayerScore();
+    } else {
+        duel.IncreaseEnemyScore();
+    }
 }
 
 void NormalBreakable::RewardCampaignKill() {

@@ -17,6 +17,8 @@ namespace {
 // The barrier is drawn at its own scale of 1 and shown at Barrier::kScale.
 constexpr Vec2 kBarrierSize{2.4f / Barrier::kScale, 0.75f / Barrier::kScale};
 constexpr float kWingmanSize = 0.6f;
+// It is placed on the plane's nose, so it is drawn over the plane's picture and rank.
+constexpr int kOverPlane = 4;
 
 Template ShockWaveEffect() {
     return PooledEffect("DamageShockWave", 0.6f, [](SceneObject& object) {
@@ -78,7 +80,8 @@ Template WingmanObject(std::shared_ptr<AbilitySO> ability, bool sample) {
     return {"Wingman", [weak = std::weak_ptr(ability), sample](SceneObject& object) {
                 std::shared_ptr<AbilitySO> ability = weak.lock();
                 object.SetLocalScale(0);
-                auto& body = AddArt(object, "Body", "loadout/wingman", {.layer = SortingLayers::Plane});
+                auto& body =
+                    AddArt(object, "Body", "loadout/wingman", {.layer = SortingLayers::Plane, .order = kOverPlane});
                 body.size = Vec2{kWingmanSize, kWingmanSize};
                 body.Object().Add<IdleMotion>().bob = {0.03f, 0.05f};
                 AddParticles(object, "Exhaust",

@@ -180,9 +180,12 @@ void BuildNewFeaturePanel(MainScene& scene, FeatureShownManager& shown) {
     shown.newFeaturePanelController = panel;
 
     Label(root, "Heading", Tr("Feature.New"), 44, Palette::Gold).Size(800, 60).At(Anchor::Top, 0, -230);
-    Halo(root, 520, Palette::Gold.WithAlpha(0.15f)).At(Anchor::Top, 0, -420);
-    panel.featureImage = HexIcon(root, "Icon", {}, 250, Palette::Gold).At(Anchor::Top, 0, -420).icon;
-    panel.featureImage->color = kWhite;
+    Halo(root, 520, kWhite.WithAlpha(0.08f)).At(Anchor::Top, 0, -420);
+    // The emblem takes the colour of the feature's kind, as its list in the inventory has.
+    auto emblem = HexIcon(root, "Icon", {}, 250, kWhite).At(Anchor::Top, 0, -420);
+    panel.panelImage = emblem;
+    panel.panelSprites = {"loadout/frames/emblem_gold", "loadout/frames/emblem_cyan", "loadout/frames/emblem_violet"};
+    panel.featureImage = emblem.icon;
     panel.featureName = Title(root, "").Size(900, 100).At(Anchor::Top, 0, -610);
     panel.featureType = Label(root, "Kind", "", 36, Palette::Dim).Size(600, 50).At(Anchor::Top, 0, -680);
     panel.featureDescription = Label(root, "Description", "", 38).Size(900, 110).At(Anchor::Top, 0, -770);

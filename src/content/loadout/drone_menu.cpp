@@ -31,7 +31,7 @@ void BuildFrame(SceneObject& object) {
     auto stars = Stars(owned, 5, 44).Size(300, 50).At(Anchor::Top, 0, -30);
     frame.starHolder = stars;
     for (const Ref<Image>& star : stars.lit) frame.starTransforms.push_back(star->Object());
-    auto bar = Bar(owned, "Cards", kDroneColor).Size(380, 44).At(Anchor::Bottom, 0, 60);
+    auto bar = CardBar(owned, kDroneColor, {380, 52}).At(Anchor::Bottom, 0, 60);
     frame.progressSlider = bar;
     frame.cardCountText = bar.label;
 

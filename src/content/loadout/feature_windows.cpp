@@ -10,6 +10,13 @@ AbilityDescriptionFrame& LevelRow(SceneObject& parent, int level) {
     return frame;
 }
 
+Widget<Slider, BarParts> CardBar(SceneObject& parent, Color accent, Vec2 size) {
+    auto bar = Bar(parent, "Cards", accent).Size(size.x, size.y);
+    bar.fill->color = accent.Scaled(0.62f);
+    bar.label->fontSize = 32;
+    return bar;
+}
+
 ButtonWidget EquipButton(SceneObject& actions, std::string name, Caption caption, Color color) {
     return SolidButton(actions, std::move(name), std::move(caption), color).Size(440, 150).At(Anchor::Right, -220);
 }

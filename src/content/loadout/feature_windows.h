@@ -12,12 +12,15 @@ inline constexpr float kLevelRowHeight = 112;
 
 // The green "NEW" mark, hidden at first.
 inline Ref<SceneObject> NewMark(SceneObject& parent, Vec2 anchor = Anchor::TopLeft, float x = 66, float y = -34) {
-    auto pill = Card(parent, "New", Palette::Green).Size(112, 50).At(anchor, x, y).Hidden();
+    auto pill = Card(parent, "New", Palette::Green).Size(106, 46).At(anchor, x, y).Hidden();
     Label(pill, "Label", Tr("Inventory.New"), 30, Palette::Green).Fill(4);
     return pill;
 }
 
 AbilityDescriptionFrame& LevelRow(SceneObject& parent, int level);
+
+// A card-progress bar of a list's card: a fill dark enough for the white count over it to read.
+Widget<Slider, BarParts> CardBar(SceneObject& parent, Color accent, Vec2 size);
 
 ButtonWidget EquipButton(SceneObject& actions, std::string name, Caption caption, Color color);
 Ref<SceneObject> EquippedMark(SceneObject& actions);
@@ -46,12 +49,16 @@ PopUpParts FeatureWindow(MainScene& scene, std::string name, Color accent, Panel
         Column(body, "Levels", 10).Size(880, 5 * kLevelRowHeight).At(Anchor::Top, 0, -300 - 5 * kLevelRowHeight / 2);
     for (int level = 0; level <= Feature::kMaxLevel; ++level) panel.descriptionFrames.push_back(LevelRow(rows, level));
 
+    // The count stands beside the bar, on the dark window, where its red or green reads.
     auto cards = Box(body, "CardProgress").Size(880, 80).At(Anchor::Bottom, 0, 330);
     Icon(cards, "Card", "currency/card", 70, accent).At(Anchor::Left, 40);
-    auto bar = Bar(cards, "Cards", accent).Size(760, 48).At(Anchor::Right, -390);
+    auto bar = Bar(cards, "Cards", accent).Size(560, 48).At(Anchor::Left, 370);
+    bar.label->Object().SetActive(false);
     panel.cardSlider = bar;
-    bar.label->shadow = Palette::Space;  // red or green over the bright fill
-    panel.cardCountText = bar.label;
+    auto count = Label(cards, "Count", "", 42).Size(200, 70).At(Anchor::Right, -100);
+    count->wrap = false;
+    count->shadow = Palette::Space;
+    panel.cardCountText = count;
 
     auto actions = Box(body, "Actions").Size(880, 170).At(Anchor::Bottom, 0, 110);
     auto levelUp =

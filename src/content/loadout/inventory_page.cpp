@@ -5,6 +5,7 @@
 #include "content/widgets/kit.h"
 #include "core/menu/menu_button_controller.h"
 #include "engine/scene/idle_motion.h"
+#include "engine/ui/transition.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/menu/ability_pop_up.h"
@@ -23,6 +24,9 @@ constexpr Vec2 kCardSize{310, 400};
 constexpr float kDeckSlotSize = 160;
 constexpr float kDeckSpacing = 186;
 constexpr int kColumns = 3;
+// Far enough apart for a tab's "NEW" mark to sit between the deck and the tab's label.
+constexpr float kDeckTop = 820;
+constexpr float kTabsTop = 995;
 
 // Modules in gold, abilities in cyan, ultimates in violet, on the cards, the slots and the tabs alike.
 constexpr Color kModuleColor = Palette::Gold;
@@ -46,7 +50,7 @@ Frame& FeatureCard(SceneObject& parent, std::string name, Color accent, bool loc
     frame.sliderArea = progress;
     auto stars = Stars(progress, 5, 38).Size(240, 44).At(Anchor::Top, 0, -22);
     for (const Ref<Image>& star : stars.lit) frame.stars.push_back(star->Object());
-    auto bar = Bar(progress, "Cards", accent).Size(244, 40).At(Anchor::Bottom, 0, 38);
+    auto bar = CardBar(progress, accent, {256, 46}).At(Anchor::Bottom, 0, 40);
     frame.cardSlider = bar;
     frame.sliderText = bar.label;
 
@@ -55,8 +59,7 @@ Frame& FeatureCard(SceneObject& parent, std::string name, Color accent, bool loc
     Icon(lock, "Lock", "icons/lock", 56, Palette::Dim).At(Anchor::Top, 0, -36);
     frame.lockedText = Label(lock, "Level", "", 34, Palette::Dim).Size(270, 48).At(Anchor::Bottom, 0, 30);
 
-    frame.checkImage =
-        HexIcon(face, "Equipped", "icons/check", 70, Palette::Green).At(Anchor::TopLeft, 48, -48).Hidden();
+    frame.checkImage = HexIcon(face, "Equipped", "icons/check", 64, Palette::Green).At(Anchor::Top, 100, -196).Hidden();
     frame.newImage = NewMark(face);
     frame.exclamation = Badge(face).Hidden();
     return frame;
@@ -96,6 +99,10 @@ template <class PopUpKind>
 PopUpKind& BuildMovePopUp(MainScene& scene, std::string name, Color accent) {
     PopUpKind* panel = nullptr;
     auto parts = FeatureWindow(scene, std::move(name), accent, panel);
+    // The window slides rather than grows; the screen behind still dims.
+    panel->popUp = parts.popUp.window;
+    panel->Object().template Get<Transition>()->window = {};
+    panel->popUp->SetLocalPosition({0, PopUpKind::kHiddenY, 0});
     panel->equipButton = EquipButton(*parts.actions, "Equip", Tr("Inventory.Equip"), Palette::Green);
     panel->alreadyEquippedButton = EquippedMark(*parts.actions);
     return *panel;
@@ -135,7 +142,7 @@ Slot& LoadoutSlot(SceneObject& parent, std::string name, Color accent) {
 }
 
 void BuildDeck(SceneObject& page, ModuleManager& modules, InventoryContainerButton& moduleTab) {
-    auto row = Box(page, "Deck").Size(5 * kDeckSpacing, kDeckSlotSize).At(Anchor::Top, 0, -830);
+    auto row = Box(page, "Deck").Size(5 * kDeckSpacing, kDeckSlotSize).At(Anchor::Top, 0, -kDeckTop);
     for (int index = 0; index < ModuleManager::kDeckSize; ++index) {
         auto& slot = LoadoutSlot<ModuleDeckSlot>(row, fmt::format("ModuleSlot{}", index), kModuleColor);
         slot.Object().Get<UiRect>()->SetAnchoredPosition({(index - 2) * kDeckSpacing, 0});
@@ -173,15 +180,35 @@ struct TabParts {
     Ref<SceneObject> fresh;
 };
 
-TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, std::string name, Caption caption,
-                Color color, Ref<SceneObject> panel) {
-    auto button = Tab(row, std::move(name), std::move(caption), color).Size(320, 110);
+// Under the tabs, a rule on either side of a diamond, in the open tab's colour; the diamond turns at each change.
+struct TabRule {
+    std::vector<Ref<Image>> lines;
+    Ref<Image> diamond;
+};
+
+TabRule BuildTabRule(SceneObject& page) {
+    auto rule = Box(page, "TabRule").Size(1000, 40).At(Anchor::Top, 0, -kTabsTop - 80);
+    TabRule parts;
+    parts.lines.push_back(Divider(rule, 440, Palette::Dim).At(Anchor::Left, 230));
+    parts.lines.push_back(Divider(rule, 440, Palette::Dim).At(Anchor::Right, -230));
+    parts.diamond = Picture(rule, "Diamond", "ui/diamond_empty", Palette::Dim).Size(34, 34);
+    return parts;
+}
+
+TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, const TabRule& rule, std::string name,
+                Caption caption, Color color, Ref<SceneObject> panel) {
+    auto button = Tab(row, std::move(name), std::move(caption), color).Size(320, 110).Flexible();
     auto& tab = button.Add<InventoryContainerButton>();
     tab.selectionMark = button.selected;
+    tab.layoutElement = button->Object().Get<LayoutElement>();
+    tab.layoutElement->preferredWidth = tab.defaultPreferredWidth;
+    tab.lineColors.assign(rule.lines.size(), color);
+    tab.selectionImages = {rule.diamond};
+    tab.selectionColors = {color};
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = std::move(panel);
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 8)};
+    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 10)};
 }
 
 }  // namespace
@@ -198,18 +225,20 @@ void BuildInventoryPage(MainScene& scene) {
     BuildShowroom(page, inventory);
 
     // The lists under their tabs.
-    auto lists = Box(page, "Lists").Fill({.top = 1050, .bottom = MainScene::kBottomBarHeight + 10});
+    auto lists = Box(page, "Lists").Fill({.top = kTabsTop + 100, .bottom = 10});  // the page ends at the bottom bar
     auto moduleGrid = CardGrid(lists, "ModuleList");
     auto abilityGrid = CardGrid(lists, "AbilityList");
     auto ultimateGrid = CardGrid(lists, "UltimateList");
 
     auto& tabs = page.Add<InventoryContainerButtonController>();
-    auto tabRow = Row(page, "Tabs", 16).Size(1000, 110).At(Anchor::Top, 0, -985);
-    auto moduleTab = AddTab(tabs, tabRow, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
+    auto tabRow = Row(page, "Tabs", 16).Size(1000, 110).At(Anchor::Top, 0, -kTabsTop);
+    TabRule rule = BuildTabRule(page);
+    tabs.lines = rule.lines;
+    auto moduleTab = AddTab(tabs, tabRow, rule, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
                             moduleGrid->Object().GetInParents<ScrollView>()->Object());
-    auto abilityTab = AddTab(tabs, tabRow, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,
+    auto abilityTab = AddTab(tabs, tabRow, rule, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,
                              abilityGrid->Object().GetInParents<ScrollView>()->Object());
-    auto ultimateTab = AddTab(tabs, tabRow, "UltimatesTab", Tr("Inventory.Ultimates"), kUltimateColor,
+    auto ultimateTab = AddTab(tabs, tabRow, rule, "UltimatesTab", Tr("Inventory.Ultimates"), kUltimateColor,
                               ultimateGrid->Object().GetInParents<ScrollView>()->Object());
 
     BuildDeck(page, modules, *moduleTab.tab);

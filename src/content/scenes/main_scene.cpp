@@ -9,6 +9,8 @@
 #include "content/liveops/task_screen.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
+#include "content/modes/boss_rush.h"
+#include "content/modes/duel.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -43,6 +45,9 @@ void BuildMainScene() {
     BuildBosses(scene);
     BuildLevelVariants(scene);
 
+    // The modes.
+    BuildBossRush(scene);
+
     // Between runs.
     BuildStore(scene);
     BuildLeague(scene);
@@ -52,6 +57,7 @@ void BuildMainScene() {
     BuildLevelRoad(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
+    BuildDuel(scene);
 
     for (const Action& wire : scene.laterWiring) wire();
 }

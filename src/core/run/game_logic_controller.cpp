@@ -6,6 +6,8 @@
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "engine/storage/save.h"
+#include "modes/boss_rush/vovazuv_protocol_spawner.h"
+#include "modes/duel/pvp_spawner.h"
 #include "skills/skill_manager.h"
 
 namespace {
@@ -27,6 +29,7 @@ void GameLogicController::GameStart() {
         case GameType::LEVEL: StartCampaignLevel(); break;
         case GameType::SNAKE: StartSpawner(*SnakeSpawner::Instance()); break;
         case GameType::WALL: StartSpawner(*WallSpawner::Instance()); break;
+        case GameType::VOVAZUVPROTOCOL: StartSpawner(*VovazuvProtocolSpawner::Instance()); break;
         default: break;
     }
 }
@@ -47,7 +50,7 @@ Routine GameLogicController::StartDuelSoon() {
 }
 
 void GameLogicController::StartPvP() {
-    SetShown(tutorialInfinite, false);
+    StartSpawner(*PVPSpawner::Instance());
 }
 
 void GameLogicController::StartSpawner(ISpawner& spawner) {

@@ -113,7 +113,8 @@ void GameManager::Success() {
     if (gameStatus != GameStatus::GAME) return;
     gameStatus = GameStatus::SUCCESS;
     OnGameSuccess();
-    Save::AddInt(kWinStreakKey, 1);
+    // Every duel ends here, won or lost: its period books the streak of a win.
+    if (gameType != GameType::PVP) Save::AddInt(kWinStreakKey, 1);
     if (!IsCampaign(gameType)) return;
 
     PublishLevelCompleted();

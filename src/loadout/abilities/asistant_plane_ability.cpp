@@ -10,8 +10,7 @@
 
 namespace {
 
-// Beside the plane rather than on it, where it would hide under the plane's own picture.
-constexpr Vec3 kBesidePlane{-0.8f, 0.2f, 0};
+constexpr Vec3 kAbovePlane{0, 0.2f, 0};
 constexpr float kGrowTime = 0.2f;
 constexpr float kFastFireRate = 0.2f;  // from level 2
 constexpr float kStrongDamage = 1.3f;  // from level 1
@@ -22,7 +21,7 @@ constexpr Vec3 kMuzzleOffset{0, -0.15f, 0};
 }  // namespace
 
 void AsistantPlaneAbility::Use() {
-    SceneObject& wingman = Instantiate(asistantPrefab, Position() + kBesidePlane);
+    SceneObject& wingman = Instantiate(asistantPrefab, Position() + kAbovePlane);
     wingman.Get<AsistantPlane>()->Initiliaze(Object().Parent());
 }
 

@@ -190,13 +190,13 @@ void SattetileUltimateSample::Use() {
 
 Routine SattetileUltimateSample::RocketRoutine() {
     for (int sent = 0; sent < rocketCount; ++sent) {
-        float side = Random().Range(0.0f, 1.0f) > 0.5f ? -1.0f : 1.0f;
-        Vec3 start = Position() + Vec3{side * Random().Range(5.0f, 8.0f), Random().Range(-3.0f, -1.0f), 0};
+        float side = VisualRandom().Range(0.0f, 1.0f) > 0.5f ? -1.0f : 1.0f;
+        Vec3 start = Position() + Vec3{side * VisualRandom().Range(5.0f, 8.0f), VisualRandom().Range(-3.0f, -1.0f), 0};
         Bullet& rocket = Bullet::Launch("Rocket", start, {}, damage, Object());
         rocket.Object().SetLocalScale(kRocketScale);
         rocket.overrideOutOfScene = true;
         rockets.emplace_back(rocket.Object(), rocket.Object().Life());
-        co_await Seconds(Random().Range(0.0f, kLongestRocketGap));
+        co_await Seconds(VisualRandom().Range(0.0f, kLongestRocketGap));
         AudioManager::Instance()->PlaySound(ClipType::MissileSpawn, false, false);
     }
 }

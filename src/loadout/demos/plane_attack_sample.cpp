@@ -21,7 +21,7 @@ constexpr float kBulletScale = 2;
 constexpr Color kHitTint{1, 0, 0, 1};
 constexpr float kRandomX = 3;
 constexpr float kSpacingRule = 2.5f;
-constexpr int kMostDraws = 11;
+constexpr int kMostDraws = 11;  // new candidates, the last taken however near
 constexpr float kLongestShift = 0.15f;
 
 }  // namespace
@@ -88,7 +88,7 @@ Routine FeatureShownBreakableSpawner::SpawnRoutine() {
         if (timer > spawnRate) {
             for (int dummy = 0; dummy < spawnCount; ++dummy) {
                 SpawnOne();
-                if (randomTimeShift) co_await Seconds(Random().Range(0.0f, kLongestShift));
+                if (randomTimeShift) co_await Seconds(VisualRandom().Range(0.0f, kLongestShift));
             }
             timer = 0;
         }
@@ -97,15 +97,15 @@ Routine FeatureShownBreakableSpawner::SpawnRoutine() {
 }
 
 Vec3 FeatureShownBreakableSpawner::Candidate() const {
-    float x = randomX ? Random().Range(-kRandomX, kRandomX) : 0;
-    x += Random().Range(-randomXAmount, randomXAmount);
+    float x = randomX ? VisualRandom().Range(-kRandomX, kRandomX) : 0;
+    x += VisualRandom().Range(-randomXAmount, randomXAmount);
     return spawnPos->Position() + Vec3{x, 0, 0};
 }
 
 void FeatureShownBreakableSpawner::SpawnOne() {
     Vec3 position = Candidate();
     bool spaced = lastSpawnPos != Vec3{} && spawnCount >= 2 && randomX;
-    for (int draw = 1; spaced && draw < kMostDraws && Distance(position, lastSpawnPos) < kSpacingRule; ++draw) {
+    for (int draw = 1; spaced && draw <= kMostDraws && Distance(position, lastSpawnPos) < kSpacingRule; ++draw) {
         position = Candidate();
     }
     lastSpawnPos = position;

@@ -117,6 +117,7 @@ void DroneInformationPanel::Initiliaze(std::shared_ptr<DroneSO> drone) {
 
 void DroneInformationPanel::UpdateVisual() {
     ShowFeature(*currentDroneSO, false);
+    if (currentDroneSO->IsMaxed()) costText->color = kWhite;  // a drone's top shows both "MAX"s alike
     bool equipped = DroneManager::Instance()->IsEquipped(*currentDroneSO);
     SetShown(equipButton, !equipped);
     SetShown(equippedTransform, equipped);

@@ -10,10 +10,6 @@
 #include "progression/cards/feature.h"
 #include "progression/cards/feature_frame.h"
 
-namespace {
-constexpr Color kEnoughCards = Color::Hex(0x4DFF9A);
-}
-
 void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     featureIcon->sprite = feature.Icon();
     featureName->text = feature.TranslatedName();
@@ -30,11 +26,11 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     }
 
     levelUpButton->interactable = !locked && feature.CanLevelUp();
-    cardCountText->text = CardProgressText(feature);
     if (feature.IsMaxed()) {
         costText->text = "MAX";
         costText->color = kMaxColor;
-        cardCountText->color = kMaxColor;
+        cardCountText->text = CardProgressText(feature);
+        cardCountText->color = kWhite;
         cardSlider->maxValue = 1;
         cardSlider->SetValue(1);
         return;
@@ -42,8 +38,12 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
     float cost = feature.GetGemCountForLevelUp();
     costText->text = fmt::format("{:.0f}", cost);
     costText->color = EconomyManager::Instance()->GetItem(ItemType::Gem).CanIBuy(cost) ? kWhite : kShortColor;
-    bool enoughCards = feature.HasEnoughCards(0);
-    cardCountText->color = enoughCards ? kEnoughCards : kShortColor;
+    ShowCardCount(feature);
     cardSlider->maxValue = static_cast<float>(feature.GetCardCountForLevelUp());
     cardSlider->SetValue(static_cast<float>(feature.GetCardCount()));
+}
+
+void FeaturePopUp::ShowCardCount(const Feature& feature) {
+    cardCountText->text = CardProgressText(feature);
+    cardCountText->color = feature.HasEnoughCards(0) ? kWhite : kShortColor;
 }

@@ -30,4 +30,6 @@ public:
 protected:
     // A locked feature shows its rows unlit.
     void ShowFeature(const Feature& feature, bool locked);
+    // Cards held over cards needed: white once there are enough, red while short.
+    virtual void ShowCardCount(const Feature& feature);
 };

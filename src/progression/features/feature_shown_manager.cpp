@@ -31,6 +31,16 @@ const char* KindWord(CardType type) {
     return "";
 }
 
+int PanelSpriteIndex(CardType type) {
+    switch (type) {
+        case CardType::MODULE: return 0;
+        case CardType::ABILITY: return 1;
+        case CardType::ULTIMATE: return 2;
+        case CardType::DRONE: break;
+    }
+    return 3;  // drones are never announced
+}
+
 }  // namespace
 
 void FeatureShownManager::OnCreated() {
@@ -81,6 +91,9 @@ void NewFeaturePanelController::ShowNewFeature(const Feature& feature, Action ac
 
     featureImage->sprite = feature.Icon();
     featureName->text = GetCardName(feature.CardKey());
+    if (int kind = PanelSpriteIndex(feature.Type()); panelImage && kind < Count(panelSprites)) {
+        panelImage->sprite = panelSprites.at(kind);
+    }
     if (feature.Type() == CardType::MODULE) {
         SetShown(featureDescription, false);
         SetShown(moduleDescriptionParent, true);

@@ -44,6 +44,8 @@ public:
     Ref<Text> featureType;
     Ref<Text> featureDescription;
     Ref<Image> featureImage;
+    Ref<Image> panelImage;
+    std::vector<Sprite> panelSprites;  // by kind: module, ability, ultimate
     Ref<SceneObject> demoVisualTransform;
     Ref<Button> claimButton;
     Ref<SceneObject> moduleDescriptionParent;

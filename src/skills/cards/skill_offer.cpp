@@ -78,3 +78,7 @@ void TryForHighSkill(SkillCards& offer, const SkillCards& cards, float chance) {
     auto card = Random().Pick(advanced);
     Random().Pick(offer) = card;
 }
+
+int CountFamilies(const SkillCards& cards) {
+    return Count(FamiliesOf(cards));
+}

@@ -15,3 +15,6 @@ std::shared_ptr<SkillCard> GetRandomCardByLevelWeight(const SkillCards& cards);
 
 // With the given chance, an offer of nothing but basic cards gets an advanced one of `cards` in place of one of them.
 void TryForHighSkill(SkillCards& offer, const SkillCards& cards, float chance);
+
+// How many families the cards come from.
+int CountFamilies(const SkillCards& cards);

@@ -23,6 +23,7 @@ constexpr float kWarningShare = 0.4f;  // crossing a warning is better than meet
 constexpr float kBulletSpeed = 9;
 constexpr float kHomeHeight = 1.2f;   // above the bottom of the area
 constexpr float kFiringRange = 2.6f;  // below the target
+constexpr float kReachAboveArea = 1;  // in a duel, the balls of the other half are out of reach
 
 struct Threat {
     const Sighting* sighting;
@@ -70,7 +71,8 @@ Vec2 FavouriteSpot(const Sight& sight, Vec2 plane, Bounds area) {
         float bother = 0;
         if (sighting.kind == Kind::Pickup && now.y < area.Center().y) {
             bother = Distance(now, plane) - 100;
-        } else if (sighting.kind == Kind::Target && now.y > home + sighting.radius) {
+        } else if (sighting.kind == Kind::Target && now.y > home + sighting.radius &&
+                   now.y < area.max.y + kReachAboveArea + sighting.radius) {
             const float flightTime = std::max(now.y - plane.y, 0.0f) / kBulletSpeed;
             candidate = {sighting.CenterAfter(sight.Age() + flightTime).x,
                          Clamp(now.y - kFiringRange, area.min.y, home + 1)};

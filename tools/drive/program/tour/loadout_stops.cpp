@@ -28,6 +28,16 @@ void Fight(Driver& game) {
     Bot(game, {.invulnerable = true}).Play(8);
 }
 
+// The purchase pop-up of the drone on the card at `frame` (counted from 1), with its demonstration under way.
+Stop DronePurchase(std::string name, int frame, float wait = 4) {
+    return {.name = std::move(name),
+            .shows = "DronePurchase/Window",
+            .save = kStocked,
+            .steps = {"DroneButton",
+                      [frame](Driver& game) { game.TapWhenReady(fmt::format("Frames/DroneFrame[{}]", frame)); }},
+            .wait = wait};
+}
+
 const Area kLoadout({
     {.name = "inventory", .shows = "InventoryPage", .save = kStocked, .steps = {"Buttons/Inventory"}},
     {.name = "inventory_abilities",
@@ -60,11 +70,11 @@ const Area kLoadout({
      .shows = "DroneInformation/Window",
      .save = kStocked,
      .steps = {"DroneButton", "Frames/DroneFrame"}},
-    {.name = "drone_purchase",
-     .shows = "DronePurchase/Window",
-     .save = kStocked,
-     .steps = {"DroneButton", "Frames/DroneFrame[2]"},
-     .wait = 4},
+    DronePurchase("drone_purchase", 2),
+    DronePurchase("drone_demo_curve_laser", 3, 5),  // in its second beam
+    DronePurchase("drone_demo_shield", 4),
+    DronePurchase("drone_demo_sniper", 5),
+    DronePurchase("drone_demo_saw_blade", 6),
     {.name = "new_feature_ability",
      .shows = "NewFeaturePanel",
      .save = {{"LevelIndex", 5}},

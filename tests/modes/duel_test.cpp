@@ -1,0 +1,185 @@
+#include "core/economy/economy_manager.h"
+#include "core/run/game_manager.h"
+#include "drive/bot/bot.h"
+#include "engine/storage/save.h"
+#include "modes/duel/ai_opponent.h"
+#include "modes/duel/enemy_ai.h"
+#include "modes/duel/pvp_game_controller.h"
+#include "modes/duel/pvp_mode_manager.h"
+#include "plane/control/plane_locator.h"
+#include "plane/health/plane_collider_controller.h"
+#include "plane/health/plane_health_controller.h"
+#include "plane/stats/plane_stat_controller.h"
+#include "plane/upgrades/plane_upgrade_controller_abv.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr float kLongestDuel = 260;  // with the pauses that wait for the rival
+
+// A player who has reached the duel, on its period's panel, with one period already used.
+class DuelTest : public GameTest {
+protected:
+    void OpenPeriodPanel() {
+        game.Set("LevelIndex", 4);
+        game.Set("FirstChapterAutoEntry", 1);
+        game.Set("PVPOnboardingShown", 1);
+        game.Launch();
+        Bot(game).ClearTheWay();
+        game.TapWhenReady("DuelButton");
+        game.StepFrames(2);
+    }
+
+    void StartFight(float rivalStrength = 1) {
+        OpenPeriodPanel();
+        game.TapWhenReady("StartPeriod");
+        PVPModeManager& period = *Scenes::Find<PVPModeManager>();
+        for (float& factor : period.enemyDPSMultipliers) factor *= rivalStrength;
+        game.TapWhenReady("Fight");
+        game.StepUntil([] { return PVPGameController::Instance()->initiliazed; }, 15);
+    }
+
+    static void MakeUntouchable(const Ref<SceneObject>& plane) {
+        plane->Get<PlaneColliderController>()->DisableContacts();
+    }
+
+    static PVPModeData Period() { return PVPModeData::FromText(Save::GetString("PVPModeData")); }
+    static GameStatus Status() { return GameManager::Instance()->gameStatus; }
+    static Item& Coins() { return EconomyManager::Instance()->GetItem(ItemType::Coin); }
+    static const PlaneLocator& Planes() { return *PlaneLocator::Instance(); }
+    static int OpponentHealth() { return Planes().enemyPlaneTransform->Get<PlaneHealthController>()->currentHealth; }
+};
+
+TEST_F(DuelTest, TheFirstPeriodIsFreeAndTheNextCostsGems) {
+    OpenPeriodPanel();
+    EXPECT_FALSE(game.Shows("200"));
+    game.TapWhenReady("StartPeriod");
+    EXPECT_TRUE(Period().isActive);
+    EXPECT_TRUE(game.CanTap("Fight"));
+    EXPECT_EQ(game.TextAt("ModeTimer"), "60m:00s");
+
+    // An hour later the open panel notices the end by itself, and after the cooldown it offers a paid start.
+    game.clock.Advance(TimeSpan::FromHours(1));
+    game.Step(1.5f);
+    EXPECT_FALSE(Period().isActive);
+    EXPECT_TRUE(game.Shows("The period has ended."));
+    game.clock.Advance(TimeSpan::FromHours(8));
+    game.Step(1.5f);
+    EXPECT_EQ(Period().cooldownEndTime, 0);
+    EXPECT_TRUE(game.Shows("200"));
+    EXPECT_FALSE(game.CanTap("StartPeriod"));  // 199 gems would not do either
+}
+
+TEST_F(DuelTest, APeriodAtItsLimitClosesWhenItsPanelOpensAndSaysWhy) {
+    struct Case {
+        int wins, fails;
+        const char* message;
+    };
+    for (const Case& c : {Case{10, 0, "All rewards claimed!"}, Case{2, 3, "Three losses: the period is over."}}) {
+        const std::int64_t now = game.clock.TrueUtc().UnixSeconds();
+        game.Set("PVPModeData",
+                 PVPModeData{.isActive = true, .winCount = c.wins, .failCount = c.fails, .modeStartTime = now - 60}
+                     .ToText());
+        OpenPeriodPanel();
+        EXPECT_TRUE(game.Shows(c.message)) << c.message;
+        EXPECT_FALSE(game.CanTap("Fight"));
+        EXPECT_FALSE(Period().isActive);
+        EXPECT_NEAR(static_cast<double>(Period().cooldownEndTime - now), 8 * 3600, 5);
+        game.Quit();
+    }
+}
+
+TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJustAfterTheClaim) {
+    game.Set("WinStreak", 1);
+    StartFight();
+    MakeUntouchable(Planes().playerPlaneTransform);
+    Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    ASSERT_EQ(OpponentHealth(), 0);
+    game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
+    EXPECT_TRUE(game.Shows("VICTORY"));
+    EXPECT_TRUE(game.Shows("DEAD"));
+    EXPECT_EQ(Period().winCount, 1);
+    EXPECT_EQ(Save::GetInt("WinStreak"), 2);
+
+    const int reward = RoundToInt(PlaneUpgradeControllerABV::Instance()->GetAvgCost());
+    const float coins = Coins().Amount();
+    game.Tap("Claim");
+    game.StepFrames(3);
+    game.Kill();
+    game.Launch();
+    game.Step(1);
+    EXPECT_EQ(Coins().Amount(), coins + static_cast<float>(reward));
+    EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
+}
+
+TEST_F(DuelTest, AWinLeftOnItsPanelIsPaidAtTheNextStartAndOnlyThen) {
+    StartFight();
+    MakeUntouchable(Planes().playerPlaneTransform);
+    Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
+    const float coins = Coins().Amount();
+    const int reward = RoundToInt(PlaneUpgradeControllerABV::Instance()->GetAvgCost());
+    game.Kill();
+
+    game.Launch();
+    game.StepFrames(2);
+    EXPECT_EQ(Coins().Amount(), coins + static_cast<float>(reward));
+    game.Restart();
+    game.StepFrames(2);
+    EXPECT_EQ(Coins().Amount(), coins + static_cast<float>(reward));
+}
+
+TEST_F(DuelTest, TheCardsOfASlotAreGrantedAsWellAsShown) {
+    const PVPRewardData cards{.amount = 0, .cardKeys = {"Module_0_cardCount"}, .cardAmounts = {5}};
+    game.Set(PVPModeManager::kUnpaidRewardKey, cards.ToText());
+    game.Launch();
+    game.StepFrames(2);
+    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 5);
+    EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
+}
+
+TEST_F(DuelTest, APlaneThatNeverDodgesLosesALifeButNotTheWinStreak) {
+    game.Set("WinStreak", 1);
+    StartFight();
+    game.StepUntil([] { return Status() != GameStatus::GAME; }, kLongestDuel);
+    game.StepUntil([&] { return game.CanTap("Continue"); }, 10);
+    EXPECT_TRUE(game.Shows("DEFEAT"));
+    EXPECT_EQ(Period().failCount, 1);
+    EXPECT_EQ(Save::GetInt("WinStreak"), 1);
+
+    game.Tap("Continue");
+    game.StepUntil([] { return Status() == GameStatus::MENU; });
+    game.Step(1);
+    Bot(game).ClearTheWay();
+    game.TapWhenReady("DuelButton");
+    game.StepFrames(2);
+    EXPECT_TRUE(game.CanTap("Fight"));
+    EXPECT_EQ(Period().failCount, 1);
+}
+
+// Neither plane can be hurt, so the clock decides; the rival aims, dodges and takes cards on its way.
+TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards) {
+    StartFight(0.6f);
+    MakeUntouchable(Planes().playerPlaneTransform);
+    MakeUntouchable(Planes().enemyPlaneTransform);
+    bool dodged = false;
+    Bot(game).PlayUntil(
+        [&] {
+            dodged = dodged || Scenes::Find<EnemyAI>()->currentState == AIState::Evading;
+            return false;
+        },
+        kLongestDuel);
+    const PVPGameController& duel = *PVPGameController::Instance();
+    EXPECT_GT(duel.enemyScoreValue, 0);
+    EXPECT_GT(duel.playerScoreValue, duel.enemyScoreValue);
+    EXPECT_TRUE(dodged);
+    EXPECT_FALSE(Scenes::Find<AISkillController>()->takenSkillCards.empty());
+    EXPECT_NEAR((Planes().enemyPlaneTransform->Rotation() * kUp).y, -1, 1e-5f);  // it faces down
+
+    game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
+    EXPECT_TRUE(game.Shows("VICTORY"));
+    EXPECT_FALSE(game.Shows("DEAD"));
+    EXPECT_EQ(Period().winCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The duel: its period screen, the matchmaking reel, a fight and its two endings.
+#include "core/run/game_manager.h"
+#include "drive/bot/bot.h"
+#include "drive/program/tour/tour.h"
+#include "modes/duel/pvp_game_controller.h"
+#include "plane/control/plane_locator.h"
+#include "plane/health/plane_collider_controller.h"
+
+namespace {
+
+using namespace Tour;
+
+constexpr float kLongestDuel = 260;
+
+void WaitForTheFight(Driver& game) {
+    game.StepUntil([] { return PVPGameController::Instance()->initiliazed; }, 15);
+}
+
+void Untouchable(const Ref<SceneObject>& plane) {
+    plane->Get<PlaneColliderController>()->DisableContacts();
+}
+
+// The rival is shot down by the balls of its half, while the player's plane cannot be hurt.
+void WinByShootingDown(Driver& game) {
+    Untouchable(PlaneLocator::Instance()->playerPlaneTransform);
+    Bot(game).PlayUntil([] { return GameManager::Instance()->gameStatus != GameStatus::GAME; }, kLongestDuel);
+}
+
+void Fight(Driver& game) {
+    Untouchable(PlaneLocator::Instance()->playerPlaneTransform);
+    Untouchable(PlaneLocator::Instance()->enemyPlaneTransform);
+    Bot(game).Play(9);
+}
+
+void PlayUntilTheRivalWaits(Driver& game) {
+    Untouchable(PlaneLocator::Instance()->playerPlaneTransform);
+    Untouchable(PlaneLocator::Instance()->enemyPlaneTransform);
+    PlayUntilShown("WaitingForOpponent/Window").take(game);
+}
+
+const std::vector<std::pair<std::string, Save::Value>> kReached{{"LevelIndex", 4}, {"PVPOnboardingShown", 1}};
+
+const Area kDuel({
+    {.name = "duel_onboarding", .shows = "PVPOnboarding", .save = {{"LevelIndex", 4}}, .steps = {"DuelButton"}},
+    {.name = "duel_period", .shows = "PVPModePanel", .save = kReached, .steps = {"DuelButton"}},
+    {.name = "duel_period_paid",
+     .shows = "PVPModePanel/Window/Body/StartPeriod",
+     .save = {{"LevelIndex", 4}, {"PVPOnboardingShown", 1}, {"FirstTimeStartPVPMode", 1}, {"Gem_Amount", 500.0f}},
+     .steps = {"DuelButton"}},
+    {.name = "duel_period_open",
+     .shows = "PVPModePanel/Window/Body/Fight",
+     .save = kReached,
+     .steps = {"DuelButton", "StartPeriod"}},
+    {.name = "duel_reel",
+     .shows = "SearchingPVPPanel",
+     .save = kReached,
+     .steps = {"DuelButton", "StartPeriod", "Fight"},
+     .wait = 4},
+    {.name = "duel_fight",
+     .shows = "DuelDisplay",
+     .save = kReached,
+     .steps = {"DuelButton", "StartPeriod", "Fight", WaitForTheFight, Fight},
+     .wait = 0},
+    {.name = "duel_waiting",
+     .shows = "WaitingForOpponent",
+     .save = kReached,
+     .steps = {"DuelButton", "StartPeriod", "Fight", WaitForTheFight, PlayUntilTheRivalWaits},
+     .wait = 0.3f},
+    {.name = "duel_won",
+     .shows = "PVPWinPanel/Window/Claim",
+     .save = kReached,
+     .steps = {"DuelButton", "StartPeriod", "Fight", WaitForTheFight, WinByShootingDown},
+     .wait = 6},
+    {.name = "duel_lost",
+     .shows = "PVPFailPanel/Window/Continue",
+     .save = kReached,
+     .steps = {"DuelButton", "StartPeriod", "Fight", WaitForTheFight,
+               [](Driver& game) {
+                   game.StepUntil([] { return GameManager::Instance()->gameStatus != GameStatus::GAME; }, kLongestDuel);
+               }},
+     .wait = 6},
+});
+
+}  // namespace
