@@ -94,7 +94,10 @@ TEST_F(DailyTest, TheFreeRowIsDrawnAgainADayLaterOnTheTrustedClock) {
 }
 
 TEST_F(DailyTest, TheLoginCalendarOpensOnceADayAndItsDayMovesWithTheClaim) {
-    OpenMenu();
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();  // for the first time
+    game.Step(0.5f);
+    CloseMenuOffers();
     game.Step(2);
     EXPECT_FALSE(game.Shows("Today"));
     Relaunch(0.1);  // four minutes after the first launch

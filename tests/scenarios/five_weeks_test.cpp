@@ -54,7 +54,8 @@ protected:
 
 TEST_F(FiveWeeksTest, EveryWindowRollsOnItsOwnClockAndTheLeagueMovesThePlayerUpAndDown) {
     OpenMenu(8);
-    ComeBack(0.1);  // the calendar's first day is four minutes away
+    game.Set("NextRewardTime", game.clock.TrueUtc().AddMinutes(4));  // as after a first launch
+    ComeBack(0.1);
     struct Week {
         float trophies;
         int league;  // after the week
