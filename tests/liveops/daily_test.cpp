@@ -169,7 +169,7 @@ TEST_F(DailyTest, ACardOfferIsBoughtOnceAndItsDrawSurvivesARestart) {
     const auto offer = The<DailyOffer>();
     ASSERT_TRUE(offer->selectedCard);
     const std::string key = offer->selectedCard->CardKey();
-    const int cards = offer->selectedCardAmount;
+    const int cards = offer->selectedCard->GetCardCount() + offer->selectedCardAmount;
     game.Tap("ModulesOffer1/Buy");
     EXPECT_FALSE(game.CanTap("ModulesOffer1/Buy"));
     EXPECT_EQ(Gems(), 1000 - offer->gemCost);

@@ -86,7 +86,8 @@ TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {
     game.Set("AbilitiesInit", 1);
     game.Set("Shockwave_collectedcard", 500);
     game.Set("Shockwave_level", 4);
-    OpenInventory(30, 99999);
+    // Before the second ability opens, so that the cards which an old save is owed make no other one levellable.
+    OpenInventory(10, 99999);
     EXPECT_FALSE(Abilities().inventoryMenuExclamation->ActiveSelf());
 
     game.Set("Shockwave_level", 3);
@@ -164,10 +165,11 @@ TEST_F(InventoryTest, APopUpReopenedWhileItClosesStaysOpen) {
 // An ability's count is coloured by tags in its text, a module's by the colour of the text.
 TEST_F(InventoryTest, APopUpColoursItsCardCountByWhetherItHasEnough) {
     game.Set("AbilitiesInit", 1);
-    game.Set("Shockwave_collectedcard", 7);
     game.Set("Module_0_equipped", 0);
-    game.Set("Module_0_cardCount", 4);
     OpenInventory(30, 0);
+    // Set once the game has started, since an old save at this level is first topped up to the cards it was paid.
+    game.Set("Shockwave_collectedcard", 7);
+    game.Set("Module_0_cardCount", 4);
     const Text& abilityCount = *Abilities().abilityPopUp->cardCountText;
     const Text& moduleCount = *ItemSelectionPanel::Instance()->cardCountText;
     const int abilityNeed = Abilities().allAbilities.front()->GetCardCountForLevelUp();

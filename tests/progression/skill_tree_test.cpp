@@ -1,6 +1,10 @@
 #include "core/economy/economy_manager.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "plane/plane_fixture.h"
+#include "progression/customization/unlockable_item_data.h"
 #include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tree/branch_skill_tree_panel_controller.h"
 #include "progression/tree/item_node_data.h"
 
 class SkillTreeTest : public PlaneFixture {
@@ -95,4 +99,62 @@ TEST_F(SkillTreeTest, TheCellsShowOnTheTreePageOnly) {
             EXPECT_THROW(game.TextAt("BossCellCounter"), DriverError);
         }
     }
+}
+
+TEST_F(SkillTreeTest, ThePageSellsALevelOpensWhatFollowsAndWinsTheLookBehindIt) {
+    game.Launch();
+    Cells().SetAmount(3);
+    game.Tap("SkillTree");
+    game.Step(0.5f);
+    EXPECT_EQ(game.TextAt("SelectedNode/Name"), Stat::GetStatName(StatType::DAMAGE));
+    game.Tap("UpgradeNode");
+    game.Step(1);
+    EXPECT_EQ(game.TextAt("Damage_1/Face/Level"), "1/3");
+    EXPECT_EQ(game.TextAt("UpgradeNode"), "2");
+
+    game.Tap("Coins_1");
+    game.Tap("UpgradeNode");
+    EXPECT_EQ(Cells().Amount(), 1);
+    game.Step(0.3f);
+    EXPECT_FALSE(Tree().unlockItemNodes.front()->IsClaimed());
+    game.Step(1);
+    const ItemNodeData& colours = *Tree().unlockItemNodes.front();
+    EXPECT_TRUE(colours.IsClaimed());
+    EXPECT_TRUE(Node("Experience_1").IsUnlocked());
+    EXPECT_FALSE(colours.unlockableItemData->IsSelected());
+
+    // Only a look that has been won can be put on.
+    game.Tap("color_toxic");
+    EXPECT_FALSE(Tree().unlockItemNodes.at(3)->unlockableItemData->IsSelected());
+    game.Tap("color_solar");
+    EXPECT_TRUE(colours.unlockableItemData->IsSelected());
+
+    // Too few cells: the price is red and cannot be tapped.
+    game.Tap("Damage_1");
+    EXPECT_EQ(game.TextAt("UpgradeNode"), "2");
+    EXPECT_FALSE(game.CanTap("UpgradeNode"));
+}
+
+TEST(SkillTreePanel, CentresTheSelectedNodeAndStopsAtTheEnds) {
+    const struct {
+        float y;
+        float expected;
+    } cases[] = {{-100, 1}, {-2000, 1 - (80 - -2000 - 500) / 4000.0f}, {-4900, 0}};
+    for (const auto& [y, expected] : cases) {
+        EXPECT_FLOAT_EQ(BranchSkillTreePanelController::CentringPosition(5000, 1000, y, 160), expected) << y;
+    }
+}
+
+TEST_F(SkillTreeTest, TheTreeIsBigAndEachNodeHasAtMostFourLevels) {
+    game.Launch();
+    EXPECT_GE(Tree().skillNodes.size() + Tree().unlockItemNodes.size(), 40u);
+    EXPECT_EQ(Tree().statIcons.size(), static_cast<size_t>(kStatTypeCount));
+    for (const auto& node : Tree().skillNodes) {
+        SCOPED_TRACE(node->Id);
+        EXPECT_LE(node->stats.size(), 4u);
+        EXPECT_EQ(node->costPerLevels.size() + 1, node->stats.size());
+        EXPECT_EQ(node->stats.at(0).value, 0);
+    }
+    const auto& page = *Scenes::Find<BranchSkillTreePanelController>(Include::Inactive);
+    EXPECT_GT(page.content->Size().y, 2 * page.scrollRect->Viewport().Size().y);
 }

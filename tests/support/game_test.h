@@ -6,12 +6,15 @@
 #include "engine/storage/save.h"
 #include "monetization/store/offers/pop_up_manager.h"
 
-// A test of the real game on a new save. It fails on any fault, and on any text that was looked up and is missing.
+// A test of the real game on a new save, whose player has been through the tutorials (a test of them clears the save
+// first). It fails on any fault, and on any text that was looked up and is missing.
 //
 //     using ShopTest = GameTest;
 //     TEST_F(ShopTest, SellsGems) { game.Launch(); game.Tap("Shop"); ... }
 class GameTest : public testing::Test {
 protected:
+    GameTest() { game.MarkTutorialsDone(); }
+
     void TearDown() override {
         game.Quit();
         std::map<std::string, int> faults;

@@ -15,6 +15,7 @@ constexpr int kHeight = 1170;
 
 void LaunchToMenu(Driver& game) {
     game.Set("FirstChapterAutoEntry", 1);
+    game.MarkTutorialsDone();
     game.Set("LevelIndex", kLevelIndex);
     game.Launch();
     Bot(game).ClearTheWay();

@@ -46,6 +46,7 @@ void FillTheField() {
 void SkillsFrame(benchmark::State& state) {
     Driver game;
     game.Set("FirstChapterAutoEntry", 1);
+    game.MarkTutorialsDone();
     game.Set("LevelIndex", 20);
     game.Launch();
     Bot bot(game, {.invulnerable = true});

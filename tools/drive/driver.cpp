@@ -15,6 +15,8 @@
 #include "engine/storage/save_file.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/ui_system.h"
+#include "progression/tutorials/loadout_tutorials.h"
+#include "progression/tutorials/tutorial_controller.h"
 #include "services/local/local_publisher_sdk.h"
 
 namespace {
@@ -322,4 +324,9 @@ std::set<std::string> Driver::MissingTexts() const {
 
 std::vector<std::string> Driver::TakeLog() {
     return std::exchange(logLines, {});
+}
+
+void Driver::MarkTutorialsDone() {
+    Set(TutorialController::kShowTutorialKey, 0);
+    for (const char* key : {ModuleTutorial::kDoneKey, AbilityTutorial::kDoneKey, DroneTutorial::kDoneKey}) Set(key, 1);
 }

@@ -53,6 +53,8 @@ public:
     void Set(std::string_view key, float value) { Save::SetFloat(key, value); }
     void Set(std::string_view key, std::string_view value) { Save::SetString(key, value); }
     void Set(std::string_view key, DateTime value) { Save::SetDate(key, value); }
+    // As a player who has been through the menu's tutorials, so that none of them holds the bar.
+    void MarkTutorialsDone();
 
     // The remote records, as {record: {field: value}}. Until they are set there are none, or those of `configPath`.
     void SetRemote(Json records);

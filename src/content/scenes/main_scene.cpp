@@ -6,6 +6,7 @@
 #include "content/core/core_content.h"
 #include "content/liveops/daily_features.h"
 #include "content/liveops/league.h"
+#include "content/liveops/session_pass.h"
 #include "content/liveops/task_screen.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
@@ -15,9 +16,14 @@
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
 #include "content/plane/planes.h"
+#include "content/progression/boss_cell_shop.h"
+#include "content/progression/customization_panel.h"
+#include "content/progression/level_reached_rewards.h"
 #include "content/progression/level_rewards.h"
 #include "content/progression/level_road.h"
+#include "content/progression/save_migration.h"
 #include "content/progression/skill_tree.h"
+#include "content/progression/tutorials.h"
 #include "content/scenes/contacts.h"
 #include "content/shell/shell_content.h"
 #include "content/skills/skills_content.h"
@@ -30,6 +36,7 @@ void BuildMainScene() {
 
     // The frame of the game.
     BuildTasks(scene);  // first, since the GameManager reports to it as it starts
+    BuildSessionPass(scene);
     BuildCore(scene);
     BuildShell(scene);
 
@@ -37,6 +44,8 @@ void BuildMainScene() {
     BuildPlanes(scene);
     BuildPlaneUpgradePage(scene);
     BuildSkillTree(scene);
+    BuildCustomizationPanel(scene);
+    BuildBossCellShop(scene);
     BuildLoadout(scene);
     BuildSkills(scene);
 
@@ -54,10 +63,13 @@ void BuildMainScene() {
     BuildTaskScreen(scene);
     BuildDailyFeatures(scene);
     BuildLevelRewards(scene);
+    BuildSaveMigration(scene);  // after the loadout, whose first launch zeroes the cards that it tops up
     BuildLevelRoad(scene);
+    BuildLevelReachedRewards(scene);
     BuildRevivePanel(scene);
     BuildResultPages(scene);
     BuildDuel(scene);
+    BuildTutorials(scene);  // last: they point into every page
 
     for (const Action& wire : scene.laterWiring) wire();
 }

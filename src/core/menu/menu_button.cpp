@@ -34,11 +34,22 @@ void MenuButton::Unlock() {
     lockText->text.clear();
 }
 
-void MenuButton::ShowLock(bool locked) {
-    SetShown(lockObj, locked);
-    SetShown(transparencyImage, locked);
-    for (const auto& element : buttonElements) SetShown(element, !locked);
-    Get<Button>()->interactable = !locked;
+void MenuButton::ShowLock(bool lock) {
+    locked = lock;
+    SetShown(lockObj, lock);
+    SetShown(transparencyImage, lock);
+    for (const auto& element : buttonElements) SetShown(element, !lock);
+    ApplyLocks();
+}
+
+void MenuButton::SetTutorialHold(TutorialHold hold) {
+    tutorialHold = hold;
+    ApplyLocks();
+}
+
+void MenuButton::ApplyLocks() {
+    Get<Button>()->interactable =
+        tutorialHold == TutorialHold::Target || (!locked && tutorialHold != TutorialHold::Locked);
 }
 
 void MenuButton::Select() {

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ void DailyRewardSystem::OnStarted() {
 
 Routine DailyRewardSystem::CheckRoutine() {
     co_await Seconds(1);
-    if (GameManager::Instance()->gameStatus != GameStatus::MENU) co_return;
+    if (GameManager::Instance()->gameStatus != GameStatus::MENU || TutorialController::Instance()->tutorialActive)
+        co_return;
     if (TrustedNow() >= NextRewardTime()) OpenRewardPanel();
 }
 

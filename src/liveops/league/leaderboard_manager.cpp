@@ -21,6 +21,7 @@
 #include "liveops/league/league_rewards.h"
 #include "liveops/league/league_rivals.h"
 #include "liveops/league/league_screens.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void LeaderboardManager::OnStarted() {
     UpdateUI(utcTime);
     // A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is.
     if (IsResultUnclaimed()) {
-        OpenPanelThen([this] { ShowPopUp(); });
+        if (!TutorialController::Instance()->tutorialActive) OpenPanelThen([this] { ShowPopUp(); });
     } else if (IsPromotionUnclaimed()) {
         OpenPanelThen([this] { ShowPromotionPopUp(); });
     }

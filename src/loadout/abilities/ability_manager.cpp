@@ -3,6 +3,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/events/event_bus.h"
 #include "core/run/game_manager.h"
+#include "core/run/level_manager.h"
 #include "core/ui/currency_counter.h"
 #include "loadout/abilities/ability.h"
 #include "loadout/abilities/ability_use.h"
@@ -12,6 +13,8 @@
 #include "plane/control/plane_locator.h"
 #include "progression/cards/level_up.h"
 #include "progression/inventory/deck_slot.h"
+#include "progression/tutorials/loadout_tutorials.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 void AbilityManager::OnStarted() {
     ResetAtFirstLaunch(allAbilities, "AbilitiesInit");
@@ -22,6 +25,10 @@ void AbilityManager::OnStarted() {
     OnChanged.Add(this, &AbilityManager::UpdateFramesVisual);
     OnChanged();
     GameManager::Instance()->OnGameStart.Add(this, &AbilityManager::AttachEquippedAbility);
+    bool atFirstAbility = LevelManager::Instance()->Level() == AbilityTutorial::kAtLevel;
+    if (anyAbilityOpened && atFirstAbility && !Save::Has(AbilityTutorial::kDoneKey)) {
+        TutorialController::Instance()->StartAbilityTut();
+    }
 
     if (!anyAbilityOpened) return;
     EconomyManager::Instance()->OnItemAmountChanged.Add(this, &AbilityManager::ExclamationControl);

@@ -14,6 +14,8 @@
 #include "progression/cards/level_up.h"
 #include "progression/inventory/deck_slot.h"
 #include "progression/inventory/inventory_panel.h"
+#include "progression/tutorials/loadout_tutorials.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 void ModuleManager::OnStarted() {
     for (const std::shared_ptr<PlaneModule>& module : allPlaneModules) {
@@ -27,6 +29,9 @@ void ModuleManager::OnStarted() {
     GameManager::Instance()->OnGameStart.Add(this, &ModuleManager::ApplyEquippedModules);
     OnChanged.Add(this, &ModuleManager::InitSlots);
     InitSlots();
+    if (Save::GetInt("LevelIndex") > 1 && Save::GetInt(ModuleTutorial::kDoneKey) != 1) {
+        TutorialController::Instance()->StartModuleTut();
+    }
 
     if (!BadgesShown()) return;
     EconomyManager::Instance()->OnItemAmountChanged.Add(this, &ModuleManager::ExclamationControl);

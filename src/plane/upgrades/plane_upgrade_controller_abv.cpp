@@ -18,6 +18,7 @@
 #include "liveops/tasks/task_manager.h"
 #include "plane/stats/plane_profile.h"
 #include "plane/upgrades/plane_upgrade_button.h"
+#include "progression/customization/custimization_panel.h"
 #include "publisher_sdk/pellory.h"
 
 namespace {
@@ -182,6 +183,7 @@ void PlaneUpgradeControllerABV::UpdateVisual() {
     const PlaneUpgradeData& damage = Upgrade(PlaneUpgradeType::AttackDamage);
     ShowDamage(damage.GetCurrentValue(), damage.GetCurrentValue(SaturatingAdd(damage.GetUpgradeLevel(), 1)));
     OnPlaneShown(selectedPlaneIndex);
+    if (auto preview = planeImage->Object().GetInParents<PlaneUpgradePanelCustomization>()) preview->RefreshPreview();
 }
 
 void PlaneUpgradeControllerABV::VisualSlidersNewUI() {

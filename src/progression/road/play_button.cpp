@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "progression/road/level_progress_block.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 namespace {
 constexpr float kTravelTime = 0.1f;
@@ -35,7 +36,8 @@ void PlayButton::SetPressed(bool pressed) {
 
 bool PlayButton::IsBlocked() const {
     auto isActive = [](const Ref<SceneObject>& blocker) { return blocker->ActiveInHierarchy(); };
-    return std::ranges::any_of(blockersTransforms, isActive) || IsPointerOverUI();
+    return TutorialController::Instance()->tutorialActive || std::ranges::any_of(blockersTransforms, isActive) ||
+           IsPointerOverUI();
 }
 
 bool PlayButton::IsUnderPointer() const {

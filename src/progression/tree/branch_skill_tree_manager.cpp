@@ -8,8 +8,12 @@
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "core/ui/currency_counter.h"
+#include "engine/platform/log.h"
 #include "engine/storage/save.h"
+#include "progression/tree/branch_skill_tree_unlock_item_node.h"
+#include "progression/tree/branch_skill_tree_upgrade_popup_ui.h"
 #include "progression/tree/item_node_data.h"
+#include "progression/tree/skill_node_component.h"
 
 namespace {
 
@@ -25,17 +29,44 @@ Item& BossCells() {
 void BranchSkillTreeManager::OnCreated() {
     if (skillNodes.empty()) return;
 
+    // The root is opened at every start, so that a lost key cannot leave the whole tree shut.
     skillNodes.front()->SetUnlocked(true);
     if (!Save::Has(kSetUpKey)) {
         Save::SetFlag(kSetUpKey, true);
+        firstStart = true;
     } else if (LevelManager::Instance()->Level() > 1) {
         RetroGrantBossCellsIfNeeded();
     }
     OpenReachedNodes();
 
     ShowCellsWhereTheyCount();
-    EconomyManager::Instance()->OnItemAmountChanged.Add(this, &BranchSkillTreeManager::ExclamationControl);
+    EconomyManager::Instance()->OnItemAmountChanged.Add(this, &BranchSkillTreeManager::RefreshPage);
     ExclamationControl();
+}
+
+// The page's nodes are created by now: the root on a first start, else the last node that is open, is selected.
+void BranchSkillTreeManager::OnStarted() {
+    if (nodeViews.empty()) return;
+    if (!nodeViews.back()) {
+        Log::Error("Skill Node component is missing in the list. Please check the BranchSkillTreeManager.");
+        return;
+    }
+    if (firstStart) {
+        nodeViews.front()->PressedNode();
+        return;
+    }
+    for (auto node = nodeViews.rbegin(); node != nodeViews.rend(); ++node) {
+        if ((*node)->data->IsUnlocked()) return (*node)->PressedNode();
+    }
+}
+
+void BranchSkillTreeManager::RefreshPage() {
+    if (branchSkillTreeUpgradePopupUI) branchSkillTreeUpgradePopupUI->UpdateVisual();
+    ExclamationControl();
+}
+
+void BranchSkillTreeManager::OnNodeClicked(SkillNodeComponent& node) {
+    if (branchSkillTreeUpgradePopupUI) branchSkillTreeUpgradePopupUI->SetNode(node);
 }
 
 int BranchSkillTreeManager::ExpectedBossCellsUpToPreviousLevels(int level) {
@@ -79,12 +110,29 @@ void BranchSkillTreeManager::ExclamationControl() {
              }));
 }
 
-void BranchSkillTreeManager::Purchase(SkillNodeData& node) {
+void BranchSkillTreeManager::PayFor(const SkillNodeData& node) {
     int cost = node.NextLevelCost();
     BossCells().Change(static_cast<float>(-cost), false);
     EconomyManager::Instance()->SpendBossCellEvent(cost, TransactionPlacement::skill_tree_upgrade);
     EventBus::Publish(GameEvents::UpgradeSkillTreeEvent{node.Id});
+}
+
+void BranchSkillTreeManager::Purchase(SkillNodeData& node) {
+    PayFor(node);
     Upgrade(node);
+}
+
+bool BranchSkillTreeManager::Upgrade(SkillNodeComponent& node) {
+    node.Pop();
+    node.data->Upgrade();
+    node.CalculateNodeStatus(true, true);
+    ExclamationControl();
+    After(kUnlockDelay, [this, view = Ref(node)] {
+        if (view) view->UnlockNextNodes();
+        for (const Ref<SkillNodeComponent>& each : nodeViews) each->CalculateNodeStatus(true, false);
+        for (const Ref<BranchSkillTreeUnlockItemNode>& each : itemNodeViews) each->UpdateNodeStatus();
+    });
+    return true;
 }
 
 void BranchSkillTreeManager::Upgrade(SkillNodeData& node) {

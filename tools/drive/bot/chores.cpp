@@ -3,11 +3,16 @@
 #include <array>
 
 #include "core/economy/economy_manager.h"
+#include "core/menu/menu_button_controller.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
 #include "liveops/daily/daily_free_reward_system.h"
+#include "liveops/pass/session_pass_controller.h"
+#include "liveops/pass/session_pass_ui_controller.h"
+#include "liveops/season/season_task_manager.h"
+#include "liveops/season/season_task_panel.h"
 #include "liveops/tasks/star_track.h"
 #include "liveops/tasks/task_pages.h"
 #include "loadout/abilities/ability_manager.h"
@@ -21,6 +26,9 @@
 #include "plane/modules/module_slot.h"
 #include "plane/upgrades/plane_upgrade_button.h"
 #include "plane/upgrades/plane_upgrade_data.h"
+#include "progression/menu_rewards/reward_page.h"
+#include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tree/skill_node_component.h"
 
 namespace {
 
@@ -48,6 +56,38 @@ void UpgradePlane(Bot& bot) {
         } else if (!bot.Visit("Buttons/Upgrade")) {
             return;
         }
+    }
+}
+
+// The page's pop-up is passed by claiming what it offers, and then closed.
+void ClaimLevelRewards(Bot& bot) {
+    Ref<RewardPage> page = RewardPage::Instance();
+    if (page->exclamationTransform->ActiveSelf()) bot.Visit("LevelRewards");
+}
+
+constexpr float kTreeSettleTime = 0.7f;  // the page holds its buttons for a moment after a purchase
+
+// The cheapest open level first, so that the tree opens up before it deepens.
+Ref<SkillNodeComponent> CheapestAffordableNode() {
+    const Item& cells = EconomyManager::Instance()->GetItem(ItemType::BossCell);
+    Ref<SkillNodeComponent> cheapest;
+    for (const Ref<SkillNodeComponent>& node : BranchSkillTreeManager::Instance()->nodeViews) {
+        const SkillNodeData& data = *node->data;
+        if (!data.IsUnlocked() || data.IsMaxed() || !cells.CanIBuy(static_cast<float>(data.NextLevelCost()))) continue;
+        if (!cheapest || data.NextLevelCost() < cheapest->data->NextLevelCost()) cheapest = node;
+    }
+    return cheapest;
+}
+
+void BuyTreeNodes(Bot& bot) {
+    for (int bought = 0; bought < kMostPurchases; ++bought) {
+        Ref<SkillNodeComponent> node = CheapestAffordableNode();
+        if (!node) return;
+        if (!MenuButtonController::Instance()->IsActive(PanelType::SKILLTREE) && !bot.Visit("Buttons/SkillTree"))
+            return;
+        bot.game.TapControl(node->Get<PointerTarget>());
+        bot.game.Tap("UpgradeNode");
+        bot.game.Step(kTreeSettleTime);
     }
 }
 
@@ -185,9 +225,40 @@ void ClaimRewardChain(Bot& bot) {
     bot.game.Step(kTapInterval);
 }
 
+// A card reward lists its cards, which the bot closes.
+void TapIfShown(Bot& bot, const Ref<Button>& button) {
+    if (!button || !button->Object().ActiveInHierarchy()) return;
+    bot.game.TapControl(button);
+    bot.game.Step(kTapInterval);
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";
+    if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
+}
+
+// Claims the season tasks that are done, then every pass reward that they have reached.
+void ClaimPass(Bot& bot) {
+    using SeasonPass::Tasks::SeasonTaskManager;
+    auto board = SeasonTaskManager::Existing();
+    const int tasks = board ? board->GetClaimableTaskCount() : 0;
+    if (tasks == 0 && SessionPassController::Instance()->GetPendingRewardCount() == 0) return;
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("PassButton")) return;
+    if (tasks > 0 && bot.Visit("TasksTab")) {
+        for (const Ref<SeasonTaskFrame>& row : SeasonTaskPanelController::Existing()->Frames())
+            TapIfShown(bot, row->claimButton);
+        bot.Visit("TrackTab");
+    }
+    for (const Ref<SessionPassLevelFrame>& frame : SessionPassUIController::Instance()->LevelFrames()) {
+        TapIfShown(bot, frame->freeRewardButton);
+        TapIfShown(bot, frame->premiumRewardButton);
+    }
+    bot.game.TapWhenReady("SessionPassPanel/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    CollectTasks, ClaimFreeReward, ClaimRewardChain, UpgradePlane, TendDrones, TendModules, TendSpecialMoves,
+    CollectTasks, ClaimFreeReward, ClaimRewardChain, ClaimLevelRewards, ClaimPass,
+    UpgradePlane, BuyTreeNodes,    TendDrones,       TendModules,       TendSpecialMoves,
 };
 
 }  // namespace

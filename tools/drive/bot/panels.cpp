@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "progression/tutorials/tutorial_controller.h"
 #include "skills/panel/skill_button.h"
 #include "skills/skill_manager.h"
 
@@ -79,7 +80,10 @@ bool IsSomethingInTheWay() {
     Ref<GameManager> run = GameManager::Instance();
     if (run->gameStatus == GameStatus::GAME)
         return Time::Scale() == 0 || !UiSystem::HitTest(kMiddle * kScreenSize).empty();
-    if (run->gameStatus != GameStatus::MENU || TutorialMask()) return true;
+    // A tutorial that runs points somewhere soon, and the play button waits for it.
+    if (run->gameStatus != GameStatus::MENU || TutorialMask() || TutorialController::Instance()->tutorialActive) {
+        return true;
+    }
     return !Screen::ExposedPoint(*MenuButtonController::Instance()->Entry(PanelType::FIGHT).button);
 }
 

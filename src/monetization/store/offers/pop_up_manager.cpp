@@ -8,6 +8,7 @@
 #include "loadout/drones/drone_manager.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/store/iap_manager.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ Routine PopUpManager::CheckSoon() {
 void PopUpManager::CheckPopUps() {
     if (GameManager::Instance()->gameStatus != GameStatus::MENU) return;
     if (leaguePanel && leaguePanel->ActiveInHierarchy()) return;
+    if (TutorialController::Instance()->tutorialActive) return;  // no offer over a tutorial
     const int level = LevelManager::Instance()->Level();
     if (level < kFirstLevel || std::ranges::find(kQuietLevels, level) != std::end(kQuietLevels)) return;
 

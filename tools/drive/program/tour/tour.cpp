@@ -28,6 +28,7 @@ std::vector<Tour::Stop>& Stops() {
 
 void Travel(Driver& game, const Tour::Stop& stop, const std::string& language) {
     game.Set("FirstChapterAutoEntry", 1);
+    game.MarkTutorialsDone();
     game.Set("GameLanguage", language);
     for (const auto& entry : stop.save)
         std::visit([&](const auto& value) { game.Set(entry.first, value); }, entry.second);

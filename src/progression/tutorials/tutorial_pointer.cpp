@@ -1,0 +1,74 @@
+#include "progression/tutorials/tutorial_pointer.h"
+
+#include "core/localization/localization.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+constexpr float kHandOffset = 0.45f;         // world units below and beside the target's middle
+constexpr float kLowestHand = -4.3f;         // world units: the screen ends at -5
+constexpr float kDescriptionOffset = 0.75f;  // world units between the target and the description
+constexpr float kDescriptionBelowFrom = 0;   // targets above this height get their description below them
+
+Vec2 ScreenPoint(Vec2 worldPoint) {
+    return worldPoint / Canvas::kWorldUnitsPerCanvasUnit + kScreenSize * 0.5f;
+}
+
+bool IsWithin(Ref<SceneObject> object, const SceneObject& root) {
+    for (; object; object = object->Parent()) {
+        if (&*object == &root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TutorialPointer::OnCreated() {
+    Hide();
+}
+
+void TutorialPointer::PointAt(const TutorialArrow& arrow) {
+    target = arrow.target;
+    if (descreptionText) descreptionText->text = Localization::GetTranslation(arrow.textKey);
+    Place();
+}
+
+void TutorialPointer::Hide() {
+    target = nullptr;
+    Place();
+}
+
+bool TutorialPointer::IsReachable() const {
+    if (!target || !target->Object().ActiveInHierarchy()) return false;
+    for (const Ref<SceneObject>& hit : UiSystem::HitTest(ScreenPoint(target->WorldBounds().Center()))) {
+        if (unmask && &*hit == &unmask->Object()) continue;
+        return IsWithin(hit, target->Object());
+    }
+    return false;
+}
+
+void TutorialPointer::LateUpdate() {
+    Place();
+}
+
+void TutorialPointer::Place() {
+    bool shown = IsReachable();
+    SetShown(unmask, shown);
+    SetShown(hand, shown);
+    SetShown(descreptionFrame, shown && descreptionText && !descreptionText->text.empty());
+    if (!shown) return;
+
+    unmask->hole = target;
+    const Bounds bounds = target->WorldBounds();
+    const Vec2 middle = bounds.Center();
+    hand->SetPosition({middle.x + kHandOffset, std::max(middle.y - kHandOffset, kLowestHand), 0});
+    if (descreptionFrame) {
+        bool below = middle.y > kDescriptionBelowFrom;
+        float y = below ? bounds.min.y - kDescriptionOffset : bounds.max.y + kDescriptionOffset;
+        descreptionFrame->SetPosition({0, y, 0});
+    }
+}

@@ -1,0 +1,72 @@
+// The skill tree, the looks of the plane, the boss-cell shop and the level-reached rewards.
+#include "drive/program/tour/tour.h"
+
+namespace {
+
+using namespace Tour;
+
+void ForgetAbilityTutorial(Driver&) {
+    Save::Delete("AbilityTutorialComplete");
+}
+
+const Area kProgression({
+    {.name = "skill_tree",
+     .shows = "TreePage/SelectedNode",
+     .save = {{"LevelIndex", 3}, {"BossCell_Amount", 20.0f}, {"BranchSkillTree_Damage_1_level", 3}},
+     .steps = {"Buttons/SkillTree", "Coins_1"}},
+    {.name = "customization",
+     .shows = "CustomizationPanel",
+     .save = {{"LevelIndex", 3},
+              {"Item_Unlocked_pattern_waves", 1},
+              {"Item_Unlocked_color_rose", 1},
+              {"Item_Unlocked_trail_stardust", 1}},
+     .steps = {"Buttons/Upgrade", "Looks", "pattern_waves", "color_rose", "trail_stardust"}},
+    {.name = "boss_cell_shop",
+     .shows = "BossCellShopPanel",
+     .save = {{"LevelIndex", 3}, {"Gem_Amount", 200.0f}},
+     .steps = {"Buttons/SkillTree", "BossCellShopButton", "Offer0/Price"},
+     .wait = 2},
+    {.name = "level_rewards",
+     .shows = "RewardPage/Window",
+     .save = {{"LevelIndex", 4}},
+     .steps = {"LevelRewards", "Claim"},
+     .wait = 2},
+    {.name = "tutorial_tree",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
+     .from = From::Launch},
+    {.name = "tutorial_tree_root",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
+     .from = From::Launch,
+     .steps = {"Buttons/SkillTree"}},
+    {.name = "tutorial_plane",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
+     .from = From::Launch,
+     .steps = {"Buttons/SkillTree", "UpgradeNode", "Buttons/Upgrade"}},
+    {.name = "tutorial_module",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory"}},
+    {.name = "tutorial_module_equip",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory", "Module0"}},
+    {.name = "tutorial_ability",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"LevelIndex", 6}},
+     .prepare = ForgetAbilityTutorial,
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory"}},
+    {.name = "tutorial_ability_equip",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"LevelIndex", 6}},
+     .prepare = ForgetAbilityTutorial,
+     .from = From::Launch,
+     .steps = {"Buttons/Inventory", "Cards/Shockwave"}},
+});
+
+}  // namespace
