@@ -27,12 +27,10 @@ Sprite EmblemOf(int league) {
 }
 
 LeaderboardPlayerInfo& BuildRow(SceneObject& parent, std::string name) {
-    auto card = Card(parent, std::move(name), Palette::Edge).Size(kRowSize.x, kRowSize.y);
+    auto card = Picture(parent, std::move(name), "ui/panel").Size(kRowSize.x, kRowSize.y);
     auto& row = card.Add<LeaderboardPlayerInfo>();
-    row.background = card;
-    row.defaultColor = Palette::Edge;
-    row.playerColor = Palette::Cyan;
-    row.defaultSprite = row.playerSprite = "ui/card";
+    row.defaultSprite = "ui/panel";
+    row.playerSprite = "ui/row_player";
     auto holder = Box(card, "Holder").Fill();
     row.holder = holder;
     row.playerOrderText = Label(holder, "Rank", "", 44).Size(110, 60).At(Anchor::Left, 70);
@@ -51,7 +49,7 @@ LeaderboardPlayerInfo& BuildRow(SceneObject& parent, std::string name) {
     row.gainedTrophyText =
         Label(holder, "Gained", "", 42, Palette::Green).Size(160, 60).At(Anchor::Right, -110, 60).Hidden();
 
-    auto shine = Picture(card, "Shine", "ui/card", kWhite.WithAlpha(0.6f)).Fill().Hidden();
+    auto shine = Picture(card, "Shine", "ui/panel", kWhite.WithAlpha(0.35f)).Fill().Hidden();
     shine->material.shineOn = true;
     shine->material.shineColor = kWhite;
     row.shine = shine;

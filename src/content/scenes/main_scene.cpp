@@ -12,6 +12,7 @@
 #include "content/loadout/loadout.h"
 #include "content/modes/boss_rush.h"
 #include "content/modes/duel.h"
+#include "content/modes/race.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -53,6 +54,7 @@ void BuildMainScene() {
     BuildCampaign(scene);
     BuildBosses(scene);
     BuildLevelVariants(scene);
+    BuildRace(scene);
 
     // The modes.
     BuildBossRush(scene);

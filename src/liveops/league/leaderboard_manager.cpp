@@ -80,11 +80,6 @@ void LeaderboardManager::OnStarted() {
     }
 }
 
-std::string LeaderboardManager::PlayerName() {
-    if (Save::Has("PlayerName")) return Save::GetString("PlayerName");
-    return fmt::format("Player_{}", Random().Int(10000, 99999));
-}
-
 League LeaderboardManager::CurrentLeague() {
     return std::clamp(League{Save::GetInt(kLeagueKey)}, kLowestLeague, kHighestLeague);
 }
@@ -301,7 +296,7 @@ void LeaderboardManager::ShowPopUp() {
     const int rank = PlayerRank();
     const bool podium = rank < kPodiumRanks;
     const Ref<LeaderboardPopUp> popUp = podium ? endOfWinPanel : endOfFailPanel;
-    popUp->Init(PlayerName(), rank,
+    popUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(), rank,
                 podium ? LeagueRewards::CalculateRewards(rank) : std::vector<DailyFreeRewardData>());
     Transition::Show(popUp->Object());
 }
@@ -309,7 +304,8 @@ void LeaderboardManager::ShowPopUp() {
 void LeaderboardManager::ShowPromotionPopUp() {
     if (!IsPromotionUnclaimed() || !leaderboardWinLeagueRewardPopUp) return;
     const League league = CurrentLeague();
-    leaderboardWinLeagueRewardPopUp->Init(PlayerName(), LeagueRewards::CalculateLeagueRewards(league),
+    leaderboardWinLeagueRewardPopUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(),
+                                          LeagueRewards::CalculateLeagueRewards(league),
                                           std::min(static_cast<int>(league) + 1, static_cast<int>(kHighestLeague)));
     Transition::Show(leaderboardWinLeagueRewardPopUp->Object());
 }

@@ -51,7 +51,6 @@ public:
     Ref<SceneObject> promotionInfo;
     Ref<LeaderboardRealPlayerShowAlways> pinnedPlayerRow;
 
-    static std::string PlayerName();  // as the player set it, or a made-up one
     static League CurrentLeague();
     static void SetCurrentLeague(League league);
     DateTime LeaderBoardStartDate() const;  // stores one if there is none

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kRed{1, 0, 0, 1};
 constexpr float kSlideSeconds = 0.2f;
 
 // Every slot of a row of rewards: cards to their keys, currency as pickups that are kept in the save in flight.
@@ -51,121 +50,6 @@ void ShowSlots(const std::vector<DailyFreeRewardData>& slots, const std::vector<
 }
 
 }  // namespace
-
-// --- Rows
-
-void LeaderboardPlayerInfo::Initiliaze(const LeaderBoardPlayerData& row) {
-    leaderboardPlayerInfo = row;
-    playerFlagImage->sprite = LeaderboardHelper::Instance()->GetCountrySprite(row.countryCode);
-    playerNameText->text = row.name;
-    playerScoreText->text = std::to_string(row.score);
-    playerOrderText->text = std::to_string(row.order + 1);
-    playerScoreText->color = ScoreColor(row.order);
-    SetShown(orderImage, false);
-    SetShown(gainedTrophyText, false);
-    if (background) {
-        background->sprite = defaultSprite;
-        background->color = defaultColor;
-    }
-    if (row.IsRealPlayer()) SetPlayer();
-}
-
-Color LeaderboardPlayerInfo::ScoreColor(int order) const {
-    return order >= 0 && order < Count(colorList) ? colorList[order] : kWhite;
-}
-
-void LeaderboardPlayerInfo::SetPlayer() {
-    if (background) {
-        background->sprite = playerSprite;
-        background->color = playerColor;
-    }
-    playerNameText->text = LeaderboardManager::PlayerName();
-    playerFlagImage->sprite = LeaderboardHelper::Instance()->GetCountrySprite(GetCountryCode());
-    const LeaderBoardPlayerData& row = leaderboardPlayerInfo;
-    const auto league = Scenes::Find<LeaderboardManager>();
-    if (row.lastOrder != row.order && orderImage && !(league && league->IsLeagueDone()))
-        UpdateOrderDiff(row.order - row.lastOrder);
-}
-
-std::string LeaderboardPlayerInfo::GetCountryCode() {
-    const std::string language = Save::Has("GameLanguage") ? Save::GetString("GameLanguage") : "EN";
-    if (language == "EN") return Device::Current().Region() == "GB" ? "GB" : "US";
-    static const std::pair<const char*, const char*> kCountries[] = {
-        {"KO", "KR"}, {"ES", "ES"}, {"DE", "DE"}, {"PT", "PT"},    {"JA", "JP"},   {"ID", "ID"},
-        {"IT", "IT"}, {"RU", "RU"}, {"FR", "FR"}, {"ZH-TW", "CN"}, {"ZH-CN", "CN"}};
-    for (const auto& [code, country] : kCountries) {
-        if (language == code) return country;
-    }
-    return "US";
-}
-
-void LeaderboardPlayerInfo::UpdateOrder(int newOrder) {
-    playerOrderText->text = std::to_string(newOrder + 1);
-    playerScoreText->color = ScoreColor(newOrder);
-}
-
-void LeaderboardPlayerInfo::UpdateOrderDiff(int diff) {
-    if (diff == 0 || !orderImage) return;
-    SetShown(orderImage, true);
-    orderImage->sprite = diff < 0 ? upArrow : downArrow;
-    orderImage->color = diff < 0 ? kGreen : kRed;
-    orderChangeText->text = std::to_string(std::abs(diff));
-}
-
-void LeaderboardPlayerInfo::ShinePlayer(Action action) {
-    if (!shine) return;
-    Tweens::Sequence(this)
-        .Append(Tweens::Scale(Object(), 1.1f, 0.3f).SetEase(Ease::OutSine))
-        .Append(Tweens::Scale(Object(), 1, 0.3f).SetEase(Ease::InSine))
-        .OnComplete(this, [this, action] {
-            SetShown(shine, true);
-            shine->material.shineOn = true;
-            shine->material.shineLocation = 0;
-            Tweens::Field(*shine, shine->material.shineLocation, 1, 0.5f)
-                .SetEase(Ease::InOutSine)
-                .OnComplete(this, [this, action] {
-                    SetShown(shine, false);
-                    if (action) action();
-                });
-        });
-}
-
-void LeaderboardPlayerInfo::GainTrophy(int gainedTrophy, Action action) {
-    Start(GainTrophyRoutine(gainedTrophy, std::move(action)));
-}
-
-Routine LeaderboardPlayerInfo::GainTrophyRoutine(int gainedTrophy, Action action) {
-    const int start = leaderboardPlayerInfo.score;
-    const int end = start + gainedTrophy;
-    SceneObject& label = gainedTrophyText->Object();
-    const Vec3 restingPlace = label.LocalPosition();
-    label.SetActive(true);
-    gainedTrophyText->text = fmt::format("+{}", gainedTrophy);
-    gainedTrophyText->color = kGreen;
-    Tween grow = Tweens::Scale(label, 1.1f, 0.25f).SetEase(Ease::OutSine);
-    co_await grow;
-    Tween shrink = Tweens::Scale(label, 1, 0.25f).SetEase(Ease::InSine);
-    co_await shrink;
-    co_await Seconds(0.65f);
-
-    Tweens::Move(label, playerScoreText->Object().Position(), 0.5f).SetEase(Ease::OutSine);
-    Tweens::Tint(*gainedTrophyText, kGreen.WithAlpha(0), 0.5f).SetEase(Ease::InSine);
-    Tween count = Tweens::Value(this, static_cast<float>(start), static_cast<float>(end), 0.75f,
-                                [this](float shown) { playerScoreText->text = fmt::format("{}", RoundToInt(shown)); });
-    co_await count;
-    label.SetActive(false);
-    label.SetLocalPosition(restingPlace);
-    if (action) action();
-}
-
-void LeaderboardPlayerInfo::SetClose() {
-    SetShown(holder, false);
-    if (background) background->SetEnabled(false);
-}
-
-void LeaderboardPlayerInfo::SetWidth(float width, float height) {
-    Object().Get<UiRect>()->SetSize({width, height});
-}
 
 // --- The pinned row
 

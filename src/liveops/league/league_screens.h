@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "liveops/daily/daily_free_reward_data.h"
 #include "liveops/league/leader_board_player_data.h"
+#include "liveops/league/leaderboard_player_info.h"
 
 class Button;
 class DailyFreeRewardFrame;
@@ -14,43 +15,6 @@ class Image;
 class ScrollView;
 class Text;
 class UiRect;
-
-// One row of a leaderboard on screen: the league's, or the race's.
-class LeaderboardPlayerInfo : public Component {
-public:
-    LeaderBoardPlayerData leaderboardPlayerInfo;
-    Ref<Image> playerFlagImage;
-    Ref<Text> playerNameText;
-    Ref<Text> playerScoreText;
-    Ref<Text> playerOrderText;
-    Ref<SceneObject> holder;
-    Ref<Image> shine;  // sweeps over the row once it is the player's to look at
-    Ref<Image> orderImage;
-    Sprite upArrow;
-    Sprite downArrow;
-    Ref<Text> orderChangeText;
-    Ref<Text> gainedTrophyText;
-    std::vector<Color> colorList;  // of the score on the podium
-    Ref<Image> background;
-    Sprite defaultSprite;
-    Sprite playerSprite;
-    Color defaultColor = kWhite;
-    Color playerColor = kWhite;
-
-    void Initiliaze(const LeaderBoardPlayerData& row);
-    void SetPlayer();
-    static std::string GetCountryCode();
-    void ShinePlayer(Action action);
-    void GainTrophy(int gainedTrophy, Action action);
-    void UpdateOrder(int newOrder);
-    void UpdateOrderDiff(int diff);
-    void SetClose();
-    void SetWidth(float width, float height);
-
-private:
-    Routine GainTrophyRoutine(int gainedTrophy, Action action);
-    Color ScoreColor(int order) const;
-};
 
 // The player's row, pinned to the panel's foot while the real one is scrolled out of sight.
 class LeaderboardRealPlayerShowAlways : public Component {

@@ -20,6 +20,7 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "modes/race/endless_wave_manager.h"
 #include "monetization/store/chain/endless_reward_controller.h"
 #include "monetization/store/chain/endless_reward_frame.h"
 #include "plane/modules/module_manager.h"
@@ -207,6 +208,18 @@ void ClaimFreeReward(Bot& bot) {
     bot.Visit("Buttons/Fight");
 }
 
+// A race that is over keeps its result on the race board until it is claimed.
+void ClaimRaceResult(Bot& bot) {
+    const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
+    if (!race || race->status != EndlessWaveStatus::WaitForClaimReward || !bot.Visit("RaceButton")) return;
+    bot.game.Step(kTapInterval * 8);
+    for (const char* claim : {"RaceWinPopUp/Window/Body/Claim", "RaceFailPopUp/Window/Body/Claim"})
+        if (bot.game.CanTap(claim)) bot.game.Tap(claim);
+    bot.game.Step(kTapInterval * 12);
+    if (bot.game.CanTap("RaceBoard/Window/Close")) bot.game.Tap("RaceBoard/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // The free frames at the top of the reward chain, one after another; a paid one ends it.
 void ClaimRewardChain(Bot& bot) {
     const auto chain = Scenes::Find<EndlessRewardController>();
@@ -257,8 +270,8 @@ void ClaimPass(Bot& bot) {
 
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    CollectTasks, ClaimFreeReward, ClaimRewardChain, ClaimLevelRewards, ClaimPass,
-    UpgradePlane, BuyTreeNodes,    TendDrones,       TendModules,       TendSpecialMoves,
+    CollectTasks, ClaimFreeReward, ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,
+    UpgradePlane, BuyTreeNodes,    TendDrones,      TendModules,      TendSpecialMoves,
 };
 
 }  // namespace
