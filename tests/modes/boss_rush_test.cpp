@@ -41,6 +41,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Set(VovazuvProtocolController::ONBOARDING_SHOWN_KEY, 1);
+        KeepLoginCalendarAway();
         game.Set("Gem_Amount", gems);
         game.Launch();
         game.Step(1);

@@ -24,6 +24,7 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Set("BossCell_Amount", 100.0f);  // more than the tree would hand out for the levels played
+        KeepLoginCalendarAway();
         game.Launch();
         CloseMenuOffers();
         game.Step(1);

@@ -100,7 +100,7 @@ TEST_F(StoreTest, EveryProductGrantsWhatItShouldAndOnlyConsumablesDoSoAgain) {
          "nonconsumable.drone_second_bundle_pack",
          {{"Gem", 600}, {"Drone2", 20}, {"Drone5", 20}, {"Drone6", 20}}},
         {SeasonPass, "consumable.seasonpass", {}},
-        {SpaceVault, "consumable.spacevault", {}},
+        {SpaceVault, "consumable.spacevault", {{"Gem", 200}}},
         {NORV24H, "consumable.24h_no_rewarded_ad", {{"Hours", 24}}},
         {NORV72H, "consumable.72h_no_rewarded_ad", {{"Hours", 72}}},
     };

@@ -9,6 +9,7 @@ protected:
     void OpenMenu(int levelIndex = 0) {
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
+        KeepLoginCalendarAway();
         game.Launch();
         game.Step(0.5f);
         CloseMenuOffers();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "engine/storage/save.h"
 #include "monetization/store/offers/pop_up_manager.h"
 
 // A test of the real game on a new save, whose player has been through the tutorials (a test of them clears the save
@@ -26,6 +27,14 @@ protected:
     void CloseMenuOffers() {
         game.StepFrames(4);
         if (const auto offers = Scenes::Find<PopUpManager>(); offers && offers->CloseAllPopUps()) game.Step(0.2f);
+    }
+
+    // The login calendar opens by itself once a day, over whatever a test is doing; a test that wants it sets its
+    // own time.
+    void KeepLoginCalendarAway() {
+        if (Save::Has("DailyRewardFirstOpen")) return;
+        game.Set("DailyRewardFirstOpen", 1);
+        game.Set("NextRewardTime", game.clock.TrueUtc().AddDays(3650));
     }
 
     Driver game;

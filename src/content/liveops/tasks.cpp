@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/scenes/main_scene.h"
+#include "content/widgets/palette.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
 #include "liveops/tasks/task_manager.h"
@@ -23,9 +24,9 @@ TaskType ReadType(const Json& name) {
 
 Zolvane::Reward ReadReward(const Json& name) {
     using enum Zolvane::RewardType;
-    if (name.String() == "coins") return {CURRENCY, "currency/coin", kWhite, ItemType::Coin};
-    if (name.String() == "gems") return {CURRENCY, "currency/gem", kWhite, ItemType::Gem};
-    if (name.String() == "stars") return {STAR, "currency/star", kWhite};
+    if (name.String() == "coins") return {CURRENCY, "currency/coin", Palette::Gold, ItemType::Coin};
+    if (name.String() == "gems") return {CURRENCY, "currency/gem", Palette::Magenta, ItemType::Gem};
+    if (name.String() == "stars") return {STAR, "currency/star", Palette::Gold};
     name.Reject("a task pays coins, gems or stars");
 }
 

@@ -172,11 +172,11 @@ void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& dro
         auto slot = Box(row, drone->OriginalName()).Size(205, 230);
         auto& setter = slot.Add<DroneBundleSetter>();
         setter.droneSO = drone;
-        const DronePicture picture = DroneInFrame(slot, *drone, 160, -90);
+        const DronePicture picture = DroneInFrame(slot, *drone, 140, -80);
         setter.shadowImage = picture.shadow;
         setter.backgroundImage = picture.background;
         setter.borderImage = picture.border;
-        setter.droneNameText = Label(slot, "Name", "", 30).Size(205, 44).At(Anchor::Bottom, 0, 24);
+        setter.droneNameText = Label(slot, "Name", "", 30).Size(205, 80).At(Anchor::Bottom, 0, 40);  // two lines
     }
     Icon(card, "Icon", "icons/drone", 110, Palette::Gold).At(Anchor::TopLeft, 165, -80);
     auto gains = Column(card, "Gains", 4).Size(270, 116).At(Anchor::Left, 165, -10);

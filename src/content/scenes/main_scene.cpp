@@ -4,8 +4,10 @@
 #include "content/breakables/campaign.h"
 #include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
+#include "content/liveops/daily_features.h"
 #include "content/liveops/league.h"
 #include "content/liveops/session_pass.h"
+#include "content/liveops/task_screen.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
 #include "content/modes/boss_rush.h"
@@ -60,6 +62,8 @@ void BuildMainScene() {
     // Between runs.
     BuildStore(scene);
     BuildLeague(scene);
+    BuildTaskScreen(scene);
+    BuildDailyFeatures(scene);
     BuildLevelRewards(scene);
     BuildSaveMigration(scene);  // after the loadout, whose first launch zeroes the cards that it tops up
     BuildLevelRoad(scene);

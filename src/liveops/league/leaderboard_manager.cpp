@@ -4,12 +4,24 @@
 #include <array>
 
 #include "core/economy/economy_manager.h"
+#include "core/localization/localization.h"
+#include "core/run/game_manager.h"
 #include "core/startup/network_time.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
+#include "engine/scene/routine.h"
 #include "engine/storage/save.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/transition.h"
+#include "engine/ui/ui_rect.h"
 #include "liveops/league/leaderboard_helper.h"
+#include "liveops/league/league_rewards.h"
 #include "liveops/league/league_rivals.h"
+#include "liveops/league/league_screens.h"
+#include "progression/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -20,6 +32,9 @@ constexpr const char* kClaimedKey = "PopUpClaimed";
 constexpr const char* kPromotionPendingKey = "LeaguePromotionPending";
 
 constexpr float kWeekHours = 168;
+constexpr int kPodiumRanks = 3;
+constexpr float kCentringSeconds = 0.3f;
+constexpr float kAutoCloseSeconds = 3;
 
 DateTime TrustedNow() {
     return NetworkTime::Instance()->DateTimeNow();
@@ -54,6 +69,15 @@ void LeaderboardManager::OnStarted() {
     }
     CalculateFakePlayerGains();
     ResetIfSettled();
+
+    SetShown(mainMenuButtonTransform, true);
+    UpdateUI(utcTime);
+    // A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is.
+    if (IsResultUnclaimed()) {
+        if (!TutorialController::Instance()->tutorialActive) OpenPanelThen([this] { ShowPopUp(); });
+    } else if (IsPromotionUnclaimed()) {
+        OpenPanelThen([this] { ShowPromotionPopUp(); });
+    }
 }
 
 League LeaderboardManager::CurrentLeague() {
@@ -83,6 +107,10 @@ float LeaderboardManager::RemaningTime(DateTime now) const {
 
 float LeaderboardManager::ElapsedHours() const {
     return static_cast<float>((utcTime - LeaderBoardStartDate()).TotalHours());
+}
+
+bool LeaderboardManager::IsLeagueDone() const {
+    return Save::GetFlag(kDoneKey);
 }
 
 bool LeaderboardManager::CheckLeagueDone() {
@@ -140,8 +168,146 @@ void LeaderboardManager::StorePlayers() {
 void LeaderboardManager::OpenWithEOL(int gainTrophyCount, Action action) {
     utcTime = TrustedNow();
     CalculateFakePlayerGains();
+    closingAction = std::move(action);
+    if (!panel) {
+        AddTrophies(gainTrophyCount);
+        return RunClosingAction();
+    }
+    Start(EndOfLevelRoutine(gainTrophyCount));
+}
+
+// The trophies are stored before they are shown coming in, so that a quit during the show keeps them.
+Routine LeaderboardManager::EndOfLevelRoutine(int gainTrophyCount) {
+    SetShown(closeButton, false);
+    SetShown(tapToCloseButton, false);
+    panel->SetActive(true);
+    syncPanel->Object().SetActive(true);
+    syncPanel->alpha = 1;
+    UpdateUI(utcTime);
+    const int oldRank = PlayerRank();
+    const Ref<LeaderboardPlayerInfo> row = PlayerRowView();
     AddTrophies(gainTrophyCount);
+
+    co_await Seconds(Random().Range(0.2f, 0.5f));
+    Tween uncover = Tweens::Fade(*syncPanel, 0, 0.05f);
+    co_await uncover;
+    syncPanel->Object().SetActive(false);
+    LeaderboardHelper::Instance()->CenterToTarget(*scrollRect, *row->Object().Get<UiRect>(), 0, {}, false);
+
+    bool counted = false;
+    row->GainTrophy(gainTrophyCount, [&counted] { counted = true; });
+    co_await Until([&counted] { return counted; });
+    const int newRank = PlayerRank();
+    if (newRank != oldRank) {
+        row->UpdateOrderDiff(newRank - oldRank);
+        row->UpdateOrder(newRank);
+        co_await Seconds(0.6f);
+        UpdateUI(TrustedNow());
+        LeaderboardHelper::Instance()->CenterToTarget(*scrollRect, *PlayerRowView()->Object().Get<UiRect>(), 0.75f, {},
+                                                      true);
+    }
+    OfferClosing();
+}
+
+void LeaderboardManager::OfferClosing() {
+    SetShown(closeButton, true);
+    SetShown(tapToCloseButton, true);
+    After(kAutoCloseSeconds, [this] { RunClosingAction(); });
+}
+
+void LeaderboardManager::RunClosingAction() {
+    if (!closingAction) return;
+    const Action action = std::exchange(closingAction, {});
     action();
+}
+
+Ref<LeaderboardPlayerInfo> LeaderboardManager::PlayerRowView() const {
+    return playerInfos.at(PlayerRank());
+}
+
+void LeaderboardManager::OpenPanel() {
+    OpenPanelThen({});
+}
+
+void LeaderboardManager::OpenPanelThen(Action closing) {
+    if (!panel) return;
+    Start(OpenRoutine(std::move(closing)));
+}
+
+Routine LeaderboardManager::OpenRoutine(Action closing) {
+    SetShown(closeButton, true);
+    SetShown(tapToCloseButton, false);
+    Transition::Show(*panel);
+    syncPanel->Object().SetActive(true);
+    syncPanel->alpha = 1;
+    co_await Seconds(0.1f);
+    CalculateFakePlayerGains();
+    UpdateUI(utcTime);
+    co_await Seconds(Random().Range(0.1f, 0.4f));
+    Tween uncover = Tweens::Fade(*syncPanel, 0, 0.1f);
+    co_await uncover;
+    syncPanel->Object().SetActive(false);
+
+    const Ref<LeaderboardPlayerInfo> row = PlayerRowView();
+    bool centred = false;
+    LeaderboardHelper::Instance()->CenterToTarget(
+        *scrollRect, *row->Object().Get<UiRect>(), kCentringSeconds, [&centred] { centred = true; }, true);
+    co_await Until([&centred] { return centred; });
+    bool shone = false;
+    row->ShinePlayer([&shone] { shone = true; });
+    co_await Until([&shone] { return shone; });
+    if (closing) closing();
+}
+
+void LeaderboardManager::ClosePanel() {
+    RunClosingAction();
+    if (GameManager::Instance()->gameStatus != GameStatus::MENU) return;
+    if (panel) Transition::Hide(*panel);
+    ResetIfSettled();
+}
+
+void LeaderboardManager::UpdateUI(DateTime now) {
+    if (!panel) return;
+    if (timerText) timerText->text = LeaderboardHelper::GetTimeTextDayHours(RemaningTime(now));
+    for (int index = 0; index < Count(playerInfos) && index < Count(players); ++index)
+        playerInfos[index]->Initiliaze(players[index]);
+
+    const League league = CurrentLeague();
+    SetShown(demolitionInfo, league != kLowestLeague);
+    if (league == kHighestLeague) SetShown(promotionInfo, true);
+    if (leagueName) leagueName->text = Localization::GetTranslation(NameKeyOf(league));
+
+    const int current = static_cast<int>(league);
+    for (int index = 0; index < Count(leagueTopVisualControllers); ++index) {
+        LeagueVisualController& step = *leagueTopVisualControllers[index];
+        step.Enable(index <= current);
+        step.EnableArrow(index < current);
+        step.EnableReward(index >= current);
+        step.InitiliazeRewards(LeagueRewards::CalculateLeagueRewards(League{index}), true);
+    }
+    for (int index = 0; index < Count(leagueSingleVisualControllers); ++index) {
+        SetShown(leagueSingleVisualControllers[index], index == current);
+        leagueSingleVisualControllers[index]->Enable(true);
+    }
+    if (pinnedPlayerRow) pinnedPlayerRow->Rebind();
+}
+
+void LeaderboardManager::ShowPopUp() {
+    const int rank = PlayerRank();
+    const bool podium = rank < kPodiumRanks;
+    const Ref<LeaderboardPopUp> popUp = podium ? endOfWinPanel : endOfFailPanel;
+    popUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(), rank,
+                podium ? LeagueRewards::CalculateRewards(rank) : std::vector<DailyFreeRewardData>());
+    Transition::Show(popUp->Object());
+}
+
+void LeaderboardManager::ShowPromotionPopUp() {
+    if (!IsPromotionUnclaimed() || !leaderboardWinLeagueRewardPopUp) return;
+    const League league = CurrentLeague();
+    leaderboardWinLeagueRewardPopUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(),
+                                          LeagueRewards::CalculateLeagueRewards(league),
+                                          std::min(static_cast<int>(league) + 1, static_cast<int>(kHighestLeague)));
+    Transition::Show(leaderboardWinLeagueRewardPopUp->Object());
 }
 
 void LeaderboardManager::AddTrophies(int count) {
@@ -164,6 +330,12 @@ void LeaderboardManager::LeagueRewardClamied() {
     Save::SetFlag(kClaimedKey, true);
     if (PlayerRank() < kPromotedRanks) Save::SetFlag(kPromotionPendingKey, true);
     if (PlayerRank() >= playercount - kDemotedRanks) DemotionLeague();
+
+    for (const Ref<LeaderboardPopUp>& popUp : {endOfWinPanel, endOfFailPanel}) {
+        if (popUp && popUp->Object().ActiveSelf()) Transition::Hide(popUp->Object());
+    }
+    UpdateUI(TrustedNow());
+    ShowPromotionPopUp();
 }
 
 void LeaderboardManager::PromotionRewardClaimed() {
@@ -171,6 +343,9 @@ void LeaderboardManager::PromotionRewardClaimed() {
         return Log::Warning("PromotionRewardClaimed already processing, ignoring duplicate call");
     Save::Delete(kPromotionPendingKey);
     PromotionLeague();
+    if (leaderboardWinLeagueRewardPopUp && leaderboardWinLeagueRewardPopUp->Object().ActiveSelf())
+        Transition::Hide(leaderboardWinLeagueRewardPopUp->Object());
+    UpdateUI(TrustedNow());
 }
 
 void LeaderboardManager::PromotionLeague() {
@@ -201,4 +376,5 @@ void LeaderboardManager::ResetLeague() {
     Trophies().SetAmount(0);
     GenerateFakePlayers();
     CalculateFakePlayerGains();
+    UpdateUI(utcTime);
 }

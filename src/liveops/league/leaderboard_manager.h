@@ -4,6 +4,16 @@
 #include "engine/time/date_time.h"
 #include "liveops/league/leader_board_player_data.h"
 
+class Button;
+class CanvasGroup;
+class LeaderboardPlayerInfo;
+class LeaderboardPopUp;
+class LeaderboardRealPlayerShowAlways;
+class LeaderboardWinLeagueRewardPopUp;
+class LeagueVisualController;
+class ScrollView;
+class Text;
+
 enum class League { LumraRookie, VortexDivision, PhotonLeague, PlasmaElite, NovaApex };
 
 inline constexpr League kLowestLeague = League::LumraRookie;
@@ -22,6 +32,25 @@ public:
     std::vector<LeaderBoardPlayerData> players;  // best first
     Signal<> OnChanged;                          // the rows or the league
 
+    // The panel, set by the editor.
+    Ref<SceneObject> panel;
+    Ref<CanvasGroup> syncPanel;                           // covers the rows while they are worked out
+    std::vector<Ref<LeaderboardPlayerInfo>> playerInfos;  // one for each row, top to bottom
+    Ref<ScrollView> scrollRect;
+    Ref<Text> timerText;
+    Ref<Button> tapToCloseButton;
+    Ref<Button> closeButton;
+    Ref<LeaderboardPopUp> endOfWinPanel;
+    Ref<LeaderboardPopUp> endOfFailPanel;
+    Ref<LeaderboardWinLeagueRewardPopUp> leaderboardWinLeagueRewardPopUp;
+    Ref<SceneObject> mainMenuButtonTransform;
+    Ref<Text> leagueName;
+    std::vector<Ref<LeagueVisualController>> leagueTopVisualControllers;     // the ladder, one for each league
+    std::vector<Ref<LeagueVisualController>> leagueSingleVisualControllers;  // the badge of each league
+    Ref<SceneObject> demolitionInfo;
+    Ref<SceneObject> promotionInfo;
+    Ref<LeaderboardRealPlayerShowAlways> pinnedPlayerRow;
+
     static League CurrentLeague();
     static void SetCurrentLeague(League league);
     DateTime LeaderBoardStartDate() const;  // stores one if there is none
@@ -31,10 +60,15 @@ public:
 
     // By the time at which the scene started, so a run that began within the week still earns its trophies.
     bool CheckLeagueDone();
+    bool IsLeagueDone() const;
     void CalculateFakePlayerGains();
 
-    // The league's step at the end of a level: adds the run's trophies, and then runs `action` once.
+    // The league's step at the end of a level: adds the run's trophies, shows them coming in, and then runs `action`
+    // once: at a tap on either close button, or a while after the animation.
     void OpenWithEOL(int gainTrophyCount, Action action);
+    void OpenPanel();
+    void ClosePanel();  // in the menu only
+    void UpdateUI(DateTime now);
 
     // The end of a week. Call each claim in the frame that pays its reward; a repeated one changes nothing.
     bool IsResultUnclaimed() const;
@@ -45,6 +79,15 @@ public:
 
 private:
     void OnStarted() override;
+
+    void OpenPanelThen(Action closing);
+    Routine OpenRoutine(Action closing);
+    Routine EndOfLevelRoutine(int gainTrophyCount);
+    void OfferClosing();
+    void RunClosingAction();
+    void ShowPopUp();
+    void ShowPromotionPopUp();
+    Ref<LeaderboardPlayerInfo> PlayerRowView() const;
 
     std::string StartDateKey() const;
     float ElapsedHours() const;
@@ -59,4 +102,5 @@ private:
     void ResetLeague();
 
     DateTime utcTime;
+    Action closingAction;  // of the end of a level
 };

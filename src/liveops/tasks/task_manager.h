@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/scene/template.h"
 #include "liveops/tasks/mission.h"
 
 // Draws the day's and the week's tasks, and counts what the player does towards them.
@@ -13,6 +14,8 @@ public:
 
     Missions allTasks;
     Ref<SceneObject> taskExclamation;  // shown while a task waits to be collected
+    Template taskCurrencyImage;        // the icon that flies off a collected daily task
+    Ref<SceneObject> parentCanvas;     // where those icons fly
 
     Missions activeTasks;  // the daily ones, then the weekly ones
     Signal<> OnTaskUpdate;

@@ -6,11 +6,15 @@
 #include "core/menu/menu_button_controller.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
+#include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "liveops/pass/session_pass_controller.h"
 #include "liveops/pass/session_pass_ui_controller.h"
 #include "liveops/season/season_task_manager.h"
 #include "liveops/season/season_task_panel.h"
+#include "liveops/tasks/star_track.h"
+#include "liveops/tasks/task_pages.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/drones/drone_manager.h"
 #include "loadout/drones/drone_menu.h"
@@ -170,6 +174,40 @@ void TendDrones(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// Every task that is done, on both pages, then every star chest that is ready.
+void CollectTasks(Bot& bot) {
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("TaskButton")) return;
+    for (const char* page : {"DailyTab", "WeeklyTab"}) {
+        bot.game.Tap(page);
+        bot.game.Step(kTapInterval);
+        for (const Ref<TaskFrame>& frame : Scenes::FindAll<TaskFrame>()) {
+            if (!frame->collectButton->Object().ActiveInHierarchy()) continue;
+            bot.game.TapControl(frame->collectButton);
+            bot.game.Step(kTapInterval);
+        }
+    }
+    for (const Ref<StarChest>& chest : Scenes::FindAll<StarChest>()) {
+        if (!chest->IsReady()) continue;
+        bot.game.TapControl(chest->chestButton);
+        bot.game.TapWhenReady("ClaimChest");
+        bot.game.TapWhenReady("ChestRewardPanel/Window/Body/Close");
+        bot.game.Step(kTapInterval * 2);
+    }
+    bot.game.TapWhenReady("TaskPanel/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
+// Only the very first of the daily rewards is free; the others ask for a video.
+void ClaimFreeReward(Bot& bot) {
+    if (Save::Has(DailyFreeRewardSystem::kFirstTimeKey) || !bot.Visit("DailyButton")) return;
+    if (bot.game.CanTap("ClaimFree")) {
+        bot.game.Tap("ClaimFree");
+        bot.game.Step(kTapInterval * 2);
+    }
+    bot.Visit("Buttons/Fight");
+}
+
 // A race that is over keeps its result on the race board until it is claimed.
 void ClaimRaceResult(Bot& bot) {
     const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
@@ -232,8 +270,8 @@ void ClaimPass(Bot& bot) {
 
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,        UpgradePlane,
-    BuyTreeNodes,    TendDrones,       TendModules,       TendSpecialMoves,
+    CollectTasks, ClaimFreeReward, ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,
+    UpgradePlane, BuyTreeNodes,    TendDrones,      TendModules,      TendSpecialMoves,
 };
 
 }  // namespace

@@ -1,0 +1,266 @@
+#include "content/liveops/daily_features.h"
+
+#include "content/liveops/reward_frame.h"
+#include "content/monetization/purchase_frame.h"
+#include "content/progression/card_tile.h"
+#include "content/scenes/main_scene.h"
+#include "content/widgets/kit.h"
+#include "core/menu/menu_button_controller.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/json.h"
+#include "engine/tween/tweens.h"
+#include "liveops/daily/daily_chest.h"
+#include "liveops/daily/daily_free_reward_system.h"
+#include "liveops/daily/daily_offer_panel.h"
+#include "liveops/daily/daily_reward_system.h"
+#include "liveops/space_vault/space_vault_system.h"
+#include "monetization/ads/ad_icon.h"
+#include "progression/cards/card_information_frame.h"
+
+namespace {
+
+constexpr float kWidth = 980;
+constexpr Color kDailyColor = Palette::Cyan;
+
+// The shop page's list, whoever made it first; the daily features lead it.
+SceneObject& ShopList(MainScene& scene) {
+    if (const auto list = scene.shopPage.GetInChildren<ScrollView>(Include::Inactive))
+        return list->Object().GetInChildren<LinearLayout>(Include::Inactive)->Object();
+    auto list = ScrollList(scene.shopPage, "Offers", 40);
+    list.content->Get<LinearLayout>()->padding = {.top = 30, .bottom = 60};
+    return *list.content;
+}
+
+Widget<LinearLayout> Section(SceneObject& list, std::string name, Caption caption, Color accent) {
+    auto section = Column(list, std::move(name), 24).Size(kWidth, 0);
+    section->fitHeight = true;
+    auto heading = Box(section, "Heading").Size(kWidth, 90);
+    Picture(heading, "Rule", "ui/rule", accent.WithAlpha(0.6f)).Size(kWidth, 6).At(Anchor::Bottom, 0, 8);
+    LeftLabel(heading, "Title", std::move(caption), 44, accent).Size(kWidth - 40, 60).At(Anchor::Left, 20, 6);
+    return section;
+}
+
+Widget<CardInformationFrame> PreviewTile(SceneObject& parent) {
+    SceneObject& tile = parent.AddChild("CardTile");
+    CardTile().build(tile);
+    return Widget(*tile.Get<CardInformationFrame>());
+}
+
+// --- Free rewards
+
+void BuildFreeRewards(MainScene& scene, SceneObject& list) {
+    auto& system = scene.AddManager<DailyFreeRewardSystem>();
+    auto section = Section(list, "DailyFreeRewards", Tr("Daily.FreeRewards"), kDailyColor);
+    system.dailyFreeRewardPanelTransform = section;
+    auto body = Inset(section, "Row").Size(kWidth, 560);
+    auto slots = Row(body, "Slots", 40).Size(kWidth, 240).At(Anchor::Top, 0, -150);
+    for (int index = 0; index < 4; ++index) {
+        RewardFrameStyle style{.accent = kDailyColor, .toNextSlot = index < 3 ? Vec2{240, 0} : Vec2{}};
+        system.dailyFreeRewardFrames.push_back(RewardFrame(slots, fmt::format("Reward{}", index + 1), style));
+    }
+    auto claim =
+        SolidButton(body, "ClaimFree", Tr("Generic.Claim"), kDailyColor).Size(520, 140).At(Anchor::Bottom, 0, 110);
+    auto video = Icon(*claim.face, "AdIcon", "icons/video_outline", 64, Palette::Space).At(Anchor::Left, 70);
+    video.Add<AdIcon>();
+    system.claimAdIcon = video;
+    system.claimButton = claim.OnClick(system, &DailyFreeRewardSystem::GetRewardButtonPressed);
+    system.adsNotAvaibleTransform =
+        Label(body, "NoAds", Tr("Daily.NoAds"), 32, Palette::Dim).Size(800, 44).At(Anchor::Bottom, 0, 215).Hidden();
+    system.remaningTimeText =
+        Label(body, "RefreshesIn", "", 40, Palette::Dim).Size(800, 60).At(Anchor::Bottom, 0, 110).Hidden();
+    const Ref<Button> shop = scene.The<MenuButtonController>().Entry(PanelType::SHOP).button;
+    system.shopExc = Badge(*shop->face).Hidden();
+}
+
+// --- The chest
+
+void BuildChest(SceneObject& list) {
+    auto section = Section(list, "DailyChestSection", Tr("Daily.Chest"), Palette::Gold);
+    auto card = Card(section, "DailyChest", Palette::Gold).Size(kWidth, 640);
+    auto& chest = card.Add<DailyChest>();
+    const Json& data = Assets::Data("daily").At("chest");
+    chest.gemCost = data.At("gemCost").Int();
+    chest.cardCount = data.At("cardCount").Int();
+    chest.chestUnlockLevel = data.At("unlockLevel").Int();
+    for (const auto& feature : AllFeatures()) chest.features.push_back(feature);
+
+    HexIcon(card, "Picture", "icons/chest", 180, Palette::Gold).At(Anchor::TopLeft, 130, -130);
+    auto tiles = Row(card, "Cards", 20).Size(900, 350).At(Anchor::Bottom, 0, 215);
+    chest.cardInformationFramesParent = tiles.Add<CanvasGroup>();
+    for (int index = 0; index < 3; ++index) chest.cardInformationFrames.push_back(PreviewTile(tiles));
+
+    auto buy =
+        PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(320, 120).At(Anchor::TopRight, -200, -120);
+    chest.buyButton = buy;
+    chest.buyButtonBorder = buy.background;
+    chest.buyButtonText = buy.label;
+    chest.purchasedTransform = Label(card, "Purchased", Tr("Daily.Purchased"), 44, Palette::Green)
+                                   .Size(400, 60)
+                                   .At(Anchor::TopLeft, 460, -95)
+                                   .Hidden();
+    chest.timerText = Label(card, "Timer", "", 36, Palette::Dim).Size(400, 50).At(Anchor::TopLeft, 460, -160).Hidden();
+}
+
+// --- Card offers
+
+DailyOffer& OfferSlot(SceneObject& parent, std::string name, Color accent) {
+    auto card = Card(parent, std::move(name), accent).Size(300, 520);
+    auto& offer = card.Add<DailyOffer>();
+    offer.border = card;
+    auto tile = PreviewTile(card);
+    tile.At(Anchor::Top, 0, -195);
+    offer.cardInformationFrame = tile;
+    auto buy = PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(260, 110).At(Anchor::Bottom, 0, 70);
+    offer.buyButton = buy.OnClick(offer, &DailyOffer::BuyOffer);
+    offer.costText = buy.label;
+    offer.priceHolder = buy.face;
+    offer.boughtHolder = Label(buy, "Bought", Tr("Daily.Bought"), 36, Palette::Green).Fill().Hidden();
+    return offer;
+}
+
+void BuildCardOffers(SceneObject& list) {
+    auto section = Section(list, "DailyOffers", Tr("Daily.CardOffers"), Palette::Violet);
+    auto& panel = section.Add<DailyOfferPanel>();
+    panel.rootPanel = section;
+    auto header = Box(section, "Header").Size(kWidth, 120);
+    panel.remainingTimeText = LeftLabel(header, "NewOffersIn", "", 36, Palette::Dim).Size(540, 60).At(Anchor::Left, 20);
+    panel.refreshButton =
+        AdButton(header, "Refresh", Tr("Daily.Refresh"), Palette::Gold).Size(380, 110).At(Anchor::Right, -190);
+
+    struct Group {
+        const char* name;
+        Caption caption;
+        Color accent;
+        int slots;
+        Ref<SceneObject> DailyOfferPanel::*tab;
+        std::vector<Ref<DailyOffer>> DailyOfferPanel::*list;
+    };
+    const Group kGroups[] = {
+        {"Modules", Tr("Inventory.Modules"), Palette::Cyan, 3, &DailyOfferPanel::moduleTab,
+         &DailyOfferPanel::moduleSlots},
+        {"Abilities", Tr("Inventory.Abilities"), Palette::Green, 2, &DailyOfferPanel::abilityTab,
+         &DailyOfferPanel::abilitySlots},
+        {"Drones", Tr("Drones.Button"), Palette::Blue, 1, &DailyOfferPanel::droneTab, &DailyOfferPanel::droneSlots},
+        {"Ultimates", Tr("Inventory.Ultimates"), Palette::Gold, 1, &DailyOfferPanel::ultimateTab,
+         &DailyOfferPanel::ultimateSlots},
+    };
+    // Modules on a row of their own; abilities beside the drone; the ultimate last.
+    const int kRowOf[] = {0, 1, 1, 2};
+    std::vector<Ref<SceneObject>> rows;
+    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 30).Size(kWidth, 590));
+    for (int index = 0; index < 4; ++index) {
+        const Group& group = kGroups[index];
+        const float width = static_cast<float>(group.slots) * 310;
+        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 590);
+        Label(tab, "Name", group.caption, 36, group.accent).Size(width, 50).At(Anchor::Top, 0, -25);
+        auto slots = Row(tab, "Slots", 10).Size(width, 520).At(Anchor::Bottom, 0, 260);
+        panel.*group.tab = tab;
+        for (int slot = 0; slot < group.slots; ++slot)
+            (panel.*group.list)
+                .push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1), group.accent));
+    }
+}
+
+// --- The login calendar
+
+void BuildDayFrame(SceneObject& object, bool last) {
+    auto& frame = AsBox(object).Size(last ? 920 : 280, 300).Add<DailyRewardFrame>();
+    auto button = TapArea(object, "ClaimDay").Fill();
+    frame.button = button;
+    frame.backgroundImage = Inset(*button.face, "Background").Fill();
+    frame.borderImage = Picture(*button.face, "Border", "ui/outline", Palette::Magenta).Fill();
+    frame.takenBorderSprite = frame.notAvailableBorderSprite = "ui/outline";
+    frame.takeableBorderSprite = "ui/card";
+    frame.headerText = Label(*button.face, "Header", "", 34).Size(260, 50).At(Anchor::Top, 0, -36);
+    frame.dayDividerImage =
+        Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(240, 6).At(Anchor::Top, 0, -70);
+    frame.takenOrNotAvaibleDayDividerSprite = frame.takeableDayDividerSprite = "ui/rule";
+    frame.imageEffectTransform = Halo(*button.face, 240, Palette::Magenta.WithAlpha(0.4f)).At(0, -10);
+    frame.itemImage = Icon(*button.face, "Item", {}, last ? 150 : 110).At(0, -10);
+    frame.amountText = Label(*button.face, "Amount", "", 38, Palette::Magenta).Size(220, 50).At(Anchor::Bottom, 0, 70);
+    frame.claimText =
+        Label(*button.face, "Claim", Tr("Generic.Claim"), 32, Palette::Green).Size(220, 44).At(Anchor::Bottom, 0, 28);
+    frame.claimedText = Icon(*button.face, "Claimed", "icons/check", 70, Palette::Green).At(Anchor::TopRight, -40, -40);
+    frame.lockImage = Icon(*button.face, "Lock", "icons/lock", 50, Palette::Dim).At(Anchor::TopRight, -36, -36);
+}
+
+void BuildLoginCalendar(MainScene& scene) {
+    auto& system = scene.AddManager<DailyRewardSystem>();
+    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1420}, Palette::Magenta,
+                       Closing::ByRules);
+    popUp.close->Object().SetActive(false);  // today's reward closes it
+    system.dailyRewardPanel = popUp->Object().Get<CanvasGroup>();
+    auto grid = Grid(*popUp.body, "Days", 3, {280, 300}, 20).Size(880, 0).Pivot(Anchor::Top).At(Anchor::Top, 0, -10);
+    system.rewardFrameParentTransform = grid;
+    system.dailyRewardFramePrefab = {"DayFrame", [](SceneObject& object) { BuildDayFrame(object, false); }};
+    auto seventh = Box(*popUp.body, "Day7").Size(920, 300).At(Anchor::Bottom, 0, 170);
+    BuildDayFrame(seventh, true);
+    system.sevenRewardFrame = seventh->Object().Get<DailyRewardFrame>();
+    system.confettiParticle = Halo(*popUp.body, 900, Palette::Magenta.WithAlpha(0.2f)).Hidden();
+    for (const Json& day : Assets::Data("daily").At("login").Items())
+        system.rewardList.push_back(
+            {.rewardSprite = "currency/gem_pile", .itemColor = Palette::Magenta, .amount = day.Int()});
+}
+
+// --- The vault
+
+void BuildSpaceVault(MainScene& scene) {
+    // On an object that is always active, so that a purchase that completes at any time is granted.
+    auto& vault = scene.managers.AddChild("SpaceVaultSystem").Add<SpaceVaultSystem>();
+    auto button = FeatureButton(scene.rightFeatures, "VaultButton", Tr("Vault.Button"), "icons/vault", Palette::Violet);
+    vault.openPanelButton = button;
+    vault.exclamationMark = button.badge;
+
+    auto popUp =
+        PopUp(scene.popUps, "SpaceVaultPanel", Tr("Vault.Title"), {920, 1200}, Palette::Violet, Closing::ByRules);
+    vault.panelRoot = popUp;
+    vault.closePanelButton = popUp.close;
+    SceneObject& body = *popUp.body;
+    Halo(body, 600, Palette::Violet.WithAlpha(0.3f)).At(Anchor::Top, 0, -220);
+    HexIcon(body, "Picture", "icons/vault", 320, Palette::Violet).At(Anchor::Top, 0, -220);
+    Label(body, "Note", Tr("Vault.Note"), 34, Palette::Dim).Size(780, 100).At(Anchor::Top, 0, -440);
+    auto bar = Bar(body, "Progress", Palette::Magenta).Size(700, 50).At(Anchor::Top, 0, -540);
+    vault.progressFillImage = bar;
+    vault.progressText = bar.label;
+    auto timer = Timer(body, "VaultTimer").Size(560, 70).At(Anchor::Top, 0, -640).Hidden();
+    vault.timerParent = timer;
+    vault.timerText = timer.label;
+
+    auto active = Box(body, "Offer").Size(400, 150).At(Anchor::Bottom, 0, 110).Hidden();
+    auto& frame = active.Add<IAPFrame>();
+    SellProduct(frame, IAPProduct::SpaceVault, PriceButton(active, "Buy", {}).Size(400, 140));
+    vault.iapButtonActive = active;
+    auto inactive = PriceButton(body, "NotFull", {}, Palette::Dim).Size(400, 140).At(Anchor::Bottom, 0, 110);
+    vault.inactiveButton = inactive;
+    vault.inactivePriceText = inactive.label;
+    auto warning =
+        Label(body, "NotFullYet", Tr("Vault.NotFull"), 34, Palette::Red).Size(780, 50).At(Anchor::Bottom, 0, 230);
+    vault.warningCanvasGroup = warning.Add<CanvasGroup>();
+}
+
+}  // namespace
+
+void BuildDailyFeatures(MainScene& scene) {
+    // After the store's own offers, so the shop opens on those; the menu's Daily button leads down to these.
+    SceneObject& list = ShopList(scene);
+    BuildFreeRewards(scene, list);
+    BuildChest(list);
+    BuildCardOffers(list);
+    BuildLoginCalendar(scene);
+    BuildSpaceVault(scene);
+
+    auto button = FeatureButton(scene.leftFeatures, "DailyButton", Tr("Daily.Button"), "icons/calendar", kDailyColor);
+    button->Object().SetSiblingIndex(2);  // League, Tasks and Daily head the left rail
+    const Ref<ScrollView> scroll = list.GetInParents<ScrollView>();
+    const Ref<SceneObject> rewards = list.FindChild("DailyFreeRewards");
+    const Ref<SceneObject> chest = list.FindChild("DailyChestSection");
+    button.OnClick(*button, [scroll, rewards, chest] {
+        MenuButtonController& menu = *MenuButtonController::Instance();
+        menu.OnButtonClicked(menu.Entry(PanelType::SHOP));
+        // Once the page has been laid out.
+        Tweens::Delay(scroll.Get(), 0, [scroll, rewards, chest] {
+            const Ref<SceneObject> first = rewards->ActiveSelf() ? rewards : chest;
+            scroll->SetNormalizedPosition(scroll->PositionCentering(*first->Get<UiRect>()));
+        });
+    });
+}

@@ -1,0 +1,175 @@
+#include "content/liveops/task_screen.h"
+
+#include "content/scenes/main_scene.h"
+#include "content/widgets/kit.h"
+#include "core/ui/ui_manager.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/json.h"
+#include "liveops/tasks/star_track.h"
+#include "liveops/tasks/task_manager.h"
+#include "liveops/tasks/task_pages.h"
+
+namespace {
+
+constexpr Color kTaskColor = Palette::Green;
+constexpr Vec2 kFrameSize{1000, 212};
+constexpr float kFrameSpacing = 16;
+constexpr int kDailyFrames = 6;
+constexpr int kWeeklyFrames = 5;
+constexpr float kTrackWidth = 700;
+
+ButtonWidget PageTab(SceneObject& row, std::string name, Caption caption) {
+    return Tab(row, std::move(name), std::move(caption), kTaskColor).Size(420, 110);
+}
+
+TaskFrame& BuildTaskFrame(SceneObject& column, std::string name) {
+    auto card = Card(column, std::move(name), Palette::Dim).Size(kFrameSize.x, kFrameSize.y);
+    auto& frame = card.Add<TaskFrame>();
+    frame.background = card;
+    frame.backgroundColor = Palette::Edge;
+    frame.completedColor = kTaskColor;
+
+    auto hexagon = HexIcon(card, "Reward", {}, 150, Palette::Gold).At(Anchor::Left, 100, 16);
+    frame.rewardFrameImage = hexagon;
+    frame.rewardImage = hexagon.icon;
+    frame.rewardAmountText =
+        Label(card, "RewardAmount", "", 34, Palette::Gold).Size(170, 44).At(Anchor::BottomLeft, 100, 30);
+
+    frame.taskDescription = LeftLabel(card, "Description", "", 40).Size(500, 70).At(Anchor::TopLeft, 200, -60);
+    auto bar = Bar(card, "Progress", kTaskColor).Size(500, 44).At(Anchor::BottomLeft, 450, 60);
+    frame.taskSlider = bar;
+    frame.sliderText = bar.label;
+
+    auto collect = SolidButton(card, "Collect", Tr("Tasks.Collect")).Size(250, 120).At(Anchor::Right, -150);
+    frame.collectButton = collect.OnClick(frame, &TaskFrame::CollectTask);
+    auto waiting = Inset(card, "InProgress").Size(250, 110).At(Anchor::Right, -150);
+    Label(waiting, "Label", Tr("Tasks.InProgress"), 32, Palette::Dim).Fill(10);
+    frame.defaultButton = waiting;
+    auto done = Box(card, "Collected").Size(250, 110).At(Anchor::Right, -150);
+    Icon(done, "Tick", "icons/check", 56, kTaskColor).At(Anchor::Top, 0, -30);
+    Label(done, "Label", Tr("Tasks.Collected"), 32, kTaskColor).Size(250, 44).At(Anchor::Bottom, 0, 20);
+    frame.collectedButton = done;
+    return frame;
+}
+
+template <class Page>
+Page& BuildPage(SceneObject& body, std::string name, int frameCount, float framesTop) {
+    auto root = Box(body, std::move(name)).Fill({.top = 140});
+    auto& page = root.template Add<Page>();
+    auto timer = Timer(root).Size(520, 70).At(Anchor::Top, 0, -40);
+    page.timerText = timer.label;
+    auto column = Column(root, "Frames", kFrameSpacing)
+                      .Size(kFrameSize.x, frameCount * (kFrameSize.y + kFrameSpacing))
+                      .Pivot(Anchor::Top)
+                      .At(Anchor::Top, 0, -framesTop);
+    for (int index = 0; index < frameCount; ++index)
+        page.taskFrames.push_back(BuildTaskFrame(column, fmt::format("Task{}", index + 1)));
+    return page;
+}
+
+void BuildStarTrack(SceneObject& page, const Json& data) {
+    auto plate = Inset(page, "StarTrack").Size(kFrameSize.x, 320).At(Anchor::Top, 0, -260);
+    auto& track = plate.Add<StarSlider>();
+    Icon(plate, "Star", "currency/star", 84).At(Anchor::Left, 80, 20);
+    track.currentStarCountText = Label(plate, "Stars", "", 40, Palette::Gold).Size(140, 50).At(Anchor::Left, 80, -50);
+    auto bar = Bar(plate, "Slider", Palette::Gold).Size(kTrackWidth, 36).At(Anchor::Left, 190 + kTrackWidth / 2, -70);
+    track.starSlider = bar;
+
+    for (const Json& chest : data.Items()) track.rewardPoints.push_back(chest.Int());
+    bar->maxValue = static_cast<float>(track.rewardPoints.back());
+    for (int index = 0; index < Count(track.rewardPoints); ++index) {
+        const float x = kTrackWidth * static_cast<float>(track.rewardPoints[index]) / bar->maxValue;
+        auto button = TapArea(plate, fmt::format("Chest{}", index + 1)).Size(130, 130).At(Anchor::Left, 190 + x, 60);
+        auto& chest = button.Add<StarChest>();
+        chest.chestButton = button;
+        button->interactable = false;
+        button.OnClick(chest, &StarChest::OpenStarChest);
+        Icon(*button.face, "Icon", "icons/chest", 104, Palette::Gold);
+        chest.exclamation = Badge(*button.face).Hidden();
+        auto threshold = Label(*button.face, "Threshold", std::to_string(track.rewardPoints[index]), 30, Palette::Dim)
+                             .Size(120, 40)
+                             .At(Anchor::Bottom, 0, -24);
+        chest.starText = threshold;
+        chest.claimButton = Label(*button.face, "Ready", Tr("Tasks.Open"), 30, Palette::Gold)
+                                .Size(130, 40)
+                                .At(Anchor::Bottom, 0, -24)
+                                .Hidden();
+        track.starChests.push_back(chest);
+    }
+}
+
+void BuildChestPanel(MainScene& scene) {
+    auto popUp = PopUp(scene.rewardPopUps, "ChestRewardPanel", Tr("Tasks.ChestTitle"), {920, 1240}, Palette::Gold,
+                       Closing::ByRules);
+    auto& panel = popUp.Add<ChestRewardPanel>();
+    SceneObject& body = *popUp.body;
+    popUp.close->Object().SetActive(false);  // the chest is opened first, then closed below
+
+    panel.unboxExplosion = Halo(body, 760, Palette::Gold.WithAlpha(0.45f)).At(Anchor::Top, 0, -300).Hidden();
+    auto chest = Box(body, "Chest").Size(400, 400).At(Anchor::Top, 0, -300);
+    panel.closedChest = HexIcon(chest, "Closed", "icons/chest", 380, Palette::Gold);
+    panel.openedChest = HexIcon(chest, "Opened", "icons/chest_open", 380, Palette::Gold).Hidden();
+    auto open = TapArea(body, "ClaimChest").Size(420, 420).At(Anchor::Top, 0, -300);
+    panel.openChestButton = open.OnClick(panel, &ChestRewardPanel::StartOpeningAnimation);
+    panel.tapToOpenText = Label(body, "TapToOpen", Tr("Tasks.TapToOpen"), 40, Palette::Dim).Size(700, 60).At(0, -130);
+
+    auto rewards = Row(body, "Rewards", 30).Size(820, 240).At(Anchor::Bottom, 0, 400).Hidden();
+    panel.rewardsBorderFrame = rewards;
+    const std::pair<const char*, Color> kSlots[] = {
+        {"Coins", Palette::Gold}, {"Gems", Palette::Magenta}, {"Cards", Palette::Violet}};
+    for (const auto& [name, accent] : kSlots) {
+        auto slot = RewardSlot(rewards, name, accent);
+        auto& frame = slot.Add<RewardFrame>();
+        frame.rewardImage = slot.icon;
+        frame.rewardAmountText = slot.label;
+        panel.rewardFrames.push_back(frame);
+    }
+    panel.rewardFrames.back()->Object().SetActive(false);
+    panel.coinReward = {Zolvane::RewardType::CURRENCY, "currency/coin", kWhite, ItemType::Coin};
+    panel.gemReward = {Zolvane::RewardType::CURRENCY, "currency/gem", kWhite, ItemType::Gem};
+    panel.cardReward = {Zolvane::RewardType::CARD, "currency/card", kWhite};
+
+    auto close = SolidButton(body, "Close", Tr("Generic.Claim")).At(Anchor::Bottom, 0, 110).Hidden();
+    panel.closePanelButton = close.OnClick(panel, &ChestRewardPanel::ClosePanel);
+    panel.tapToCloseText = Label(body, "TapToClose", Tr("Tasks.TapToClose"), 32, Palette::Dim)
+                               .Size(700, 50)
+                               .At(Anchor::Bottom, 0, 240)
+                               .Hidden();
+    scene.The<UIManager>().chestRewardPanel = panel;
+}
+
+Template FlyingIcon() {
+    return {"TaskCurrency", [](SceneObject& object) {
+                AsBox(object).Size(80, 80);
+                object.Add<Image>();
+                object.Add<TaskCurrency>();
+            }};
+}
+
+}  // namespace
+
+void BuildTaskScreen(MainScene& scene) {
+    TaskManager& manager = scene.The<TaskManager>();
+    auto button = FeatureButton(scene.leftFeatures, "TaskButton", Tr("Tasks.Button"), "icons/tasks", kTaskColor);
+    button->Object().SetSiblingIndex(1);  // League, Tasks and Daily head the left rail
+    manager.taskExclamation = button.badge;
+    manager.taskCurrencyImage = FlyingIcon();
+    manager.parentCanvas = scene.rewardPopUps;
+
+    auto screen = FullScreen(scene.screens, "TaskPanel", Tr("Tasks.Title"), kTaskColor);
+    auto& panel = screen.Add<TaskPanel>();
+    Ref<SceneObject> root = screen;
+    button.OnClick(*button, [root] { Transition::Show(*root); });
+
+    auto tabs = Row(*screen.body, "Tabs", 24).Size(900, 110).At(Anchor::Top, 0, -60);
+    auto daily = PageTab(tabs, "DailyTab", Tr("Tasks.Daily")).OnClick(panel, &TaskPanel::ShowDaily);
+    auto weekly = PageTab(tabs, "WeeklyTab", Tr("Tasks.Weekly")).OnClick(panel, &TaskPanel::ShowWeekly);
+    panel.dailySelected = daily.selected;
+    panel.weeklySelected = weekly.selected;
+
+    panel.dailyPage = BuildPage<DailyTaskPage>(*screen.body, "DailyPage", kDailyFrames, 110).Object();
+    auto& weeklyPage = BuildPage<WeeklyTaskPage>(*screen.body, "WeeklyPage", kWeeklyFrames, 450);
+    panel.weeklyPage = weeklyPage.Object();
+    BuildStarTrack(weeklyPage.Object(), Assets::Data("tasks").At("starChests"));
+    BuildChestPanel(scene);
+}

@@ -1,0 +1,159 @@
+// The tasks and their star chests, the league, and the daily features.
+#include "drive/program/tour/tour.h"
+#include "liveops/league/leaderboard_manager.h"
+
+namespace {
+
+using namespace Tour;
+
+// After the week's first draw, which starts the track at 0.
+void EarnStars(Driver& game) {
+    game.Set("StarReward", 50);
+}
+
+const Area kLiveOps({
+    {.name = "tasks_daily", .shows = "TaskPanel/Window/Body/DailyPage", .steps = {"TaskButton"}},
+    {.name = "tasks_weekly",
+     .shows = "TaskPanel/Window/Body/WeeklyPage",
+     .steps = {EarnStars, "TaskButton", "WeeklyTab"}},
+    {.name = "star_chest",
+     .shows = "ChestRewardPanel/Window",
+     .save = {{"LevelIndex", 6}},
+     .steps = {EarnStars, "TaskButton", "WeeklyTab", "StarTrack/Chest1"}},
+    {.name = "star_chest_opened",
+     .shows = "ChestRewardPanel/Window/Body/Rewards",
+     .save = {{"LevelIndex", 6}},
+     .steps = {EarnStars, "TaskButton", "WeeklyTab", "StarTrack/Chest1", "ClaimChest"}},
+});
+
+}  // namespace
+
+namespace {
+
+// A week that ended a day ago with the player in `rank`'s place: 10 trophies, and `rank` rivals above.
+std::function<void(Driver&)> WeekEndedAt(int rank, int league) {
+    return [rank, league](Driver& game) {
+        game.Set("LeaderBoardStartDateLeaderboardManager", game.clock.TrueUtc().AddDays(-8));
+        std::vector<LeaderBoardPlayerData> rows{LeaderBoardPlayerData::RealPlayer()};
+        rows[0].score = 10;
+        for (int rival = 0; rival < LeaderboardManager::playercount - 1; ++rival) {
+            LeaderBoardPlayerData& row = rows.emplace_back();
+            row.name = fmt::format("Rival_{}", rival + 1);
+            row.countryCode = "DE";
+            row.role = LeaderBoardPlayerRole::Passive;
+            row.score = rival < rank ? 40 - rival : 5;
+        }
+        game.Set("LeaderBoardPlayerDatas", SerializableLeaderBoardPlayerData{rows}.ToJson());
+        game.Set("LeaderBoardTrophy_Amount", 10.0f);
+        game.Set("PlayerLeague", league);
+    };
+}
+
+// The list is filled and centred on the player as it opens.
+void WaitForTheRows(Driver& game) {
+    game.Step(1.5f);
+}
+
+void ScrollToTheEnd(Driver& game) {
+    WaitForTheRows(game);
+    game.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.3f);
+    game.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.3f);
+}
+
+const Area kLeague({
+    {.name = "league", .shows = "LeaguePanel/Window/Body/List", .steps = {"LeagueButton"}, .wait = 2},
+    {.name = "league_pinned_row",
+     .shows = "LeaguePanel/Window/Body/PinnedRow",
+     .save = {{"LeaderBoardTrophy_Amount", 900.0f}},
+     .steps = {"LeagueButton", ScrollToTheEnd},
+     .wait = 1.5f},
+    {.name = "league_promotion_reward",
+     .shows = "League2/Reward/RewardFrame",
+     .save = {{"PlayerLeague", 2}},
+     .steps = {"LeagueButton", WaitForTheRows, "League2/Reward"}},
+    {.name = "league_week_podium",
+     .shows = "LeagueWinPopUp/Window",
+     .prepare = WeekEndedAt(1, 1),
+     .from = From::Launch,
+     .wait = 3},
+    {.name = "league_week_result",
+     .shows = "LeagueResultPopUp/Window",
+     .prepare = WeekEndedAt(9, 1),
+     .from = From::Launch,
+     .wait = 3},
+    {.name = "league_promoted",
+     .shows = "LeaguePromotionPopUp/Window",
+     .prepare = WeekEndedAt(4, 1),
+     .from = From::Launch,
+     .steps = {"LeagueResultPopUp/Window/Body/Claim"},
+     .wait = 2},
+});
+
+}  // namespace
+
+namespace {
+
+// Far enough on for the daily rewards and every offer, with the calendar not yet due.
+const std::vector<std::pair<std::string, Save::Value>> kDailyPlayer{
+    {"LevelIndex", 40}, {"Gem_Amount", 800.0f}, {"DailyRewardFirstOpen", 1}, {"Drone_0_IsPurchased", 1}};
+
+void LoginDue(Driver& game) {
+    game.Set("DailyRewardFirstOpen", 1);
+    game.Set("Day", 2);
+    game.Set("NextRewardTime", game.clock.TrueUtc().AddMinutes(-1));
+}
+
+void CalendarLater(Driver& game) {
+    game.Set("NextRewardTime", game.clock.TrueUtc().AddDays(1));
+}
+
+void SwitchVaultOn(Driver& game) {
+    game.SetRemote("SpaceVaultEnabled", Json::Object({{"isEnabled", true}}));
+    CalendarLater(game);
+}
+
+void ScrollToOffers(Driver& game) {
+    game.Step(0.5f);
+    game.Drag({0.5f, 0.25f}, {0.5f, 0.7f}, 0.4f);
+    game.Step(1);
+}
+
+const Area kDaily({
+    {.name = "daily_rewards",
+     .shows = "DailyFreeRewards/Row",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton"}},
+    {.name = "daily_rewards_claimed",
+     .shows = "DailyFreeRewards/Row",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", "ClaimFree"}},
+    {.name = "daily_chest_cards",
+     .shows = "CardPanel",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", "DailyChest/Buy"}},
+    {.name = "daily_card_offers",
+     .shows = "DailyOffers",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", ScrollToOffers}},
+    {.name = "login_calendar",
+     .shows = "DailyRewardPanel/Window",
+     .prepare = LoginDue,
+     .from = From::Launch,
+     .wait = 2},
+    {.name = "space_vault",
+     .shows = "SpaceVaultPanel/Window",
+     .save = {{"SpaceVault_AccumulatedGems", 120}},
+     .prepare = SwitchVaultOn,
+     .steps = {"VaultButton"}},
+    {.name = "space_vault_full",
+     .shows = "SpaceVaultPanel/Window/Body/Offer",
+     .save = {{"SpaceVault_AccumulatedGems", 200}},
+     .prepare = SwitchVaultOn,
+     .steps = {"VaultButton"}},
+});
+
+}  // namespace
