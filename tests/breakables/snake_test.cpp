@@ -1,6 +1,7 @@
 #include "breakables/card_drops.h"
 #include "breakables/snake/snake_breakable.h"
 #include "breakables/snake/snake_spawner.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/spline_path.h"
 #include "engine/ui/text.h"
 #include "plane/health/plane_health_controller.h"
@@ -67,6 +68,22 @@ TEST_F(SnakeTest, TheChainGrowsStrongerTowardsItsTailAndSpacesItsCards) {
     // Segment i is drawn from the same curve, times the growth to the power of i.
     const float growth = std::pow(Snake().increasePowValue, static_cast<float>(Count(segments) - 1));
     EXPECT_GT(segments.back()->baseHealth, segments.front()->baseHealth * growth * 0.6f / 1.4f * 0.99f);
+}
+
+// Where the path turns, neighbours overlap: the one nearer the head covers the one behind it, number and all.
+TEST_F(SnakeTest, ASegmentCoversTheNumberOfTheOneBehindIt) {
+    Snake().StartSpawn();
+    CrawlTo(Snake().headDistance + Snake().distanceThreshold * static_cast<float>(Snake().ballCount));
+    game.Step(0.5f);
+    const std::vector<Ref<SnakeBreakable>> segments = Segments();
+    for (int i = 1; i < Count(segments); ++i) {
+        const SnakeBreakable& ahead = *segments[i - 1];
+        const SnakeBreakable& behind = *segments[i];
+        const Text& number = *behind.healthText;
+        EXPECT_EQ(number.sortingLayer, ahead.insideSpriteRenderer->sortingLayer) << i;
+        EXPECT_GT(number.sortingOrder, behind.spriteRenderer->sortingOrder) << i;
+        EXPECT_LT(number.sortingOrder, ahead.insideSpriteRenderer->sortingOrder) << i;
+    }
 }
 
 TEST_F(SnakeTest, ASegmentShotOutOfTheMiddleDrawsTheHeadBackAndTheChainCloses) {
@@ -147,6 +164,7 @@ TEST_F(SnakeTest, APlaneThatSurvivesTheStrikeSeesTheSnakeComeRoundAgain) {
     game.Step(1);
     EXPECT_GT(Snake().currentDistance, resumed);
     EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::GAME);
+    EXPECT_EQ(Health().currentHealth, 1);  // drawn back up its path, it does not run the plane over on the way
 }
 
 TEST_F(SnakeTest, ACardSegmentDropsItsCardOrAPrerequisiteThatThePlayerLacks) {

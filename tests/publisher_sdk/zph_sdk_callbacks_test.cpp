@@ -80,9 +80,13 @@ TEST_F(ZphEventsTest, BadEventsAreLoggedAndLaterOnesStillArrive) {
         ++initialised;
     });
     ZphSdkCallbacks::Interstitial().OnAdClicked.Add(this, [](const ZphAdInfo&) { throw std::runtime_error("oops"); });
+    // Failures that are no standard exception, on either thread.
+    ZphSdkCallbacks::Interstitial().OnAdDisplayed.Add(this, [](const ZphAdInfo&) { throw 7; });
+    ZphSdkCallbacks::Interstitial().OnAdImpression.Add(this, [](const ZphAdInfo&) { throw 42; });
     for (const char* event :
          {"null", "{not json", R"({"id": "x"})", R"({"name": "OnFancyEvent"})",
-          R"({"name": "OnInterstitialDisplayedEvent"})", R"({"name": "OnInterstitialClickedEvent"})",
+          R"({"name": "OnInterstitialDisplayedEvent"})", R"({"name": "OnInterstitialImpressionEvent"})",
+          R"({"name": "OnInterstitialClickedEvent"})",
           R"({"name": "OnSdkInitializedEvent", "isSuccessfullyInitialized": "True"})"})
         Deliver(event);
     StepFrames();
@@ -93,7 +97,9 @@ TEST_F(ZphEventsTest, BadEventsAreLoggedAndLaterOnesStillArrive) {
     EXPECT_THAT(lines, Contains(HasSubstr("1: Publisher callback execution failed: ")));
     EXPECT_THAT(lines, Contains("[ZphSdk] 1: Event name is missing in the forwarded event data"));
     EXPECT_THAT(lines, Contains("[ZphSdk] 2: Unknown ZPH Ads event fired: OnFancyEvent"));
-    EXPECT_THAT(errors, ElementsAre("[ZphEventExecutor] Exception during event execution: oops"));
+    EXPECT_THAT(lines, Contains("[ZphSdk] 1: Error in event: OnInterstitialImpressionEvent, an unknown error"));
+    EXPECT_THAT(errors, ElementsAre("[ZphEventExecutor] Exception during event execution: an unknown error",
+                                    "[ZphEventExecutor] Exception during event execution: oops"));
 }
 
 TEST_F(ZphEventsTest, ManySubscribersAreWarnedOfAndAllRun) {

@@ -176,6 +176,9 @@ TEST_F(ZphSignalsTest, EventsFromManyThreadsKeepTheRecordsWhole) {
         }
         for (int send = 0; send < 20; ++send) Collector().SendSignals();
     }
+    EXPECT_EQ(plugin->CallsNamed("setPublisherSignals").back(),
+              "setPublisherSignals " + ZphPublisherSignals::GetLastCollectedSignals().value_or(""))
+        << "the plug-in holds the object remembered as the last one";
     Collector().SendSignals();
     const Json signals = Signals();
     EXPECT_EQ(signals["count_req"], kThreads * kEach);

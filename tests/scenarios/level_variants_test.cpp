@@ -1,6 +1,8 @@
 #include "breakables/bridge/dome_bridge_wall.h"
+#include "breakables/enemies/custom_enemy_spawner.h"
 #include "breakables/snake/snake_breakable.h"
 #include "breakables/snake/snake_spawner.h"
+#include "breakables/spawning/brekable_spawner.h"
 #include "breakables/wall/wall_spawner.h"
 #include "drive/bot/bot.h"
 #include "plane/health/plane_collider_controller.h"
@@ -124,6 +126,9 @@ TEST_F(LevelVariants, AWallHeldOffToItsEndWinsAndOneThatBreaksThroughLoses) {
 TEST_F(LevelVariants, ABridgeIsWonLikeAnyLevelAndLostWhenItsDomeGivesWay) {
     Enter(kBridgeLevel);
     Stats().Get<PlaneColliderController>()->DisableContacts();
+    // An egg bursts into balls as strong as this plane's fire, which would break the dome whenever the bot let one
+    // hatch: the win would hang on the draws.
+    BrekableSpawner::Instance()->Get<CustomEnemySpawner>()->KindOf(CustomEnemyType::Egg).prefab = {};
     PlayToTheEnd();
     EXPECT_TRUE(game.Shows("VICTORY"));
     LeaveResults();

@@ -23,6 +23,27 @@ protected:
         return ball;
     }
 
+    // A target that keeps the sender of every hit.
+    class Target : public Component, public IHitable {
+    public:
+        std::vector<Ref<SceneObject>> senders;
+        bool Hit(float, Ref<SceneObject> sender) override {
+            senders.push_back(sender);
+            return false;
+        }
+        void HitByPercent(float) override {}
+        float CurrentHealth() const override { return 1; }
+        float BaseHealth() const override { return 1; }
+    };
+
+    static Target& PlaceTarget(Vec3 at) {
+        SceneObject& object = SceneObject::Create("Target");
+        object.SetLayer(Layers::Breakable);
+        object.SetPosition(at);
+        object.Add<CircleCollider>().SetRadius(0.3f);
+        return object.Add<Target>();
+    }
+
     template <class T>
     static std::vector<Ref<T>> Live() {
         return Scenes::FindAll<T>();
@@ -94,6 +115,19 @@ TEST_F(ProjectileTest, ABallThatMeetsNoWallFliesFourSecondsAheadAndGoesBack) {
     ball.collisionLayer = Layers::Border;
     ball.Initialize({1, 0.25f}, 0.5f, 1, Plane(), 1);
     EXPECT_GT(Count(ball.Path()), 2);  // off one side edge, off the other, and out at the top
+}
+
+TEST_F(ProjectileTest, ABallRunsThroughWhatItHitsAndHitsEachOnceFromItself) {
+    Target& first = PlaceTarget({0, -1});
+    Target& second = PlaceTarget({0, 0.5f});
+    auto object = ObjectPooler::Instance()->SpawnFromPool("BallBullet", {0, -2});
+    BallBullet& ball = *object->Get<BallBullet>();
+    ball.collisionLayer = LayerMask();
+    ball.Initialize({0, 1}, 0.5f, 1, Plane(), 1);
+    game.Step(1.5f);
+    ASSERT_EQ(Count(first.senders), 1);
+    ASSERT_EQ(Count(second.senders), 1);
+    EXPECT_EQ(first.senders[0].Get(), &ball.Object());
 }
 
 }  // namespace

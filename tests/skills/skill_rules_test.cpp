@@ -2,6 +2,7 @@
 #include "core/pool/object_pooler.h"
 #include "drive/bot/bot.h"
 #include "engine/physics/body.h"
+#include "engine/render/line_renderer.h"
 #include "engine/storage/save.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/health/shield_controller.h"
@@ -90,6 +91,13 @@ TEST_F(SkillRuleTest, ABeamBurnsTheFirstBallOnItsLineEveryThreeQuartersOfASecond
     game.Step(2);
     EXPECT_EQ(front->currentHealth, 970);
     EXPECT_EQ(behind->currentHealth, 1000);
+
+    // The burn faces back off the ball, and the texture repeats once a unit of the beam's length.
+    const Laser& laser = *beam->Get<Laser>();
+    EXPECT_NEAR(laser.HitEffect->Up().x, -1, 1e-3f);
+    const float length = laser.HitEffect->Position().x - beam->Position().x;
+    EXPECT_GT(length, 0.5f);
+    EXPECT_NEAR(beam->Get<LineRenderer>()->material.tiling.x, length, 1e-3f);
 
     GameManager::Instance()->gameStatus = GameStatus::GAME;
     GameManager::Instance()->Fail(0);

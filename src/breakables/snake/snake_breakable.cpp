@@ -3,7 +3,6 @@
 #include "breakables/card_drops.h"
 #include "breakables/critical_hit.h"
 #include "breakables/snake/snake_spawner.h"
-#include "core/layers.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/spline_path.h"
@@ -11,15 +10,15 @@
 #include "skills/cards/skill_object.h"
 
 namespace {
-constexpr int kOrdersPerSegment = 4;  // room for a segment's own sprites between two segments
+constexpr int kOrdersPerSegment = 4;  // room for a segment's own sprites and number between two segments
 }
 
 void SnakeBreakable::OnCreated() {
     Brekable::OnCreated();
     splinePositioner = Get<SplinePositioner>();
-    // The numbers stand above every segment, wherever the path crosses itself.
-    healthText->sortingLayer = SortingLayers::SMALL;
+    // The number sorts with its own segment, so that a segment ahead covers the ones behind it, number and all.
     for (const Ref<SpriteRenderer>& sprite : sortingOrderSprites) authoredOrders.push_back(sprite->sortingOrder);
+    authoredTextOrder = healthText->sortingOrder;
 }
 
 void SnakeBreakable::Initiliaze(float health, Ref<SplinePath> splineComputer) {
@@ -38,6 +37,7 @@ void SnakeBreakable::Initiliaze(float health, Ref<SplinePath> splineComputer, st
 void SnakeBreakable::SetPlace(int placesFromTail) {
     for (int i = 0; i < Count(sortingOrderSprites); ++i)
         sortingOrderSprites[i]->sortingOrder = authoredOrders.at(i) + kOrdersPerSegment * placesFromTail;
+    healthText->sortingOrder = authoredTextOrder + kOrdersPerSegment * placesFromTail;
 }
 
 bool SnakeBreakable::Hit(float damage, Ref<SceneObject> sender) {

@@ -21,7 +21,7 @@ public:
 
     void Initiliaze(float health, Ref<SplinePath> splineComputer);
     void Initiliaze(float health, Ref<SplinePath> splineComputer, std::shared_ptr<SkillCard> card);
-    // `place` counts from the head; segments nearer to it are drawn on top.
+    // Segments farther from the tail, nearer to the head, are drawn on top.
     void SetPlace(int placesFromTail);
 
     bool Hit(float damage, Ref<SceneObject> sender) override;
@@ -33,4 +33,5 @@ private:
 
     Ref<SplinePositioner> splinePositioner;
     std::vector<int> authoredOrders;
+    int authoredTextOrder = 0;
 };

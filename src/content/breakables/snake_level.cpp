@@ -28,7 +28,7 @@ constexpr int kPooledSegments = 12;
 constexpr int kPooledSkillSegments = 4;
 
 // Within a segment; the snake adds its place in the chain on top.
-enum Order { kDisc, kRing, kCard };
+enum Order { kDisc, kRing, kCard, kNumber };
 
 // Down the field in rows, turning at each side, then straight down at the plane.
 std::vector<Vec3> SnakePath(const Json& data) {
@@ -59,6 +59,7 @@ SpriteRenderer& BuildSegment(SnakeBreakable& segment, Color full, Color spent) {
     segment.spriteRenderer->sprite = "snake/segment";
     segment.spriteRenderer->sortingOrder = kRing;
     segment.insideSpriteRenderer->sortingOrder = kDisc;
+    segment.healthText->sortingOrder = kNumber;
     segment.sortingOrderSprites = {segment.spriteRenderer, segment.insideSpriteRenderer};
     Body& body = *object.Get<Body>();
     body.type = BodyType::Kinematic;

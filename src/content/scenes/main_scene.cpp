@@ -5,10 +5,12 @@
 #include "content/breakables/level_variants.h"
 #include "content/core/core_content.h"
 #include "content/liveops/league.h"
+#include "content/liveops/session_pass.h"
 #include "content/liveops/tasks.h"
 #include "content/loadout/loadout.h"
 #include "content/modes/boss_rush.h"
 #include "content/modes/duel.h"
+#include "content/modes/race.h"
 #include "content/monetization/run_endings.h"
 #include "content/monetization/store.h"
 #include "content/plane/plane_upgrade_page.h"
@@ -33,6 +35,7 @@ void BuildMainScene() {
 
     // The frame of the game.
     BuildTasks(scene);  // first, since the GameManager reports to it as it starts
+    BuildSessionPass(scene);
     BuildCore(scene);
     BuildShell(scene);
 
@@ -49,6 +52,7 @@ void BuildMainScene() {
     BuildCampaign(scene);
     BuildBosses(scene);
     BuildLevelVariants(scene);
+    BuildRace(scene);
 
     // The modes.
     BuildBossRush(scene);

@@ -6,7 +6,9 @@
 #include "core/run/level_manager.h"
 #include "core/startup/network_time.h"
 #include "engine/platform/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/save.h"
+#include "modes/race/endless_wave_manager.h"
 
 namespace {
 
@@ -47,6 +49,19 @@ void AddAmountInput(Screen& screen, std::string label, ItemType type) {
         std::move(label), amount(), [type](const std::string& text) { SetAmount(text, type); }, amount);
 }
 
+// The race's manager is looked for, not made: below its level there is no race.
+std::string RaceScoreText() {
+    const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
+    return race ? std::to_string(race->GetPlayerScore()) : "—";
+}
+
+void SetRaceScore(const std::string& text) {
+    const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
+    const int score = TypedNumber<int>(text).value_or(-1);
+    if (!race || score < 0) return Log::Warning("[PL Debugger] Invalid race score.");
+    race->SetPlayerScore(score);
+}
+
 bool IgnoresNetworkTime() {
     return Save::GetFlag(NetworkTime::kIgnoreKey);
 }
@@ -67,6 +82,9 @@ void PL_GameDebugger::SetupScreen(Screen& screen) {
     AddAmountInput(screen, "Set Gems", ItemType::Gem);
     AddAmountInput(screen, "Set BossCell", ItemType::BossCell);
     AddAmountInput(screen, "Set Leaderboard Trophy", ItemType::LeaderBoardTrophy);
+
+    screen.Label("Vuvirazor Aved (-1: no race)");
+    screen.ButtonWithInput("Set Race Score", RaceScoreText(), SetRaceScore, RaceScoreText);
 
     screen.Label("Current Amounts");
     screen.Label("Coins", AmountText(ItemType::Coin));

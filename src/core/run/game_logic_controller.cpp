@@ -8,6 +8,7 @@
 #include "engine/storage/save.h"
 #include "modes/boss_rush/vovazuv_protocol_spawner.h"
 #include "modes/duel/pvp_spawner.h"
+#include "modes/race/endless_wave_spawner.h"
 #include "skills/skill_manager.h"
 
 namespace {
@@ -27,6 +28,7 @@ void GameLogicController::OnCreated() {
 void GameLogicController::GameStart() {
     switch (GameManager::Instance()->gameType) {
         case GameType::LEVEL: StartCampaignLevel(); break;
+        case GameType::ENDLESSWAVE: StartSpawner(*EndlessWaveSpawner::Instance()); break;
         case GameType::SNAKE: StartSpawner(*SnakeSpawner::Instance()); break;
         case GameType::WALL: StartSpawner(*WallSpawner::Instance()); break;
         case GameType::VOVAZUVPROTOCOL: StartSpawner(*VovazuvProtocolSpawner::Instance()); break;

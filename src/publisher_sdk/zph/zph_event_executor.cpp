@@ -6,6 +6,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/per_launch.h"
 #include "engine/scene/scene_object.h"
+#include "publisher_sdk/zph/zph_logger.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ void ZphEventExecutor::Update() {
     for (const auto& action : due) {
         try {
             action();
-        } catch (const std::exception& error) {
-            Log::Error("[{}] Exception during event execution: {}", ExecutorName, error.what());
+        } catch (...) {
+            Log::Error("[{}] Exception during event execution: {}", ExecutorName, ZphLogger::CurrentFailure());
         }
     }
 }

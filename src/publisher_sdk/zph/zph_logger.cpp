@@ -54,6 +54,16 @@ void ZphLogger::LogDebug(const std::string& message) {
     Log(message, LogLevel::Debug);
 }
 
+std::string ZphLogger::CurrentFailure() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
 void ZphLogger::Log(const std::string& message, LogLevel level) {
     const LogLevel current = CurrentLogLevel();
     if (current == LogLevel::None || level > current) return;

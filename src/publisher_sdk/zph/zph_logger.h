@@ -26,4 +26,7 @@ public:
     static void LogWarning(const std::string& message);
     static void LogDebug(const std::string& message);
     static void Log(const std::string& message, LogLevel level);
+
+    // Inside a catch block: what the failure in flight says of itself, whatever was thrown.
+    static std::string CurrentFailure();
 };

@@ -224,6 +224,8 @@ Json ZphSignalsCollector::BuildSignals() {
 }
 
 void ZphSignalsCollector::SendSignals() {
+    // One object at a time, from whichever thread: the plug-in's latest object is then always the one remembered.
+    const std::scoped_lock sending(sendMutex);
     try {
         std::string text = BuildSignals().Dump();
         {

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<ZphAppSignalsCollector> app;
     std::unique_ptr<ZphAdsSignalsCollector> ads;
     std::unique_ptr<ZphContextSDKSignalsCollector> context;
+    std::mutex sendMutex;  // held while an object is built and sent
     mutable std::mutex sentMutex;
     std::optional<std::string> lastCollectedSignals;
 };

@@ -22,8 +22,9 @@ void ZphSdkBase::Initialize(ZphSdkInitializationMode initializationMode) {
 void ZphSdkBase::HandleEventBackgroundCallback(const std::string& propsStr) {
     try {
         ZphSdkCallbacks::ForwardEvent(propsStr);
-    } catch (const std::exception& error) {
-        ZphLogger::LogError(std::string("Publisher callback execution failed: ") + error.what());
+    } catch (...) {
+        // Whatever went wrong, the plug-in's thread carries on with its next event.
+        ZphLogger::LogError("Publisher callback execution failed: " + ZphLogger::CurrentFailure());
     }
 }
 
@@ -41,8 +42,10 @@ void BackgroundEventCallbackProxy::onEvent(const std::string& propsStr) {
 }
 
 ZphSdkAndroid::ZphSdkAndroid() {
-    // The plug-in's thread logs too: the logger's settings are made here, on the main thread, before it runs.
+    // The plug-in's thread logs and routes events too: the logger's settings and the event slots are made here, on the
+    // main thread, before it runs.
     ZphLogger::CurrentLogLevel();
+    ZphSdkCallbacks::OnSdkInitialized();
     try {
         PluginClass = Services::Plugins().FindClass(PluginClassName);
     } catch (const std::exception& error) {

@@ -123,8 +123,8 @@ void ZphSdkCallbacks::LogInvoking(const std::string& eventName, const std::strin
 void ZphSdkCallbacks::RunInBackground(const std::string& eventName, const std::function<void()>& handlers) {
     try {
         handlers();
-    } catch (const std::exception& error) {
-        ZphLogger::LogError(fmt::format("Error in event: {}, {}", eventName, error.what()));
+    } catch (...) {
+        ZphLogger::LogError(fmt::format("Error in event: {}, {}", eventName, ZphLogger::CurrentFailure()));
     }
 }
 

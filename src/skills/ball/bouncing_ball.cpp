@@ -128,7 +128,7 @@ void BallBullet::Hit(Collider& other) {
 }
 
 void BallBullet::HitDamage(Collider& other) {
-    other.Get<IHitable>()->Hit(damage, &other.Object());
+    other.Get<IHitable>()->Hit(damage, Object());
     if (!planeTransform || !planeTransform->Has<ChainBall>() || Random().Value() <= 1 - kChainChance) return;
     if (auto thrower = planeTransform->Get<BouncingBall>()) thrower->Shot(1);
 }

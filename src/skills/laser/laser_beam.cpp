@@ -92,14 +92,25 @@ void Laser::DisablePrepare() {
 }
 
 void Laser::Update() {
+    if (laser) laser->material.tiling = mainScale;
     if (!laser || UpdateSaver) return;
     const Vec3 forward = Object().Forward();
     const std::optional<RayHit> hit = Physics::Raycast(Position().Flat(), Vec3{forward.x, forward.y}.Flat(),
                                                        std::numeric_limits<float>::infinity(), layerMask);
     if (hit) {
         ShowEnd({hit->point.x, hit->point.y}, true);
-        if (HitEffect)
-            HitEffect->SetPosition(Vec3{hit->point.x, hit->point.y} + Vec3{hit->normal.x, hit->normal.y} * HitOffset);
+        if (HitEffect) {
+            const Vec3 point{hit->point.x, hit->point.y};
+            const Vec3 normal{hit->normal.x, hit->normal.y};
+            const Vec3 at = point + normal * HitOffset;
+            HitEffect->SetPosition(at);
+            // On the flat screen the effect faces along its up: away from the surface, back toward the beam.
+            const Vec3 facing = point + normal - at;
+            if (useLaserRotation)
+                HitEffect->SetRotation(Object().Rotation());
+            else if (Length(facing) > 1e-5f)
+                HitEffect->SetRotation(RotationFromEuler({0, 0, AngleOf(facing) - 90}));
+        }
         PlayAll(Effects, true);
         auto target = hit->collider->Get<IHitable>();
         if (target && lastHitTime < Time::Now() - kTickInterval) {
@@ -118,5 +129,11 @@ void Laser::Update() {
 
 void Laser::ShowEnd(Vec3 end, bool onTarget) {
     laser->SetEnds(Position(), end);
+    SetLength(Distance(Position(), end));
     if (HitEffect && !onTarget) HitEffect->SetPosition(end);
+}
+
+void Laser::SetLength(float length) {
+    mainScale.x = MainTextureLength * length;
+    noiseScale.x = NoiseTextureLength * length;
 }

@@ -29,6 +29,10 @@ public:
     float HitOffset = 0;
     bool useLaserRotation = false;
     float MaxLength = 8;
+    float MainTextureLength = 1;   // repeats a world unit of the beam's texture
+    float NoiseTextureLength = 1;  // the same for its noise
+    Vec2 mainScale{1, 1};          // the texture scales of this length, set on the line a frame late
+    Vec2 noiseScale{1, 1};
     LayerMask layerMask;
     float damagePerSecond = 0;
     float lifeTime = 0;
@@ -43,6 +47,7 @@ private:
     void OnStarted() override;
     void Update() override;
     void ShowEnd(Vec3 end, bool onTarget);
+    void SetLength(float length);
     void ReturnToPool();
 
     Ref<LineRenderer> laser;

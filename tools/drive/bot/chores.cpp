@@ -7,11 +7,16 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "liveops/pass/session_pass_controller.h"
+#include "liveops/pass/session_pass_ui_controller.h"
+#include "liveops/season/season_task_manager.h"
+#include "liveops/season/season_task_panel.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/drones/drone_manager.h"
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "modes/race/endless_wave_manager.h"
 #include "monetization/store/chain/endless_reward_controller.h"
 #include "monetization/store/chain/endless_reward_frame.h"
 #include "plane/modules/module_manager.h"
@@ -165,6 +170,18 @@ void TendDrones(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// A race that is over keeps its result on the race board until it is claimed.
+void ClaimRaceResult(Bot& bot) {
+    const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
+    if (!race || race->status != EndlessWaveStatus::WaitForClaimReward || !bot.Visit("RaceButton")) return;
+    bot.game.Step(kTapInterval * 8);
+    for (const char* claim : {"RaceWinPopUp/Window/Body/Claim", "RaceFailPopUp/Window/Body/Claim"})
+        if (bot.game.CanTap(claim)) bot.game.Tap(claim);
+    bot.game.Step(kTapInterval * 12);
+    if (bot.game.CanTap("RaceBoard/Window/Close")) bot.game.Tap("RaceBoard/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // The free frames at the top of the reward chain, one after another; a paid one ends it.
 void ClaimRewardChain(Bot& bot) {
     const auto chain = Scenes::Find<EndlessRewardController>();
@@ -183,9 +200,40 @@ void ClaimRewardChain(Bot& bot) {
     bot.game.Step(kTapInterval);
 }
 
+// A card reward lists its cards, which the bot closes.
+void TapIfShown(Bot& bot, const Ref<Button>& button) {
+    if (!button || !button->Object().ActiveInHierarchy()) return;
+    bot.game.TapControl(button);
+    bot.game.Step(kTapInterval);
+    constexpr const char* kCardList = "CardPanel/Window/Body/OK";
+    if (bot.game.CanTap(kCardList)) bot.game.Tap(kCardList);
+}
+
+// Claims the season tasks that are done, then every pass reward that they have reached.
+void ClaimPass(Bot& bot) {
+    using SeasonPass::Tasks::SeasonTaskManager;
+    auto board = SeasonTaskManager::Existing();
+    const int tasks = board ? board->GetClaimableTaskCount() : 0;
+    if (tasks == 0 && SessionPassController::Instance()->GetPendingRewardCount() == 0) return;
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("PassButton")) return;
+    if (tasks > 0 && bot.Visit("TasksTab")) {
+        for (const Ref<SeasonTaskFrame>& row : SeasonTaskPanelController::Existing()->Frames())
+            TapIfShown(bot, row->claimButton);
+        bot.Visit("TrackTab");
+    }
+    for (const Ref<SessionPassLevelFrame>& frame : SessionPassUIController::Instance()->LevelFrames()) {
+        TapIfShown(bot, frame->freeRewardButton);
+        TapIfShown(bot, frame->premiumRewardButton);
+    }
+    bot.game.TapWhenReady("SessionPassPanel/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    ClaimRewardChain, ClaimLevelRewards, UpgradePlane, BuyTreeNodes, TendDrones, TendModules, TendSpecialMoves,
+    ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,        UpgradePlane,
+    BuyTreeNodes,    TendDrones,       TendModules,       TendSpecialMoves,
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ void AddBeam(MainScene& scene, int lookLevel, Color color, float width) {
         burn.rate = 40;
         burn.loop = true;
         burn.duration = 1;
+        burn.spread = 150;  // sprays back off the burnt surface
         AddParticles(end, "Burn", burn, {.color = color, .layer = SortingLayers::Effects});
         AddParticles(end, "Glow", FlashBurst(0.35f), {.color = color, .layer = SortingLayers::Effects});
         laser.HitEffect = end;

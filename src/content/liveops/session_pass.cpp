@@ -1,0 +1,181 @@
+#include "content/liveops/session_pass.h"
+
+#include "content/liveops/reward_frame.h"
+#include "content/liveops/session_pass_data.h"
+#include "content/monetization/purchase_frame.h"
+#include "content/scenes/main_scene.h"
+#include "content/widgets/kit.h"
+#include "liveops/pass/session_pass_controller.h"
+#include "liveops/pass/session_pass_ui_controller.h"
+#include "liveops/season/season_task_manager.h"
+#include "liveops/season/season_task_panel.h"
+#include "monetization/store/iap_frame.h"
+
+using namespace SeasonPass::Tasks;
+
+namespace {
+
+constexpr Color kPassColor = Palette::Violet;
+constexpr Color kPremiumColor = Palette::Gold;
+constexpr Vec2 kLevelFrameSize{240, 720};
+constexpr Vec2 kSlotSize{210, 236};
+constexpr Vec2 kTaskRowSize{980, 210};
+
+// A reward slot with the tap that claims it, shown only while there is something to claim.
+Ref<Button> ClaimTap(SceneObject& slot, std::string name) {
+    auto tap = TapArea(slot, std::move(name)).Fill().Hidden();
+    return tap;
+}
+
+// A hexagon that holds a number in place of an icon.
+Widget<Image, IconAndLabel> NumberHex(SceneObject& parent, std::string name, float size, float fontSize) {
+    auto hex = HexIcon(parent, std::move(name), {}, size, kPassColor);
+    hex.icon->Object().SetActive(false);
+    hex.label = Label(hex, "Number", "", fontSize).Fill(size * 0.1f);
+    return hex;
+}
+
+void BuildLevelFrame(SceneObject& object) {
+    AsBox(object).Size(kLevelFrameSize.x, kLevelFrameSize.y);
+    auto& frame = object.Add<SessionPassLevelFrame>();
+    frame.badgeEnabledColor = kPassColor;
+    frame.badgeDisabledColor = Palette::Dim;
+
+    auto badge = NumberHex(object, "Badge", 120, 44).At(Anchor::Top, 0, -70);
+    frame.levelBadgeImage = badge;
+    frame.levelNumberText = badge.label;
+    frame.progressBarFill =
+        Bar(object, "Progress", kPassColor).Size(kLevelFrameSize.x + 20, 22).At(Anchor::Top, 0, -160);
+
+    auto premium = RewardFrame(object, "Premium", {.size = kSlotSize, .accent = kPremiumColor, .cardInfoButton = false})
+                       .At(Anchor::Top, 0, -310);
+    frame.premiumRewardFrame = premium;
+    frame.premiumBadge = Icon(premium, "Crown", "icons/crown", 56, kPremiumColor).At(Anchor::TopRight, -24, -24);
+    frame.premiumRewardButton = ClaimTap(premium, "ClaimPremium");
+
+    auto free = RewardFrame(object, "Free", {.size = kSlotSize, .accent = Palette::Green, .cardInfoButton = false})
+                    .At(Anchor::Top, 0, -570);
+    frame.freeRewardFrame = free;
+    frame.freeRewardButton = ClaimTap(free, "ClaimFree");
+
+    frame.lockTransform = Icon(object, "Here", "icons/arrow_up", 56, Palette::Cyan).At(Anchor::Bottom, 0, 20).Hidden();
+}
+
+void BuildTaskRow(SceneObject& object, Color accent) {
+    AsBox(object).Size(kTaskRowSize.x, kTaskRowSize.y);
+    Card(object, "Background", accent).Fill();
+    auto& row = object.Add<SeasonTaskFrame>();
+    row.titleText = LeftLabel(object, "Title", "", 38).Size(600, 56).Pivot(Anchor::Left).At(Anchor::TopLeft, 40, -50);
+    auto bar = Bar(object, "Progress", accent).Size(420, 44).Pivot(Anchor::Left).At(Anchor::BottomLeft, 40, 60);
+    row.progressFillImage = bar;
+    row.progressText = bar.label;
+
+    auto xp = Amount(object, "XP", "icons/star", 36).Size(150, 56).At(Anchor::BottomLeft, 560, 60);
+    xp.icon->color = kPassColor;
+    row.xpRewardText = xp.label;
+    auto coins = Amount(object, "Coins", "currency/coin", 36).Size(150, 56).At(Anchor::TopRight, -140, -50);
+    row.coinParent = coins;
+    row.coinText = coins.label;
+
+    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -140, 70);
+    row.claimButton = claim;
+    row.claimedIndicator =
+        Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -140, -10).Hidden();
+}
+
+Ref<Text> TaskHeader(SceneObject& list, std::string name, Caption caption, Ref<SceneObject>& header) {
+    auto box = Box(list, std::move(name)).Size(kTaskRowSize.x, 110);
+    header = box;
+    LeftLabel(box, "Title", std::move(caption), 44, Palette::Text)
+        .Size(500, 60)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, 20);
+    return Timer(box).At(Anchor::Right, -220).label;
+}
+
+void BuildHeader(SceneObject& body, SessionPassUIController& screen) {
+    auto header = Card(body, "Header", kPassColor).Size(1000, 270).At(Anchor::Top, 0, -270);
+    screen.levelText = NumberHex(header, "Level", 170, 60).At(Anchor::Left, 120, 0).label;
+    screen.seasonTitleText =
+        LeftLabel(header, "Season", "", 48).Size(360, 64).Pivot(Anchor::Left).At(Anchor::TopLeft, 240, -70);
+    screen.remainingTimeText = Timer(header).Size(330, 64).At(Anchor::TopRight, -195, -70).label;
+    auto bar = Bar(header, "XP", kPassColor).Size(700, 52).Pivot(Anchor::Left).At(Anchor::BottomLeft, 240, 80);
+    screen.xpProgressBarImage = bar;
+    screen.xpText = bar.label;
+}
+
+void BuildTrack(SceneObject& body, SessionPassUIController& screen) {
+    auto track = ScrollRow(body, "Track", 24).Size(1000, 760).At(Anchor::Top, 0, -830);
+    screen.scrollRect = track;
+    screen.scrollContent = track.content;
+    screen.levelFramePrefab = {"Level", BuildLevelFrame};
+}
+
+void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
+    auto offer = Card(body, "PremiumOffer", kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150);
+    Halo(offer, 220, kPremiumColor).At(Anchor::Left, 110);
+    Icon(offer, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
+    LeftLabel(offer, "Title", Tr("Pass.Unlock"), 40).Size(440, 60).Pivot(Anchor::Left).At(Anchor::Left, 210, 30);
+    LeftLabel(offer, "Note", Tr("Pass.UnlockNote"), 32, Palette::Dim)
+        .Size(440, 48)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, 210, -36);
+    auto& frame = offer.Add<IAPFrame>();
+    SellProduct(frame, IAPProduct::SeasonPass, PriceButton(offer, "Buy", {}).Size(260, 120).At(Anchor::Right, -160));
+    screen.buyPremiumButton = offer;
+}
+
+void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<SceneObject> tabDot) {
+    auto mission = Box(body, "Missions").Fill({0, 130, 0, 0});
+    screen.missionPanel = mission;
+    auto& panel = mission.Add<SeasonTaskPanelController>();
+    auto list = ScrollList(mission, "Tasks", 20);
+    panel.taskListContent = list.content;
+    panel.seasonTimerText = TaskHeader(*list.content, "SeasonHeader", Tr("Pass.SeasonTasks"), panel.seasonHeaderObject);
+    panel.dailyTimerText = TaskHeader(*list.content, "DailyHeader", Tr("Pass.DailyTasks"), panel.dailyHeaderObject);
+    panel.seasonTaskFramePrefab = {"SeasonTask", [](SceneObject& row) { BuildTaskRow(row, kPassColor); }};
+    panel.dailyTaskFramePrefab = {"DailyTask", [](SceneObject& row) { BuildTaskRow(row, Palette::Cyan); }};
+    panel.notificationDot = tabDot;
+    auto hint = Label(mission, "NoTasks", Tr("Pass.NoTasks"), 40, Palette::Dim).Size(860, 140).At(Anchor::Top, 0, -420);
+    panel.emptyHint = hint;
+}
+
+void BuildScreen(MainScene& scene, SessionPassUIController& screen) {
+    auto window = FullScreen(scene.screens, "SessionPassPanel", Tr("Pass.Title"), kPassColor, Closing::ByRules);
+    screen.parentPanel = window;
+    screen.closePanelButton = window.close;
+    SceneObject& body = *window.body;
+
+    auto tabs = Row(body, "Tabs", 24).Size(1000, 110).At(Anchor::Top, 0, -60);
+    auto trackTab = Tab(tabs, "TrackTab", Tr("Pass.TrackTab"), kPassColor);
+    auto tasksTab = Tab(tabs, "TasksTab", Tr("Pass.TasksTab"), kPassColor);
+    screen.sessionPassTabButton = trackTab;
+    screen.missionTabButton = tasksTab;
+    screen.sessionPassTabActive = trackTab.selected;
+    screen.missionTabActive = tasksTab.selected;
+    screen.sessionPassTabNotificationDot = trackTab.badge;
+
+    auto pass = Box(body, "Track").Fill({0, 130, 0, 0});
+    screen.sessionPassPanel = pass;
+    BuildHeader(pass, screen);
+    BuildTrack(pass, screen);
+    BuildPremiumOffer(pass, screen);
+    BuildMissionTab(body, screen, tasksTab.badge);
+}
+
+}  // namespace
+
+void BuildSessionPass(MainScene& scene) {
+    auto& board = scene.AddManager<SeasonTaskManager>();
+    LoadSeasonTaskPools(board);
+    auto& pass = scene.AddManager<SessionPassController>();
+    LoadSessionPassData(scene, pass);
+
+    auto& screen = scene.managers.AddChild("SessionPassUIController").Add<SessionPassUIController>();
+    auto button = FeatureButton(scene.rightFeatures, "PassButton", Tr("Pass.Button"), "icons/pass", kPassColor);
+    screen.openPanelButton = button;
+    screen.notificationDot = button.badge;
+    screen.mainMenuLevelText =
+        NumberHex(button.background->Object(), "Level", 64, 30).At(Anchor::BottomLeft, 14, 14).label;
+    BuildScreen(scene, screen);
+}

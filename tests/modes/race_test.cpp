@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "core/economy/economy_manager.h"
+#include "core/run/game_manager.h"
+#include "drive/bot/bot.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "liveops/league/leader_board_player_data.h"
+#include "modes/race/endless_wave_buttons.h"
+#include "modes/race/endless_wave_manager.h"
+#include "modes/race/endless_wave_spawner.h"
+#include "progression/cards/feature.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr char kStartDateKey[] = "EndlessWaveStartDateEndlessWaveManager";
+constexpr char kRowsKey[] = "EndlessWavePlayerDatas";
+
+class Race : public GameTest {
+protected:
+    void OpenMenu(int levelIndex = 7) {
+        game.Set("LevelIndex", levelIndex);
+        game.Set("FirstChapterAutoEntry", 1);
+        game.Set("BossCell_Amount", 100.0f);  // more than the tree would hand out for the levels played
+        game.Launch();
+        CloseMenuOffers();
+        game.Step(1);
+    }
+
+    void Relaunch() {
+        game.Launch();
+        CloseMenuOffers();
+    }
+
+    // A race of the player and nine bots that scored at the race's first hour.
+    void StoreRace(int playerScore, double hoursAgo, int botScore = 10) {
+        SerializableLeaderBoardPlayerData rows;
+        LeaderBoardPlayerData player = LeaderBoardPlayerData::RealPlayer();
+        player.score = playerScore;
+        rows.leaderBoardPlayerDatas.push_back(player);
+        for (int bot = 0; bot < 9; ++bot) {
+            LeaderBoardPlayerData row;
+            row.name = "Bot" + std::to_string(bot);
+            row.countryCode = "DE";
+            row.role = LeaderBoardPlayerRole::Passive;
+            row.targetHours = {60};
+            row.scoreList = {botScore - bot};
+            row.lastHoursValue = botScore - bot;
+            rows.leaderBoardPlayerDatas.push_back(row);
+        }
+        game.Set(kRowsKey, rows.ToJson());
+        game.Set(kStartDateKey, game.clock.TrueUtc().AddHours(-hoursAgo));
+    }
+
+    static EndlessWaveManager& Manager() { return *EndlessWaveManager::Instance(); }
+    static Item& Gems() { return EconomyManager::Instance()->GetItem(ItemType::Gem); }
+    static Item& BossCells() { return EconomyManager::Instance()->GetItem(ItemType::BossCell); }
+    static GameStatus Status() { return GameManager::Instance()->gameStatus; }
+
+    static int Cards() {
+        int total = 0;
+        for (const auto& feature : AllFeatures()) total += feature->GetCardCount();
+        return total;
+    }
+
+    int StoredPlayerScore() const {
+        for (const auto& row :
+             SerializableLeaderBoardPlayerData::FromJson(Save::GetString(kRowsKey)).leaderBoardPlayerDatas)
+            if (row.IsRealPlayer()) return row.score;
+        return -1;
+    }
+
+    void OpenBoard() {
+        game.Tap("RaceButton");
+        game.Step(1.5f);
+    }
+
+    void ClaimWinnersReward() {
+        OpenBoard();
+        ASSERT_TRUE(game.Shows("PODIUM!"));
+        EXPECT_EQ(game.TextAt("RaceWinPopUp/Window/Body/Title"), "1ST");  // the suffix a size smaller
+        game.TapWhenReady("RaceWinPopUp/Window/Body/Claim");
+    }
+};
+
+TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
+    OpenMenu();
+    OpenBoard();
+    game.TapWhenReady("EnterRace");
+    game.StepUntil([&] { return game.CanTap("StartRun") && Manager().panel->interactable; });
+    EXPECT_EQ(Manager().status, EndlessWaveStatus::ONEndlessWave);
+    EXPECT_EQ(Save::GetInt("ChampionRushCount"), 2);
+
+    game.Tap("StartRun");  // the first run of a race is free
+    game.Step(0.5f);
+    EXPECT_EQ(GameManager::Instance()->gameType, GameType::ENDLESSWAVE);
+    Bot bot(game, {.invulnerable = true});
+    ASSERT_TRUE(bot.PlayUntil([] { return Status() == GameStatus::FAIL; }));
+    EXPECT_EQ(EndlessWaveSpawner::Instance()->waveIndex, 20);
+    EXPECT_EQ(StoredPlayerScore(), 20);  // kept as soon as the run ends
+    game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("RaceButton"); }, 30);
+    EXPECT_EQ(StoredPlayerScore(), 20);
+    EXPECT_EQ(Save::GetInt("ChampionsRushAttempCount"), 1);
+
+    game.clock.Advance(TimeSpan::FromHours(24.5));
+    Relaunch();
+    game.Step(1);
+    EXPECT_EQ(Manager().status, EndlessWaveStatus::WaitForClaimReward);
+    Manager().SetPlayerScore(500);  // as the developer page does, to be sure of the podium
+    const float gems = Gems().Amount();
+    const float bossCells = BossCells().Amount();
+    const int cards = Cards();
+    ClaimWinnersReward();
+    game.Step(3);
+    EXPECT_EQ(Gems().Amount(), gems + 1250);
+    EXPECT_EQ(BossCells().Amount(), bossCells + 5);
+    EXPECT_EQ(Cards(), cards + 10);
+    EXPECT_FALSE(Save::Has(kRowsKey));
+    EXPECT_EQ(Save::GetInt("ChampionsRushAttempCount"), 0);
+
+    game.Tap("RaceBoard/Window/Close");
+    game.Step(1);
+    OpenBoard();
+    EXPECT_TRUE(game.CanTap("EnterRace"));
+}
+
+TEST_F(Race, QuittingJustAfterTheClaimNeitherLosesTheRewardNorPaysItTwice) {
+    StoreRace(30, 25);
+    OpenMenu();
+    const float gems = Gems().Amount();
+    const float bossCells = BossCells().Amount();
+    const int cards = Cards();
+    ClaimWinnersReward();
+    game.StepFrames(1);
+    game.Kill();
+
+    Relaunch();
+    game.Step(3);
+    EXPECT_EQ(Gems().Amount(), gems + 1250);
+    EXPECT_EQ(BossCells().Amount(), bossCells + 5);
+    EXPECT_EQ(Cards(), cards + 10);
+    EXPECT_EQ(Manager().status, EndlessWaveStatus::CanStartEndlessWave);
+    OpenBoard();
+    EXPECT_FALSE(game.Shows("PODIUM!"));
+    EXPECT_TRUE(game.CanTap("EnterRace"));
+}
+
+TEST_F(Race, AResultShownAgainPaysOnceAndCanStillBeClaimed) {
+    StoreRace(30, 25);
+    OpenMenu();
+    const float gems = Gems().Amount();
+    OpenBoard();
+    Manager().ShowPopUp();  // as a second opening of the board would
+    game.TapWhenReady("RaceWinPopUp/Window/Body/Claim");
+    game.Step(3);
+    EXPECT_EQ(Gems().Amount(), gems + 1250);
+}
+
+TEST_F(Race, APlaceOffThePodiumPaysNothingAndEndsTheRace) {
+    StoreRace(0, 25);
+    OpenMenu();
+    const float gems = Gems().Amount();
+    OpenBoard();
+    ASSERT_TRUE(game.Shows("RACE OVER"));
+    EXPECT_EQ(game.TextAt("RaceFailPopUp/Window/Body/Title"), "10TH");
+    game.TapWhenReady("RaceFailPopUp/Window/Body/Claim");
+    game.StepFrames(1);
+    EXPECT_FALSE(Save::Has(kRowsKey));
+    EXPECT_EQ(Gems().Amount(), gems);
+}
+
+TEST_F(Race, TheWavesOfARunAreKeptWhenItEndsThoughTheBoardStillCountsThem) {
+    StoreRace(0, 1);
+    OpenMenu();
+    OpenBoard();
+    game.TapWhenReady("StartRun");
+    game.Step(0.5f);
+    Bot bot(game, {.invulnerable = true});
+    ASSERT_TRUE(bot.PlayUntil([] { return EndlessWaveSpawner::Instance()->waveIndex == 2; }));
+    GameManager::Instance()->Fail(0);
+    game.Step(1.7f);  // the board has begun to count them in
+    EXPECT_EQ(StoredPlayerScore(), 2);
+    game.Kill();
+
+    Relaunch();
+    game.Step(1);
+    EXPECT_EQ(Manager().GetPlayerScore(), 2);
+}
+
+TEST_F(Race, EachRunCostsMoreAndOnlyWhatThePlayerCanPay) {
+    StoreRace(0, 1);
+    game.Set("ChampionsRushAttempCount", 1);
+    game.Set("HasPlayerStartOneGame", 1);
+    game.Set("Gem_Amount", 49.0f);
+    OpenMenu();
+    OpenBoard();
+    EXPECT_EQ(game.TextAt("StartRun/Face/Cost/Label"), "50");
+    EXPECT_FALSE(game.CanTap("StartRun"));
+
+    Gems().SetAmount(50);
+    game.Tap("RaceBoard/Window/Close");
+    game.Step(1);
+    OpenBoard();
+    game.TapWhenReady("StartRun");
+    game.StepFrames(2);
+    EXPECT_EQ(Gems().Amount(), 0);
+    EXPECT_EQ(Save::GetInt("ChampionsRushAttempCount"), 2);
+    EXPECT_EQ(Manager().currentCost, 50);
+}
+
+TEST_F(Race, ADamagedRaceIsNoRace) {
+    const std::string damaged[] = {"{not json", R"({"leaderBoardPlayerDatas":[{"name":"Bot","score":3}]})"};
+    for (const std::string& rows : damaged) {
+        game.Set(kRowsKey, rows);
+        game.Set(kStartDateKey, std::string_view("soon"));
+        OpenMenu();
+        EXPECT_EQ(Manager().status, EndlessWaveStatus::CanStartEndlessWave) << rows;
+        EXPECT_FALSE(Save::Has(kRowsKey));
+        OpenBoard();
+        EXPECT_TRUE(game.CanTap("EnterRace"));
+        game.Quit();
+    }
+}
+
+TEST_F(Race, ItsPromotionHoldsItsWaysOutBackForAMoment) {
+    game.Set("LevelIndex", 7);
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    game.StepUntil([] {
+        const auto guard = Scenes::Find<ChampionsRushPopUp>(Include::Inactive);
+        return guard && guard->IsLive();
+    });
+    EXPECT_FALSE(game.CanTap("ChampionsRushOffer/Window/Body/Continue"));
+    EXPECT_FALSE(game.CanTap("ChampionsRushOffer/Window/Close"));
+    game.Step(1.6f);
+    EXPECT_TRUE(game.CanTap("ChampionsRushOffer/Window/Body/Continue"));
+    game.Tap("ChampionsRushOffer/Window/Body/Continue");
+}
+
+TEST_F(Race, OpensFromTheEighthLevelOn) {
+    OpenMenu(6);
+    EXPECT_FALSE(game.CanTap("RaceButton"));
+    game.Quit();
+    OpenMenu(7);
+    EXPECT_TRUE(game.CanTap("RaceButton"));
+}
+
+}  // namespace
