@@ -9,6 +9,7 @@
 #include "loadout/menu/ability_frame.h"
 #include "loadout/menu/ability_pop_up.h"
 #include "plane/modules/item_selection_panel.h"
+#include "plane/modules/module_slot.h"
 #include "progression/inventory/deck_slot.h"
 #include "progression/inventory/inventory_container_button.h"
 
@@ -80,6 +81,44 @@ TEST_F(InventoryTest, ALockedModuleOpensButCannotBeEquipped) {
     EXPECT_TRUE(ItemSelectionPanel::Instance()->blackTransparent->ActiveSelf());
     EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
     EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/SlotsFull"));
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/LevelUp"));
+}
+
+// Cards of a module can be won before the campaign opens it, and they level it up all the same.
+TEST_F(InventoryTest, ALockedModuleWithItsCardsAndGemsCanBeLevelledUp) {
+    game.Set("Module_9_equipped", 0);
+    game.Set("Module_9_cardCount", 100);
+    OpenInventory(2, 5000);
+    ASSERT_FALSE(Modules().allPlaneModules[9]->IsUnlocked());
+    game.Tap("Cards/Module9");
+    game.Tap("ModulePopUp/Window/Body/Actions/LevelUp");
+    EXPECT_EQ(Modules().allPlaneModules[9]->GetLevel(), 1);
+    EXPECT_TRUE(ItemSelectionPanel::Instance()->blackTransparent->ActiveSelf());
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
+}
+
+TEST_F(InventoryTest, AFullDeckOffersNoRoomAndTheLastUnseenModuleTakesTheBadgesAlong) {
+    OpenInventory(30, 0);
+    const int fresh = ModuleManager::kDeckSize;
+    ASSERT_GT(Count(Modules().allPlaneModules), fresh);
+    for (int index = 0; index < Count(Modules().allPlaneModules); ++index) {
+        PlaneModule& module = *Modules().allPlaneModules[index];
+        Save::SetFlag(module.EquippedKey(), index < fresh);
+        if (index != fresh) module.SetModuleSeen();
+    }
+    game.Restart();
+    CloseMenuOffers();
+    ASSERT_TRUE(Modules().newModuleContainerImage->ActiveSelf());
+    game.Tap("Inventory");
+
+    const PlaneModule& unseen = *Modules().allPlaneModules[fresh];
+    ModuleSlot& slot = *Modules().allModuleSlots[fresh];
+    EXPECT_TRUE(slot.newImage->ActiveSelf());
+    game.Tap("Cards/Module" + std::to_string(unseen.moduleID));
+    EXPECT_TRUE(ItemSelectionPanel::Instance()->slotsFullBtn->ActiveSelf());
+    EXPECT_FALSE(game.CanTap("ModulePopUp/Window/Body/Actions/Equip"));
+    EXPECT_FALSE(slot.newImage->ActiveSelf());
+    EXPECT_FALSE(Modules().newModuleContainerImage->ActiveSelf());
 }
 
 TEST_F(InventoryTest, AMaxedOrSeenFeatureShowsNoBadges) {

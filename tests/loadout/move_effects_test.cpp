@@ -1,5 +1,6 @@
 #include "core/layers.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "loadout/abilities/ability.h"
 #include "loadout/abilities/asistant_plane_ability.h"
 #include "loadout/abilities/barrier_ability.h"
@@ -9,6 +10,8 @@
 #include "loadout/ultimates/ultimate_laser.h"
 #include "plane/bullets/bullet.h"
 #include "plane/health/plane_collider_controller.h"
+#include "plane/skins/plane_skin.h"
+#include "plane/skins/plane_skin_controller.h"
 #include "skills/rocket/rocket_bullet.h"
 
 // The abilities and ultimates as they act in a run, fired directly so that no charge or pickup is waited for.
@@ -65,7 +68,11 @@ TEST_F(MoveEffectTest, GhostKeepsThePlaneUntouchableAndFromLevelThreeFiresFaster
 TEST_F(MoveEffectTest, ARevivesEndsTheGhost) {
     StartWithAbility("Ghost", 3);
     UseAbility();
+    const SpriteRenderer& picture =
+        *Plane().Get<PlaneSkinController>()->currentPlaneSkin->Object().Get<SpriteRenderer>();
+    EXPECT_FLOAT_EQ(picture.material.ghostBlend, 1);
     Health().OnRevive();
+    EXPECT_FLOAT_EQ(picture.material.ghostBlend, 0);
     EXPECT_FALSE(Untouchable());
     EXPECT_FLOAT_EQ(Boost(StatType::FIRERATE), 1);
 }

@@ -25,7 +25,7 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
         }
     }
 
-    levelUpButton->interactable = !locked && feature.CanLevelUp();
+    levelUpButton->interactable = feature.CanLevelUp();
     if (feature.IsMaxed()) {
         costText->text = "MAX";
         costText->color = kMaxColor;

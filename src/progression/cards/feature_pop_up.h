@@ -28,7 +28,7 @@ public:
     Ref<Button> levelUpButton;
 
 protected:
-    // A locked feature shows its rows unlit.
+    // A locked feature shows its rows unlit, yet cards already won for it can level it up.
     void ShowFeature(const Feature& feature, bool locked);
     // Cards held over cards needed: white once there are enough, red while short.
     virtual void ShowCardCount(const Feature& feature);
