@@ -436,4 +436,28 @@ TEST_F(BossTest, TheRevolverHangsItsFirstDummyBelowAndTurnsASixthAfterEachShot) 
     EXPECT_NEAR(DeltaAngle(before, cylinder.Angle()), -60, 0.5f);
 }
 
+// Counts the dummies that a set makes.
+struct Tally : Component {
+    static inline int made = 0;
+    void OnCreated() override { ++made; }
+};
+
+TEST_F(BossTest, ARingWhoseCountdownEndsWhileItGrowsIsThrownOnceAndReplacedOnce) {
+    Tally::made = 0;
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& ring = builder.Always<BossShieldBreakable>();
+        ring.bossDummyBrekablePrefab = {"TalliedDummy", [](SceneObject& object) {
+                                            BossParts::Dummy().build(object);
+                                            object.Add<Tally>();
+                                        }};
+        ring.shieldCount = 6;
+    });
+    boss->Get<BossShieldBreakable>()->rotationDuration = -1;  // thrown as soon as it begins to grow
+    boss->BossInitiliaze();
+    game.Step(1);
+    EXPECT_EQ(Tally::made, 6);
+    game.Step(4.6f);
+    EXPECT_EQ(Tally::made, 12);
+}
+
 }  // namespace

@@ -50,7 +50,8 @@ Routine BossHeldSet::PlaceBreakablesAroundCenter() {
         if (dummy) dummy->Init();
         co_await Seconds(cadence.scaleInInterval);
     }
-    fireFlag = false;
+    // A countdown that ran while placing may have started the throw already: that throw still holds it.
+    if (!cadence.countsWhilePlacing) fireFlag = false;
 }
 
 void BossHeldSet::Update() {

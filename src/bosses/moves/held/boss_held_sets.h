@@ -114,6 +114,7 @@ public:
     std::vector<Ref<SceneObject>> spawningPoses;
 
     BossMultipleProjectThrower() { fireFlag = false; }
+    void Kill() override {}  // its next set is not kept, and the boss's own tweens are not its to stop
 
 protected:
     Cadence Timing() const override { return {0.035f, 0.5f, 4, true}; }

@@ -1,5 +1,7 @@
 #include "bosses/moves/throwers/boss_projectile_throwers.h"
 
+#include <algorithm>
+
 #include "bosses/moves/move_steps.h"
 #include "bosses/projectiles/boss_projectile.h"
 #include "breakables/spawning/brekable_spawner.h"
@@ -7,11 +9,13 @@
 #include "core/run/game_manager.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 
 namespace {
 
 constexpr float kProjectileHealth = 25;  // balls of the level
-constexpr float kFieldHalfWidth = 2.5f;
+// Targets stay a bomb's breadth inside the field, whose edges are nearer than 2.5 units.
+constexpr float kTargetHalfWidth = std::min(2.5f, Camera::kHalfWidth - 0.3f);
 constexpr float kLowestDrop = -5;
 constexpr float kShortestDrop = -1;
 constexpr float kLowestTarget = -3.5f;
@@ -47,7 +51,7 @@ void BossBombThrower::ReCalculateBaseHealth(float multiplier) {
 }
 
 void BossBombThrower::Fire() {
-    const float x = Random().Range(-kFieldHalfWidth, kFieldHalfWidth);
+    const float x = Random().Range(-kTargetHalfWidth, kTargetHalfWidth);
     const float drop = Random().Range(kLowestDrop, kShortestDrop);
     const Vec3 target = throwPlayerPosition ? PlayerPosition() + Vec3(0, kAboveThePlane)
                                             : Vec3(x, Clamp(Position().y + drop, kLowestTarget, kHighestTarget));

@@ -82,8 +82,8 @@ void Bastion(BossBuilder& boss) {
     rings.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Violet);
     rings.innerShieldCount = 5;
     rings.outerShieldCount = 8;
-    rings.innerRadius = 1.4f;
-    rings.outerRadius = 2.0f;
+    rings.innerRadius = 1.15f;
+    rings.outerRadius = 1.85f;  // the outer blockers keep inside the field
     rings.outerOrbitRotationSpeed = -20;
     rings.respawnTime = 4;
     rings.shieldsHealthMultiplier = 0.6f;
