@@ -162,6 +162,20 @@ TEST_F(MenuTest, DeveloperToolsExistOnlyForDevelopers) {
     EXPECT_EQ(Save::GetInt("LevelIndex"), 1);
 }
 
+TEST_F(MenuTest, ATapOnABottomIconPressesItsButtonOnce) {
+    OpenMenu(2);
+    auto& menu = *MenuButtonController::Instance();
+    int clicks = 0;
+    menu.Entry(PanelType::SHOP).button->OnClick.Add(&menu, [&] { ++clicks; });
+    game.TakeLog();
+
+    game.TapPath("Shop/Face/Icon");
+    game.Step(0.2f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(ShownPages(), ElementsAre(PanelType::SHOP));
+    EXPECT_THAT(game.TakeLog(), testing::Contains(testing::HasSubstr("via ClickForwarder name: Shop")).Times(1));
+}
+
 TEST_F(MenuTest, SmallHelpersForwardTapsAndPickTheSecondDesign) {
     game.LaunchToSplash();
     game.StepFrames();

@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "core/localization/localization.h"
 #include "core/menu/loading_screen.h"
+#include "core/menu/ui_ab_switcher.h"
 #include "core/startup/game_container_loader.h"
 #include "core/startup/network_time.h"
 #include "core/startup/remote_config_loader.h"
@@ -26,7 +27,11 @@ void BuildGameContainer(SceneObject& container) {
 }
 
 void BuildLogo(SceneObject& canvas) {
-    Halo(canvas, 1500, Palette::Violet).At(0, 330);
+    // Two glows were tried behind the emblem: a tight cyan one and a wide violet one, which won.
+    auto glow = Box(canvas, "Glow").Fill();
+    auto& designs = glow.Add<UIABSwitcher>();
+    designs.visual1 = Halo(glow, 1100, Palette::Cyan).At(0, 330);
+    designs.visual2 = Halo(glow, 1500, Palette::Violet).At(0, 330);
     Picture(canvas, "Emblem", "shell/emblem").Size(560, 640).At(0, 330);
     AddGleam(*Picture(canvas, "Wordmark", "shell/wordmark").Size(910, 220).At(0, -150));
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 #include "content/shell/shell_content.h"
 #include "content/widgets/kit.h"
+#include "core/menu/click_forwarder.h"
 #include "core/menu/menu_button.h"
 #include "core/menu/menu_button_controller.h"
 #include "engine/storage/assets.h"
@@ -36,6 +37,7 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
     auto selected = Box(face, "Selected").Fill();
     AddBreathing(*Card(selected, "Frame", Palette::Cyan).Fill({.top = -kSelectedRise, .bottom = -40}));
     auto icon = Icon(face, "Icon", look.icon, 100, kUnselected).At(0, kIconHeight);
+    icon.Add<ClickForwarder>();
     auto name = Label(selected, "Name", Tr(std::string("Menu.") + look.name), 36, kUnselected)
                     .Size(260, 50)
                     .At(Anchor::Bottom, 0, 44);
