@@ -169,7 +169,7 @@ TEST_F(MenuTest, ATapOnABottomIconPressesItsButtonOnce) {
     menu.Entry(PanelType::SHOP).button->OnClick.Add(&menu, [&] { ++clicks; });
     game.TakeLog();
 
-    game.TapPath("Shop/Face/Icon");
+    game.TapPath("Shop/Face/IconArea");
     game.Step(0.2f);
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(ShownPages(), ElementsAre(PanelType::SHOP));

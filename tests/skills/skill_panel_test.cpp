@@ -1,4 +1,5 @@
 #include "bosses/moves/move_steps.h"
+#include "core/run/game_logic_controller.h"
 #include "core/run/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -151,6 +152,22 @@ TEST_F(SkillPanelTest, TheFreeCardCanBeSkipped) {
     game.Step(0.25f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Skills().takenSkillCards.empty());
+}
+
+TEST_F(SkillPanelTest, AnswersToTheFreeCardOfferAreNotTheRunsFirstTouch) {
+    for (const char* answer : {"Take", "Skip"}) {
+        SCOPED_TRACE(answer);
+        game.Set("AttempCount", 4);
+        EnterLevel(2);
+        const Ref<SceneObject> hint = GameLogicController::Instance()->tutorialInfinite;
+        game.TapWhenReady(answer);
+        game.Step(0.5f);
+        EXPECT_TRUE(hint->ActiveSelf());
+
+        game.TapAt({0.5f, 0.2f});
+        EXPECT_FALSE(hint->ActiveSelf());
+        game.Quit();
+    }
 }
 
 TEST_F(SkillPanelTest, TwoWinsInARowEarnAnOfferAtTheStart) {

@@ -12,6 +12,7 @@ namespace {
 constexpr Color kUnselected = Palette::Dim.Scaled(0.8f);
 constexpr float kSelectedRise = 30;
 constexpr float kIconHeight = 22;  // above the bar's middle
+constexpr float kIconAreaSize = 150;
 
 struct PageLook {
     PanelType type;
@@ -36,8 +37,10 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
 
     auto selected = Box(face, "Selected").Fill();
     AddBreathing(*Card(selected, "Frame", Palette::Cyan).Fill({.top = -kSelectedRise, .bottom = -40}));
-    auto icon = Icon(face, "Icon", look.icon, 100, kUnselected).At(0, kIconHeight);
-    icon.Add<ClickForwarder>();
+    // The icon's area takes the taps around it, and hands them to the button.
+    auto iconArea = Box(face, "IconArea").Size(kIconAreaSize, kIconAreaSize).At(0, kIconHeight);
+    iconArea.Add<ClickForwarder>();
+    auto icon = Icon(iconArea, "Icon", look.icon, 100, kUnselected);
     auto name = Label(selected, "Name", Tr(std::string("Menu.") + look.name), 36, kUnselected)
                     .Size(260, 50)
                     .At(Anchor::Bottom, 0, 44);
@@ -48,7 +51,7 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
     menuButton.selectedColor = Palette::Cyan;
     menuButton.unselectedColor = kUnselected;
     menuButton.selectedTransform = selected;
-    menuButton.buttonElements = {icon};
+    menuButton.buttonElements = {iconArea};
     menuButton.unlockedLevel = Assets::Data("menu").At("unlockedLevel").At(look.name).Int();
     AddLock(menuButton, face, look.icon);
 

@@ -1,8 +1,11 @@
 #include "plane/control/player_movement_controller.h"
 
+#include "core/menu/background_controller.h"
 #include "core/run/game_logic_controller.h"
 #include "core/run/game_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/ui/ui_system.h"
 #include "plane/control/plane_gameplay_area.h"
 
 namespace {
@@ -12,6 +15,15 @@ constexpr float kFollowTime = 0.03f;
 
 bool IsZero(Vec3 vector) {
     return SquaredLength(vector) < 1e-10f;
+}
+
+// The plane hears every press, also one on a pop-up over the run (the offer of a free card opens before the first
+// touch); a press on the pop-up's buttons is for the pop-up.
+bool IsOnPopUpControl() {
+    const Ref<SceneObject> veil = BackgroundController::Instance()->backgroundTransform;
+    if (!veil || !veil->ActiveInHierarchy()) return false;
+    const Ref<PointerTarget> control = UiSystem::TargetAt(Input::ScreenPosition());
+    return control && control->IsUsable();
 }
 }  // namespace
 
@@ -37,7 +49,10 @@ void PlayerMovementController::Update() {
 }
 
 void PlayerMovementController::Press(Vec3 finger) {
-    if (!std::exchange(firstMove, true)) GameLogicController::Instance()->GameStart();
+    if (!firstMove && !IsOnPopUpControl()) {
+        firstMove = true;
+        GameLogicController::Instance()->GameStart();
+    }
     beforePoint = finger;
     currentOffset = 0;
 }
