@@ -1,3 +1,4 @@
+#include "liveops/league/leaderboard_manager.h"
 #include "plane/health/plane_collider_controller.h"
 #include "support/campaign_run_test.h"
 
@@ -58,6 +59,24 @@ TEST_F(CampaignLevel, AWinPaysItsRewardsAndLeadsToTheNextLevelAlsoAfterARestart)
 
     PressPlay();
     EXPECT_EQ(Status(), GameStatus::GAME);
+}
+
+// A win that opens a module for the next level announces it before the league counts the run's trophies.
+TEST_F(CampaignLevel, TheNewFeatureIsAnnouncedBeforeTheLeagueTakesTheTrophies) {
+    OpenMenuAt(1);
+    PlayAndWin();
+    ASSERT_EQ(game.TextAt("Slots/Trophies/Amount"), "+8");
+    const Ref<SceneObject> league = LeaderboardManager::Instance()->panel;
+    ASSERT_TRUE(league);
+
+    game.TapWhenReady("Claim");
+    game.StepUntil([&] { return game.CanTap("NewFeaturePanel/Claim") || league->ActiveInHierarchy(); });
+    EXPECT_FALSE(league->ActiveInHierarchy());
+    ASSERT_TRUE(game.CanTap("NewFeaturePanel/Claim"));
+
+    game.Tap("NewFeaturePanel/Claim");
+    game.StepUntil([&] { return league->ActiveInHierarchy() || Status() == GameStatus::MENU; });
+    EXPECT_TRUE(league->ActiveInHierarchy());
 }
 
 TEST_F(CampaignLevel, ALossPaysALittleAndLeavesTheLevelToBeTriedAgain) {

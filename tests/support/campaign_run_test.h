@@ -25,7 +25,11 @@ protected:
 
     void LeaveResults(std::string_view exit = "Claim") {
         game.TapWhenReady(exit);
-        game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("PlayButton"); });
+        // A win may announce what the next level brings before the menu comes back.
+        game.StepUntil([&] {
+            if (game.CanTap("NewFeaturePanel/Claim")) game.Tap("NewFeaturePanel/Claim");
+            return Status() == GameStatus::MENU && game.CanTap("PlayButton");
+        });
     }
 
     static GameStatus Status() { return GameManager::Instance()->gameStatus; }

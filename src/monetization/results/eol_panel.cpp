@@ -56,10 +56,12 @@ void CountTowardsTasks(float coins) {
     TaskManager::Instance()->TaskProgress(TaskType::EARN, TruncateToInt(Clamp(coins, 0, kMostCoinsForTasks)));
 }
 
+// Leaving the panel shows what the next level brings first, then the league when trophies were won, then reloads.
 void HandOverTrophiesAndRestart(int trophies) {
     auto restart = [] { GameManager::Instance()->RestartScene(); };
     if (trophies > 0) {
-        LeaderboardManager::Instance()->OpenWithEOL(trophies, restart);
+        FeatureShownManager::Instance()->CalculateIsNewFeatureUnlocted(
+            [trophies, restart] { LeaderboardManager::Instance()->OpenWithEOL(trophies, restart); });
     } else {
         FeatureShownManager::Instance()->CalculateIsNewFeatureUnlocted(restart);
     }
