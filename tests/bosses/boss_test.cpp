@@ -11,6 +11,8 @@
 #include "bosses/moves/lasers/boss_laser_sprays.h"
 #include "bosses/moves/move_steps.h"
 #include "bosses/moves/patterns/boss_bullet_patterns.h"
+#include "bosses/moves/specials/boss_mines.h"
+#include "bosses/moves/specials/boss_reflecting_orbs.h"
 #include "bosses/moves/specials/boss_sniper_turrets.h"
 #include "bosses/moves/throwers/boss_projectile_throwers.h"
 #include "bosses/projectiles/boss_crystals.h"
@@ -23,6 +25,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/idle_motion.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "support/quiet_level_test.h"
@@ -336,6 +339,95 @@ TEST_F(BossTest, AFanTimesOutOnlyItsOwnLifeOfABall) {
     reused->rb->freezePosition = true;
     game.Step(2.5f);
     EXPECT_TRUE(reused->Object().ActiveSelf());
+}
+
+// What a move may have changed on a ball, and whether something still tweens it.
+auto PooledState(const Brekable& ball) {
+    return std::tuple(ball.Object().LocalScale().x, ball.rb->type, ball.rb->gravityScale, ball.rb->linearDamping,
+                      ball.rb->freezePosition, ball.velocityLock, Tweens::IsTweening(ball.Object()));
+}
+
+TEST_F(BossTest, AShotDownMineShrapnelOrOrbComesBackAsItsPoolHadItAndIsLeftAloneByTheMove) {
+    struct Case {
+        const char* what;
+        std::string poolTag;
+        std::function<void(BossBuilder&)> addMove;
+        float shootAfter;
+    };
+    const Case cases[] = {
+        {"a mine in flight", PoolTagOf(BreakableSizeType::BIG),
+         [](BossBuilder& boss) {
+             auto& mines = boss.Step<BossClusterMinesSequence>();
+             mines.mineCount = 1;
+             mines.warningDuration = 1;
+         },
+         0.1f},
+        {"a piece of shrapnel", PoolTagOf(BreakableSizeType::SMALL),
+         [](BossBuilder& boss) {
+             auto& mines = boss.Step<BossClusterMinesSequence>();
+             mines.mineCount = 1;
+             mines.warningDuration = 0.1f;
+             mines.gravityMultiplier = 0.2f;
+         },
+         1.5f},
+        {"an orb", BossReflectingOrbsSequence::specialOrbTag,
+         [](BossBuilder& boss) {
+             auto& orbs = boss.Step<BossReflectingOrbsSequence>();
+             orbs.orbCount = 1;
+             orbs.duration = 2;
+         },
+         0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Brekable> fresh = TakeBall(c.poolTag, {}, 1);
+        const auto asThePoolHasIt = PooledState(*fresh);
+        fresh->Dispose();
+
+        Ref<Boss> boss = Place(c.addMove);
+        for (Component* move : boss->Object().Components()) {
+            if (auto* step = dynamic_cast<ISequentialBossBehaviour*>(move)) boss->Start(step->Execute(boss));
+        }
+        game.Step(c.shootAfter);
+        std::vector<Ref<Brekable>> out = BallsFrom(c.poolTag);
+        ASSERT_FALSE(out.empty());
+        Ref<Brekable> shot = out[0];
+        ASSERT_NE(PooledState(*shot), asThePoolHasIt);
+        shot->HitByPercent(1);
+        game.StepFrames(6);
+
+        Ref<Brekable> reused = TakeBall(c.poolTag, Vec3(0, -2), 10);
+        ASSERT_EQ(&reused->Object(), &shot->Object());
+        EXPECT_EQ(PooledState(*reused), asThePoolHasIt);
+        reused->rb->freezePosition = true;
+        game.Step(3);  // the mine's burst and the orbs' shrink are due, for the ball that was theirs
+        EXPECT_TRUE(reused->Object().ActiveSelf());
+        EXPECT_FLOAT_EQ(reused->Object().LocalScale().x, std::get<0>(asThePoolHasIt));
+        reused->Dispose();
+        boss->Object().Destroy();
+        game.StepFrames();
+    }
+}
+
+TEST_F(BossTest, ThrownDummiesAndPomegranatesGoOnceWellOutsideTheField) {
+    Ref<BossDummyBrekable> held = Instantiate(BossParts::Dummy(), Vec3(0, 12)).Get<BossDummyBrekable>();
+    Ref<BossDummyBrekable> thrown = Instantiate(BossParts::Dummy(), Vec3(0, 3)).Get<BossDummyBrekable>();
+    Ref<BossPomegranateBrekable> fruit =
+        Instantiate(BossParts::Pomegranate(), Vec3(0, 3)).Get<BossPomegranateBrekable>();
+    for (const Ref<BossDummyBrekable>& dummy : {held, thrown}) {
+        dummy->SetHealth(10);
+        dummy->Init();
+    }
+    thrown->Throw({0, 9});
+    fruit->SetHealth(10);
+    fruit->rb->velocity = {0, -9};
+    game.Step(0.3f);
+    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(fruit);
+    game.Step(3);
+    EXPECT_FALSE(thrown);
+    EXPECT_FALSE(fruit);
+    EXPECT_TRUE(held);  // a dummy that a boss holds stays, wherever it is
 }
 
 TEST_F(BossTest, KilledMidCycleTheLaserFiresAgainOnItsNextStep) {

@@ -45,14 +45,16 @@ void Serpent(BossBuilder& boss) {
     boss.Health(45);
     boss.Always<BossBurstParallel>().burstSpeed = 1.2f;
     auto& snake = boss.Step<BossSnakeShapeDropBrekableBehaviour>({.waitBefore = 1, .waitAfter = 2});
-    snake.speed = 2;
+    // The balls come out of the portals beside its tentacles, and its sweep keeps them on the screen.
+    snake.speed = 1.5f;
     snake.repatCount = 2;
     snake.spawnRate = 3;
-    snake.horizontalDistance = 0.9f;
+    snake.moveHorizontalDistance = 0.6f;
+    snake.horizontalDistance = 1.4f;
     snake.healthMultiplier = 0.5f;
     snake.verticalSpeed = 2;
-    for (float x : {-0.9f, 0.9f}) {
-        SceneObject& portal = boss.Point("Portal", {x, -0.7f});
+    for (float x : {-snake.horizontalDistance, snake.horizontalDistance}) {
+        SceneObject& portal = boss.Point("Portal", {x, 0});
         BossParts::Portal().build(portal);
         portal.SetLocalScale(0.6f);
         portal.SetActive(false);
@@ -65,7 +67,7 @@ void Comet(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
     boss.Health(45);
-    boss.Path({{-1.1f, 3.1f}, {1.1f, 3.1f}, {1.1f, 1.9f}, {-1.1f, 1.9f}}, true);
+    boss.Path({{-0.6f, 3.1f}, {0.6f, 3.1f}, {0.6f, 1.9f}, {-0.6f, 1.9f}}, true);  // its wings on the screen
     boss.Always<BossFollowPathBehaviour>().speed = 1.2f;
     auto& burst = boss.Always<BossBurst>();
     burst.startDistance = 2.2f;
@@ -79,7 +81,7 @@ void Courier(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Blue, .limbs = Palette::Cyan, .trim = Palette::Gold, .eyes = Palette::Gold});
     boss.Health(45);
-    boss.Path({{-1.2f, 3}, {0, 1.6f}, {1.2f, 3}});
+    boss.Path({{-0.6f, 3}, {0, 1.6f}, {0.6f, 3}});
     boss.Step<BossFollowPathBehaviourOrderedSequence>({.waitBefore = 1, .waitAfter = 0.5f}).speed = 1.6f;
     auto& fan = boss.Step<BossFanFire>({.waitBefore = 0.3f, .waitAfter = 1.2f});
     fan.projectileCount = 5;

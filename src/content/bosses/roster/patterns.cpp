@@ -57,6 +57,7 @@ void Tremor(BossBuilder& boss) {
     waves.bulletsPerWave = 4;
     waves.travelDuration = 2.2f;
     waves.betweenBulletsDelay = 0.25f;
+    waves.spawnOffsetMeters = 1;  // out from under the hull
 }
 
 // Portals, then arcs of bullets at the plane.
@@ -112,14 +113,16 @@ void Wraith(BossBuilder& boss) {
     phantom.spreadAngle = 50;
     phantom.bulletSpeed = 4.5f;
     phantom.waitBeforeAttack = 0.5f;
-    phantom.minArea = {-1.6f, -0.5f};
-    phantom.maxArea = {1.6f, 3.2f};
+    // Its wings stay on the screen wherever it shows up.
+    phantom.minArea = {-0.8f, -0.5f};
+    phantom.maxArea = {0.8f, 3.2f};
     auto& sniper = boss.Step<BossSniperWaveSequence>({.waitBefore = 0.5f, .waitAfter = 1.5f});
     sniper.shockwaveBulletPrefab = BossParts::Shockwave();
     sniper.fireSpeed = 9;
     sniper.aimDuration = 1.2f;
     sniper.finalScale = 1.6f;
     sniper.startScale = 0.4f;
+    sniper.wavePosY = -1.3f;  // charged under the hull, in the plane's sight
 }
 
 // Plants turrets that aim at the plane and fire themselves; then throws mines.
@@ -153,8 +156,9 @@ void Pinball(BossBuilder& boss) {
     orbs.orbCount = 4;
     orbs.duration = 10;
     orbs.moveSpeed = 3;
-    orbs.minBounds = {-2.1f, -4.4f};
-    orbs.maxBounds = {2.1f, 4.4f};
+    // An orb turns back with all of itself on the screen, and below the bars at the top.
+    orbs.minBounds = {-1.8f, -4.4f};
+    orbs.maxBounds = {1.8f, 3.3f};
 }
 
 }  // namespace
