@@ -68,7 +68,7 @@ void Comet(BossBuilder& boss) {
               {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
     boss.Health(45);
     // Its wings within the edges, and its ears under the bars at the top.
-    boss.Path({{-0.6f, 2.6f}, {0.6f, 2.6f}, {0.6f, 1.5f}, {-0.6f, 1.5f}}, true);
+    boss.Path({{-0.5f, 2.6f}, {0.5f, 2.6f}, {0.5f, 1.5f}, {-0.5f, 1.5f}}, true);
     boss.Always<BossFollowPathBehaviour>().speed = 1.2f;
     auto& burst = boss.Always<BossBurst>();
     burst.startDistance = 2.2f;
@@ -82,7 +82,7 @@ void Courier(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Blue, .limbs = Palette::Cyan, .trim = Palette::Gold, .eyes = Palette::Gold});
     boss.Health(45);
-    boss.Path({{-0.6f, 2.6f}, {0, 1.4f}, {0.6f, 2.6f}});
+    boss.Path({{-0.5f, 2.6f}, {0, 1.4f}, {0.5f, 2.6f}});
     boss.Step<BossFollowPathBehaviourOrderedSequence>({.waitBefore = 1, .waitAfter = 0.5f}).speed = 1.6f;
     auto& fan = boss.Step<BossFanFire>({.waitBefore = 0.3f, .waitAfter = 1.2f});
     fan.projectileCount = 5;
