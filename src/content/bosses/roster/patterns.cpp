@@ -90,6 +90,8 @@ void Gatling(BossBuilder& boss) {
     gun.bulletSpeed = 6;
     gun.spreadAngle = 6;
     for (float x : {-1.35f, 1.35f}) {
+        // The glass keeps showing the tube once it has drained.
+        boss.Part("Glass", "bosses/parts/tube_glass", Palette::Orange, {x, 0.18f}, 1).Object().SetLocalScale(0.45f);
         SpriteRenderer& tube = boss.Part("Tube", "bosses/parts/tube", Palette::Red, {x, 0.18f}, 2);
         tube.Object().SetLocalScale(0.45f);
         gun.ammoTubeRenderers.push_back(tube);
