@@ -40,6 +40,7 @@ public:
     float BaseHealth() const override { return baseHealth; }
 
 private:
+    void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 
@@ -61,6 +62,7 @@ private:
     int sequencesPlayed = 0;
     Ref<Slider> healthSlider;
     Tween scaleTween;
+    Ref<SpriteRenderer> eyelids;  // made with the boss, so that whatever fades its sprites fades these too
     Tween blinkTween;
     std::vector<Ref<IBossOnHitListener>> hitListeners;
     Ref<IShieldable> shieldListener;

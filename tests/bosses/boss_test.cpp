@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "bosses/lasers/enemy_laser.h"
+#include "bosses/moves/balls/boss_snake_shape_drop.h"
 #include "bosses/moves/boss_mini_brekable_spawner.h"
+#include "bosses/moves/dashes/boss_dashes.h"
 #include "bosses/moves/guards/boss_three_shield.h"
 #include "bosses/moves/held/boss_held_sets.h"
 #include "bosses/moves/lasers/boss_aimed_lasers.h"
@@ -23,7 +25,9 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/pool/object_pooler.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/idle_motion.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -428,6 +432,95 @@ TEST_F(BossTest, ThrownDummiesAndPomegranatesGoOnceWellOutsideTheField) {
     EXPECT_FALSE(thrown);
     EXPECT_FALSE(fruit);
     EXPECT_TRUE(held);  // a dummy that a boss holds stays, wherever it is
+}
+
+TEST_F(BossTest, ADashVeersOffShowsItsPathAndEndsWhereItBeganUpright) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& dash = builder.Step<BossDashBehaviour>();
+        dash.warningLine = BossParts::AddWarningLine(builder.Object(), "DashPath").Get<LineRenderer>();
+    });
+    BossDashBehaviour& dash = *boss->Get<BossDashBehaviour>();
+    const Vec3 start = boss->Position();
+    const Vec3 plane = PlayerPosition();
+    for (int bounces : {-1, 0, 3}) {
+        SCOPED_TRACE(bounces);
+        dash.maxBouncesAfterAim = bounces;
+        for (int draw = 0; draw < 6; ++draw) {
+            const std::vector<Vec3> path = dash.BuildTwoPhasePath(plane);
+            ASSERT_GE(path.size(), 2u);
+            const float veer = std::abs(DeltaAngle(AngleOf(plane - start), AngleOf(path[1] - start)));
+            EXPECT_GE(veer, 30 - 1e-3f);
+            EXPECT_LE(veer, 60 + 1e-3f);
+            EXPECT_LT(Distance(start, path[1]), dash.firstLegMaxDistance);  // it stops at an edge of the field
+            EXPECT_LE(path.size(), static_cast<size_t>(2 + std::max(bounces + 1, 0)));
+            EXPECT_LE(BossDashBehaviour::ComputePathLength(path), dash.maxTotalDistance + 1e-3f);
+        }
+    }
+
+    dash.maxTotalDistance = 12;
+    const RoutineHandle move = boss->Start(dash.Execute(boss));
+    game.Step(dash.shakeDuration + 0.1f);
+    ASSERT_TRUE(dash.warningLine->IsLive());
+    EXPECT_EQ(dash.warningLine->points.back(), start);
+    ASSERT_TRUE(game.TryStepUntil([&] { return !move; }, 5));
+    EXPECT_LT(Distance(boss->Position(), start), 1e-3f);
+    EXPECT_NEAR(DeltaAngle(boss->Object().Angle(), 0), 0, 0.5f);
+    EXPECT_FALSE(dash.warningLine->IsLive());
+}
+
+TEST_F(BossTest, APhantomFadesWhollyCannotBeHitMeanwhileAndIsWholeAgainAtHomeOnceKilled) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& phantom = builder.Step<BossPhantomDashSequence>();
+        phantom.bulletPrefab = BossParts::FastBullet();
+    });
+    BossPhantomDashSequence& phantom = *boss->Get<BossPhantomDashSequence>();
+    const Vec3 home = boss->Position();
+    const auto sprites = boss->Object().GetAllInChildren<SpriteRenderer>(Include::Inactive);  // its eyelids too
+    const auto opacityIs = [&](float alpha) {
+        return std::ranges::all_of(
+            sprites, [&](const Ref<SpriteRenderer>& sprite) { return std::abs(sprite->color.a - alpha) < 0.01f; });
+    };
+    const Ref<Collider> outline = boss->Get<Collider>();
+    boss->Start(phantom.Execute(boss));
+    ASSERT_TRUE(game.TryStepUntil([&] { return opacityIs(0); }, 2 * phantom.fadeDuration));
+    EXPECT_FALSE(outline->IsEnabled());
+
+    game.Step(phantom.fadeDuration / 2);  // shown again somewhere near the plane, fading in
+    EXPECT_FALSE(outline->IsEnabled());
+    EXPECT_GT(Distance(boss->Position(), home), 0.5f);
+    boss->StopAllRoutines();
+    phantom.Kill();
+    game.StepFrames(3);
+    EXPECT_TRUE(outline->IsEnabled());
+    EXPECT_EQ(boss->Position(), home);
+    EXPECT_TRUE(opacityIs(1));
+}
+
+TEST_F(BossTest, TheSnakeDropsThirteenPairsAPauseApartAtTheLevelsHealth) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& snake = builder.Step<BossSnakeShapeDropBrekableBehaviour>();
+        snake.speed = 1;
+        snake.repatCount = 4;
+        snake.spawnRate = 10;
+        snake.horizontalDistance = 0.5f;
+        snake.healthMultiplier = 1;
+        snake.verticalSpeed = 2;
+    });
+    boss->Start(boss->Get<BossSnakeShapeDropBrekableBehaviour>()->Execute(boss));
+    const auto dropped = [] { return Count(BallsFrom(PoolTagOf(BreakableSizeType::SMALL))); };
+    ASSERT_TRUE(game.TryStepUntil([&] { return dropped() == 26; }, 3));
+    game.Step(0.6f);
+    EXPECT_EQ(dropped(), 26);
+    game.Step(0.3f);
+    EXPECT_GT(dropped(), 26);
+
+    const float levelHealth = Spawner().currentHealth;
+    for (const Ref<Brekable>& ball : BallsFrom(PoolTagOf(BreakableSizeType::SMALL))) {
+        EXPECT_GE(ball->baseHealth, std::max(1.0f, 0.75f * levelHealth) - 1e-3f);
+        EXPECT_LE(ball->baseHealth, std::max(1.0f, 1.25f * levelHealth) + 1e-3f);
+        EXPECT_EQ(ball->rb->velocity.x, 0);  // they fall straight, and freely
+        EXPECT_FALSE(ball->velocityLock);
+    }
 }
 
 TEST_F(BossTest, KilledMidCycleTheLaserFiresAgainOnItsNextStep) {

@@ -28,7 +28,6 @@ void Stingray(BossBuilder& boss) {
     dash.warningLine = BossParts::AddWarningLine(boss.Object(), "DashPath").Get<LineRenderer>();
     dash.warningLine->SetEnabled(false);
     dash.warningLine->width = 0.12f;
-    dash.collideLayers = {Layers::Border, Layers::Deactivator};
     dash.warnShowSeconds = 0.8f;
     dash.maxTotalDistance = 16;
     dash.dashSpeedUnitsPerSec = 10;
