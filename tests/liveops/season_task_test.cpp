@@ -129,15 +129,18 @@ TEST_F(SeasonTaskTest, TheBoardRunsForHoldersOnlyAndDrawsBothListsOnce) {
     for (const auto& task : Board().AllActiveTasks()) ids.insert(task->TaskId);
     EXPECT_EQ(Count(ids), 14);
 
-    // The lists come back as they were until their window runs out, each on its own.
+    // The lists come back as they were until their window runs out, each on its own: the Daily list is drawn anew
+    // and its progress is gone, while the Season list keeps its tasks and counts.
     const auto season = Board().ActiveSeasonTasks().at(0)->TaskId;
-    const auto daily = Board().ActiveDailyTasks().at(0)->TaskId;
+    for (const auto& task : Board().AllActiveTasks()) SeasonTaskBaseSO::AddProgress(task, 1);
     game.Quit();
     game.clock.Advance(TimeSpan::FromHours(25));
     game.Launch();
     EXPECT_EQ(Board().ActiveSeasonTasks().at(0)->TaskId, season);
+    for (const auto& task : Board().ActiveSeasonTasks()) EXPECT_EQ(task->CurrentAmount, 1) << task->TaskId;
     EXPECT_NEAR(Board().DailyTimeRemaining().TotalHours(), 24, 0.1);
-    EXPECT_NE(Board().ActiveDailyTasks().at(0)->TaskId + "?", daily);
+    EXPECT_EQ(Count(Board().ActiveDailyTasks()), 7);
+    for (const auto& task : Board().ActiveDailyTasks()) EXPECT_EQ(task->CurrentAmount, 0) << task->TaskId;
 }
 
 TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {

@@ -81,6 +81,33 @@ TEST_F(SessionPassTest, EachRewardIsClaimedOnceAndSurvivesAQuit) {
     EXPECT_TRUE(SessionPassSaveManager::GetClaimedFreeLevels().empty());
 }
 
+// A reward claimed from its slot flies off the slot and is the pass's earning, which season tasks count; a quit
+// while it flies neither loses it nor pays it twice.
+TEST_F(SessionPassTest, ARewardTappedOnTheTrackLandsOnceThoughTheGameQuitsMidFlight) {
+    game.Set("SessionPass_IsPremium", 1);
+    OpenMenu(10);
+    const int reward = Pass().GetLevelData(0)->premiumReward.amount;
+    ASSERT_EQ(Pass().GetLevelData(0)->premiumReward.itemType, ItemType::Gem);
+    const Item gems(ItemType::Gem);
+    const float before = gems.Amount();
+    const int earned = Save::GetInt("EarnedGem");
+
+    game.Tap("PassButton");
+    game.Step(0.5f);
+    game.Tap("ClaimPremium");
+    game.StepFrames(2);
+    EXPECT_LT(gems.Amount(), before + static_cast<float>(reward));  // still on its way
+    game.Kill();
+    game.Launch();
+    game.Step(1);
+    EXPECT_EQ(gems.Amount(), before + static_cast<float>(reward));
+    EXPECT_EQ(Save::GetInt("EarnedGem"), earned + reward);
+    EXPECT_FALSE(Pass().CanClaimPremiumReward(0));
+    game.Restart();
+    game.Step(1);
+    EXPECT_EQ(gems.Amount(), before + static_cast<float>(reward));
+}
+
 // The Pass button is there for everyone; buying on its screen opens the premium side and, from the next start,
 // the season tasks.
 TEST_F(SessionPassTest, APlayerWithoutPremiumBuysItOnThePassScreen) {
@@ -93,6 +120,10 @@ TEST_F(SessionPassTest, APlayerWithoutPremiumBuysItOnThePassScreen) {
     EXPECT_TRUE(SessionPassController::IsPremium());
     EXPECT_FALSE(game.Shows("Unlock every premium reward"));
     EXPECT_TRUE(SeasonPass::Tasks::SeasonTaskManager::Instance()->AllActiveTasks().empty());
+    game.Tap("TasksTab");
+    game.Step(0.2f);
+    EXPECT_TRUE(game.Shows("Your season tasks begin with your next run"));
+    EXPECT_FALSE(game.Shows("Get the premium pass"));
 
     game.Quit();
     game.Launch();

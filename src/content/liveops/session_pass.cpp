@@ -138,6 +138,10 @@ void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<Sce
     panel.notificationDot = tabDot;
     auto hint = Label(mission, "NoTasks", Tr("Pass.NoTasks"), 40, Palette::Dim).Size(860, 140).At(Anchor::Top, 0, -420);
     panel.emptyHint = hint;
+    panel.startingHint = Label(mission, "TasksSoon", Tr("Pass.TasksSoon"), 40, Palette::Dim)
+                             .Size(860, 140)
+                             .At(Anchor::Top, 0, -420)
+                             .Hidden();
 }
 
 void BuildScreen(MainScene& scene, SessionPassUIController& screen) {
@@ -175,7 +179,9 @@ void BuildSessionPass(MainScene& scene) {
     auto button = FeatureButton(scene.rightFeatures, "PassButton", Tr("Pass.Button"), "icons/pass", kPassColor);
     screen.openPanelButton = button;
     screen.notificationDot = button.badge;
-    screen.mainMenuLevelText =
-        NumberHex(button.background->Object(), "Level", 64, 30).At(Anchor::BottomLeft, 14, 14).label;
+    SceneObject& tile = button.background->Object();
+    screen.mainMenuLevelText = NumberHex(tile, "Level", 64, 30).At(Anchor::BottomLeft, 14, 14).label;
+    // The way to the next level, along the tile's foot beside the level; the screen gives the figures.
+    screen.mainMenuProgressBar = Bar(tile, "XP", kPassColor).Size(92, 14).At(Anchor::Bottom, 24, 14);
     BuildScreen(scene, screen);
 }
