@@ -78,6 +78,7 @@ void BuildTaskRow(SceneObject& object, Color accent) {
     row.coinText = coins.label;
 
     auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -140, 70);
+    claim.label->fontSize = 44;
     row.claimButton = claim;
     row.claimedIndicator =
         Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -140, -10).Hidden();
@@ -123,6 +124,20 @@ void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
     auto& frame = offer.Add<IAPFrame>();
     SellProduct(frame, IAPProduct::SeasonPass, PriceButton(offer, "Buy", {}).Size(260, 120).At(Anchor::Right, -160));
     screen.buyPremiumButton = offer;
+
+    // In its place once premium is held.
+    auto held = Card(body, "PremiumHeld", kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150).Hidden();
+    Halo(held, 220, kPremiumColor).At(Anchor::Left, 110);
+    Icon(held, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
+    LeftLabel(held, "Title", Tr("Pass.PremiumHeld"), 40, kPremiumColor)
+        .Size(700, 60)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, 210, 30);
+    LeftLabel(held, "Note", Tr("Pass.PremiumHeldNote"), 32, Palette::Dim)
+        .Size(700, 48)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, 210, -36);
+    screen.premiumHeldNote = held;
 }
 
 void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<SceneObject> tabDot) {

@@ -184,6 +184,7 @@ void SessionPassUIController::UpdateXP() {
 
 void SessionPassUIController::UpdatePremiumUI() {
     SetShown(buyPremiumButton, !controller->IsPremium());
+    SetShown(premiumHeldNote, controller->IsPremium());
 }
 
 void SessionPassUIController::SpawnLevelFrames() {
