@@ -172,11 +172,25 @@ TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {
     EXPECT_EQ(Save::GetInt("SessionPass_XP"), xp);
 }
 
+// What cannot be read counts as missing: the lists are drawn anew and the record is written whole again.
 TEST_F(SeasonTaskTest, AnUnreadableRecordIsDrawnAnew) {
-    game.Set(SeasonTaskManager::SAVE_KEY, std::string_view("{\"DailyTasks\": [oops"));
-    OpenAsHolder();
-    EXPECT_EQ(Count(Board().ActiveDailyTasks()), 7);
-    EXPECT_TRUE(Json::TryParse(Save::GetString(SeasonTaskManager::SAVE_KEY)));
+    for (const char* damaged : {
+             R"({"DailyTasks": [oops)",
+             R"([1, 2])",
+             R"({"DailyResetTimeBinary": "soon", "SeasonResetTimeBinary": 12, "DailyTasks": [5, "x", {"TaskId": 7}],
+                 "SeasonTasks": {"TaskId": "season_Gems"}})",
+         }) {
+        SCOPED_TRACE(damaged);
+        game.Set(SeasonTaskManager::SAVE_KEY, std::string_view(damaged));
+        OpenAsHolder();
+        EXPECT_EQ(Count(Board().ActiveDailyTasks()), 7);
+        EXPECT_EQ(Count(Board().ActiveSeasonTasks()), 7);
+        EXPECT_NEAR(Board().DailyTimeRemaining().TotalHours(), 24, 0.1);
+        const std::optional<Json> record = Json::TryParse(Save::GetString(SeasonTaskManager::SAVE_KEY));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(Count((*record)["SeasonTasks"].Items()), 7);
+        game.Quit();
+    }
 }
 
 TEST_F(SeasonTaskTest, CountdownsUseTheLargestWholeUnits) {

@@ -130,6 +130,35 @@ TEST_F(SessionPassTest, APlayerWithoutPremiumBuysItOnThePassScreen) {
     EXPECT_EQ(Count(SeasonPass::Tasks::SeasonTaskManager::Instance()->ActiveDailyTasks()), 7);
 }
 
+// The grant listens from the scene's start, so a checkout confirmed only after the scene was reloaded still opens
+// premium.
+TEST_F(SessionPassTest, APassCheckoutConfirmedAfterAReloadStillGrantsPremium) {
+    game.services.showsCheckoutScreen = true;
+    OpenMenu(10);
+    game.Tap("PassButton");
+    game.Step(0.5f);
+    game.Tap("PremiumOffer/Buy");
+    Scenes::Reload();
+    game.Step(1);
+    EXPECT_FALSE(SessionPassController::IsPremium());
+
+    game.Tap("CONFIRM");
+    game.Step(1);
+    EXPECT_TRUE(SessionPassController::IsPremium());
+}
+
+// A player without premium who comes back long after the stored season is offered the season that runs now.
+TEST_F(SessionPassTest, APlayerWithoutPremiumIsOfferedTheSeasonThatRunsNow) {
+    game.Set("SessionPass_SeasonStartDate", game.clock.TrueUtc().AddDays(-40));
+    game.Set("SessionPass_XP", 300);
+    OpenMenu(10);
+    game.Tap("PassButton");
+    game.Step(0.5f);
+    EXPECT_EQ(Pass().CurrentSeason(), 2);
+    EXPECT_EQ(Pass().CurrentXP(), 0);
+    EXPECT_TRUE(game.Shows("30 Days Left"));
+}
+
 // A 30-day season ends once less than a whole day is left, at the next start of a holder, and a purchase made on a
 // season that has run out belongs to the new one.
 TEST_F(SessionPassTest, ASeasonEndsWhenTheClocksMoveOn) {
