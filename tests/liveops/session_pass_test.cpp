@@ -2,6 +2,8 @@
 
 #include "core/economy/item.h"
 #include "engine/storage/save.h"
+#include "engine/ui/image.h"
+#include "liveops/daily/daily_free_reward_frame.h"
 #include "liveops/pass/session_pass_controller.h"
 #include "liveops/pass/session_pass_save_manager.h"
 #include "liveops/pass/session_pass_ui_controller.h"
@@ -115,9 +117,15 @@ TEST_F(SessionPassTest, APlayerWithoutPremiumBuysItOnThePassScreen) {
     game.Tap("PassButton");
     game.Step(0.5f);
     EXPECT_TRUE(game.Shows("Unlock every premium reward"));
+    // The first level is reached at once, but its premium side stays locked until premium is bought.
+    const DailyFreeRewardFrame& premium = *SessionPassUIController::Instance()->LevelFrames().at(0)->premiumRewardFrame;
+    EXPECT_TRUE(premium.lockImageTransform->IsLive());
+    EXPECT_FALSE(Pass().CanClaimPremiumReward(0));
     game.Tap("PremiumOffer/Buy");
     game.StepFrames(5);
     EXPECT_TRUE(SessionPassController::IsPremium());
+    EXPECT_FALSE(premium.lockImageTransform->IsLive());
+    EXPECT_TRUE(Pass().CanClaimPremiumReward(0));
     EXPECT_FALSE(game.Shows("Unlock every premium reward"));
     EXPECT_TRUE(SeasonPass::Tasks::SeasonTaskManager::Instance()->AllActiveTasks().empty());
     game.Tap("TasksTab");

@@ -71,8 +71,9 @@ void SessionPassLevelFrame::UpdateRewardStates(int currentLevel, bool /*isPremiu
 
     ShowSide(freeRewardFrame, freeRewardButton, pass.GetFreeRewardData(levelIndex), reached,
              pass.CanClaimFreeReward(levelIndex));
-    ShowSide(premiumRewardFrame, premiumRewardButton, pass.GetPremiumRewardData(levelIndex), reached,
-             pass.CanClaimPremiumReward(levelIndex));
+    // Everyone sees the track now, so the premium side stays locked until premium is held.
+    ShowSide(premiumRewardFrame, premiumRewardButton, pass.GetPremiumRewardData(levelIndex),
+             reached && SessionPassController::IsPremium(), pass.CanClaimPremiumReward(levelIndex));
     SetShown(premiumBadge, true);
 }
 
