@@ -77,7 +77,7 @@ void BuildTaskRow(SceneObject& object, Color accent) {
     row.coinParent = coins;
     row.coinText = coins.label;
 
-    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -140, 70);
+    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -155, 76);
     claim.label->fontSize = 44;
     row.claimButton = claim;
     row.claimedIndicator =
