@@ -160,12 +160,14 @@ TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {
     game.Tap("DailyTask/Claim");
     const int xp = Save::GetInt("SessionPass_XP");
     EXPECT_EQ(xp, task->XPReward());
-    EXPECT_GT(Item(ItemType::Coin).Amount(), coins);
+    const float paid = Item(ItemType::Coin).Amount();
+    EXPECT_GT(paid, coins);
     EXPECT_FALSE(Board().ClaimTask(task));
 
-    game.Quit();
+    game.Kill();
     game.Launch();
     EXPECT_EQ(Save::GetInt("SessionPass_XP"), xp);
+    EXPECT_EQ(Item(ItemType::Coin).Amount(), paid);
     ASSERT_EQ(Count(Board().ActiveDailyTasks()), 1);
     EXPECT_TRUE(Board().ActiveDailyTasks().at(0)->IsClaimed);
     EXPECT_FALSE(Board().ClaimTask(Board().ActiveDailyTasks().at(0)));
