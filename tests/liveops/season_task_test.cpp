@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "core/economy/item.h"
 #include "core/events/event_bus.h"
 #include "engine/scene/scenes.h"
@@ -172,6 +174,32 @@ TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {
     EXPECT_TRUE(Board().ActiveDailyTasks().at(0)->IsClaimed);
     EXPECT_FALSE(Board().ClaimTask(Board().ActiveDailyTasks().at(0)));
     EXPECT_EQ(Save::GetInt("SessionPass_XP"), xp);
+}
+
+// The reports say how far into its window a task was completed, and how much of a list was done when it ran out.
+TEST_F(SeasonTaskTest, ReportsTellWhenTasksAreDoneAndHowMuchOfAListWas) {
+    OpenAsHolder();
+    auto report = [&](std::string_view name) {
+        const auto found = std::ranges::find_if(game.services.events | std::views::reverse,
+                                                [&](const Json& event) { return event["name"].String("") == name; });
+        return found == game.services.events.rend() ? Json() : (*found)["context"];
+    };
+    game.clock.Advance(TimeSpan::FromHours(18));
+    const auto& daily = Board().ActiveDailyTasks();
+    for (int task = 0; task < 3; ++task) SeasonTaskBaseSO::AddProgress(daily.at(task), daily.at(task)->TargetAmount);
+    const Json completed = report("SeasonTask_Completed");
+    EXPECT_EQ(completed["taskId"].String(""), daily.at(2)->TaskId);
+    EXPECT_EQ(completed["taskType"].String(""), "Daily");
+    EXPECT_NEAR(completed["timeProgress"].Double(0), 0.75, 0.01);
+
+    game.Quit();
+    game.clock.Advance(TimeSpan::FromHours(7));
+    game.Launch();
+    const Json refreshed = report("SeasonTask_Refresh");
+    EXPECT_EQ(refreshed["taskType"].String(""), "Daily");
+    EXPECT_EQ(refreshed["completedCount"].Int(0), 3);
+    EXPECT_EQ(refreshed["totalCount"].Int(0), 7);
+    EXPECT_NEAR(refreshed["completionRatio"].Double(0), 3.0 / 7, 0.001);
 }
 
 // What cannot be read counts as missing: the lists are drawn anew and the record is written whole again.
