@@ -112,32 +112,33 @@ void BuildTrack(SceneObject& body, SessionPassUIController& screen) {
     screen.levelFramePrefab = {"Level", BuildLevelFrame};
 }
 
-void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
-    auto offer = Card(body, "PremiumOffer", kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150);
-    Halo(offer, 220, kPremiumColor).At(Anchor::Left, 110);
-    Icon(offer, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
-    LeftLabel(offer, "Title", Tr("Pass.Unlock"), 40).Size(440, 60).Pivot(Anchor::Left).At(Anchor::Left, 210, 30);
-    LeftLabel(offer, "Note", Tr("Pass.UnlockNote"), 32, Palette::Dim)
-        .Size(440, 48)
+// The card at the foot of the track: a crown, a title and a note, with room for a price on the right when `textWidth`
+// leaves it.
+Widget<Image> PremiumCard(SceneObject& body, std::string name, Caption title, Caption note, Color titleColor,
+                          float textWidth) {
+    auto card = Card(body, std::move(name), kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150);
+    Halo(card, 220, kPremiumColor).At(Anchor::Left, 110);
+    Icon(card, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
+    LeftLabel(card, "Title", std::move(title), 40, titleColor)
+        .Size(textWidth, 60)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, 210, 30);
+    LeftLabel(card, "Note", std::move(note), 32, Palette::Dim)
+        .Size(textWidth, 48)
         .Pivot(Anchor::Left)
         .At(Anchor::Left, 210, -36);
+    return card;
+}
+
+void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
+    auto offer = PremiumCard(body, "PremiumOffer", Tr("Pass.Unlock"), Tr("Pass.UnlockNote"), Palette::Text, 440);
     auto& frame = offer.Add<IAPFrame>();
     SellProduct(frame, IAPProduct::SeasonPass, PriceButton(offer, "Buy", {}).Size(260, 120).At(Anchor::Right, -160));
     screen.buyPremiumButton = offer;
-
     // In its place once premium is held.
-    auto held = Card(body, "PremiumHeld", kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150).Hidden();
-    Halo(held, 220, kPremiumColor).At(Anchor::Left, 110);
-    Icon(held, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
-    LeftLabel(held, "Title", Tr("Pass.PremiumHeld"), 40, kPremiumColor)
-        .Size(700, 60)
-        .Pivot(Anchor::Left)
-        .At(Anchor::Left, 210, 30);
-    LeftLabel(held, "Note", Tr("Pass.PremiumHeldNote"), 32, Palette::Dim)
-        .Size(700, 48)
-        .Pivot(Anchor::Left)
-        .At(Anchor::Left, 210, -36);
-    screen.premiumHeldNote = held;
+    screen.premiumHeldNote =
+        PremiumCard(body, "PremiumHeld", Tr("Pass.PremiumHeld"), Tr("Pass.PremiumHeldNote"), kPremiumColor, 700)
+            .Hidden();
 }
 
 void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<SceneObject> tabDot) {
