@@ -107,6 +107,7 @@ void Wraith(BossBuilder& boss) {
     boss.Look(Hulls::Phantom(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Violet, .eyes = Palette::Red});
     boss.Health(45);
+    boss.StandLower(0.15f);  // room for the shake of each sniper shot
     auto& phantom = boss.Step<BossPhantomDashSequence>({.waitBefore = 1, .waitAfter = 1});
     phantom.bulletPrefab = BossParts::FastBullet();
     phantom.dashCount = 3;
@@ -115,9 +116,9 @@ void Wraith(BossBuilder& boss) {
     phantom.spreadAngle = 50;
     phantom.bulletSpeed = 4.5f;
     phantom.waitBeforeAttack = 0.5f;
-    // Its wings stay on the screen wherever it shows up.
-    phantom.minArea = {-0.8f, -0.5f};
-    phantom.maxArea = {0.8f, 3.2f};
+    // Its wings stay on the screen wherever it shows up, and its head under the bars at the top.
+    phantom.minArea = {-0.5f, -0.5f};
+    phantom.maxArea = {0.5f, 2.3f};
     auto& sniper = boss.Step<BossSniperWaveSequence>({.waitBefore = 0.5f, .waitAfter = 1.5f});
     sniper.shockwaveBulletPrefab = BossParts::Shockwave();
     sniper.fireSpeed = 9;
@@ -132,9 +133,10 @@ void Howitzer(BossBuilder& boss) {
     boss.Look(Hulls::Fortress(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Red, .eyes = Palette::Gold});
     boss.Health(45);
+    boss.StandLower(1.15f);  // its ring of turrets under the bars at the top
     auto& turrets = boss.Step<BossSniperTurretsSequence>({.waitBefore = 1, .waitAfter = 1});
     turrets.turretCount = 4;
-    turrets.spawnRadius = 1.8f;
+    turrets.spawnRadius = 1.7f;
     turrets.fireSpeed = 5;
     turrets.aimDuration = 1.2f;
     turrets.fireInterval = 0.6f;
@@ -151,6 +153,7 @@ void Pinball(BossBuilder& boss) {
     boss.Look(Hulls::Hive(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Gold, .eyes = Palette::Magenta});
     boss.Health(45);
+    boss.StandLower(0.45f);  // its orbs come out within a unit of it, under the bars at the top
     auto& drop = boss.Always<BossDropBrekable>();
     drop.spawnRate = 3;
     drop.initialSpeed = 1.5f;
@@ -159,8 +162,8 @@ void Pinball(BossBuilder& boss) {
     orbs.duration = 10;
     orbs.moveSpeed = 3;
     // An orb turns back with all of itself on the screen, and below the bars at the top.
-    orbs.minBounds = {-1.8f, -4.4f};
-    orbs.maxBounds = {1.8f, 3.3f};
+    orbs.minBounds = {-1.75f, -4.4f};
+    orbs.maxBounds = {1.75f, 3.1f};
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ void Gatekeeper(BossBuilder& boss) {
     auto& gate = boss.Step<BossGatekeeperSequence>({.waitBefore = 1, .waitAfter = 3});
     // Stones side by side, the top row under the bars at the top of the screen and the wings within its edges.
     gate.topStoneCount = 5;
-    gate.topRowWidth = 4;
+    gate.topRowWidth = 3.6f;
     gate.topRowOffsetY = 0.7f;
     gate.sideStoneCount = 3;
     gate.sideWingWidth = 1;
