@@ -13,8 +13,9 @@
 namespace {
 
 constexpr Color kAccent = Palette::Red;
-constexpr Vec2 kCardSize{1000, 390};
+constexpr Vec2 kCardSize{1000, 400};
 constexpr Vec2 kPhaseSize{290, 150};
+constexpr float kEmblemSize = 150;
 constexpr int kInfoLines = 5;
 constexpr int kBossIcons = 5;
 constexpr float kBarWidth = 880;
@@ -47,10 +48,12 @@ void BuildStageCard(SceneObject& object) {
     auto& card = object.Add<VovazuvProtocolStageFrame>();
     auto background = Card(object, "Background", kAccent).Fill();
     AddBreathing(*background);
-    HexIcon(object, "Emblem", "icons/boss_rush", 120, kAccent).At(Anchor::TopLeft, 90, -80);
-    card.stageNameText = LeftLabel(object, "Name", "", 48).Size(760, 70).At(Anchor::TopLeft, 180, -80);
+    // The stage's own emblem, set when the card is given its stage.
+    auto emblem = Icon(object, "Emblem", "ui/hexagon", kEmblemSize, kAccent).At(Anchor::TopLeft, 100, -84);
+    card.stageArtImage = Icon(emblem, "Art", "icons/boss_rush", kEmblemSize * 0.72f, kAccent);
+    card.stageNameText = LeftLabel(object, "Name", "", 48).Size(730, 70).At(Anchor::TopLeft, 200, -84);
 
-    auto row = Row(object, "Phases", 24).Size(940, kPhaseSize.y).At(Anchor::Top, 0, -235);
+    auto row = Row(object, "Phases", 24).Size(940, kPhaseSize.y).At(Anchor::Top, 0, -250);
     const PhaseParts easy = PhaseButton(row, "Easy", Tr("Generic.Easy"), Palette::Green);
     const PhaseParts medium = PhaseButton(row, "Medium", Tr("Generic.Medium"), Palette::Gold);
     const PhaseParts hard = PhaseButton(row, "Hard", Tr("Generic.Hard"), Palette::Red);
