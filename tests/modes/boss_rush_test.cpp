@@ -133,6 +133,20 @@ TEST_F(BossRushTest, BossesComeAfterTwoOrThreePicksAndTheBarFollowsThem) {
     EXPECT_EQ(spawner.bossProgressSlider->Value(), 1);
 }
 
+// With every family of cards taken, the picks before each boss are skipped and the fight goes on to its end.
+TEST_F(BossRushTest, BossesStillComeWhenNoCardIsLeftToPick) {
+    OpenMenu(4);
+    Fight(0, Easy);
+    SkillManager& skills = *SkillManager::Instance();
+    skills.allSkillCards.clear();
+    auto picks = std::make_shared<int>(0);
+    skills.OnPanelOpened.Add(&skills, [picks] { ++*picks; });
+    Bot(game, {.invulnerable = true}).Play(Bot::kLongestRun);
+    EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::SUCCESS);
+    EXPECT_EQ(VovazuvProtocolSpawner::Instance()->currentBossIndex, 5);
+    EXPECT_EQ(*picks, 0);
+}
+
 TEST_F(BossRushTest, ResettingAStageClearsItsFlagsAndKeepsItsAttempts) {
     for (VovazuvPhaseType phase : kVovazuvPhases) {
         Saved::SetPhaseCompleted(2, phase, true);
