@@ -9,6 +9,7 @@
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
 #include "modes/boss_rush/vovazuv_protocol_spawner.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ void BuildBossRush(MainScene& scene) {
         EndPanel(scene, "BossRushFail", Tr("BossRush.Lost"), Tr("BossRush.LostLine"), Palette::Red, 850);
 
     controller.uiToShowOnGameStart = {BuildDisplay(scene, spawner)};
+    // A fight gives no experience, and its bosses' health lies where the bar would be.
+    controller.uiToHideOnGameStart = {scene.The<PlaneLevelController>().progressSlider->Object()};
     BrekableSpawner& campaign = scene.The<BrekableSpawner>();
     spawner.bossIncomingWarningTransform = campaign.bossIncomingWarningTransform;
 }

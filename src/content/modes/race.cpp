@@ -13,6 +13,7 @@
 #include "modes/race/endless_wave_manager.h"
 #include "modes/race/endless_wave_spawner.h"
 #include "progression/cards/card_information_panel.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void BuildWaveDisplay(MainScene& scene, EndlessWaveSpawner& spawner, EndlessWave
     label.Hidden();
     spawner.fixedWaveText = label;
     race.gamePanelElements.push_back(label);
+    // A run of the race gives no experience: its cards come with the waves.
+    race.gamePanelElements.push_back(scene.The<PlaneLevelController>().progressSlider->Object());
 
     // Flies in from the left at four fifths of the height, and out to the right.
     auto banner = Title(scene.modeDisplays, "", kRaceColor).Size(900, 160).Pivot(Anchor::Center);
