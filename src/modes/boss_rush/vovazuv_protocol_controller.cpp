@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/transition.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
 #include "modes/boss_rush/vovazuv_protocol_save_manager.h"
@@ -223,6 +224,8 @@ void VovazuvProtocolController::PlayerFail() {
 
 void VovazuvProtocolController::ShowEndPanel(const Ref<VovazuvProtocolEndPanel>& panel,
                                              std::vector<DailyFreeRewardData> rewards, Action onClaimed) {
+    if (const auto stage = FindStage(currentPlayingStageIndex); stage && stage->stageArt && panel->stageArtImage)
+        panel->stageArtImage->sprite = stage->stageArt;
     SetShown(panel, true);
     panel->Start(panel->InitializeRoutine(std::move(rewards), std::move(onClaimed),
                                           [] { GameManager::Instance()->RestartScene(); }));

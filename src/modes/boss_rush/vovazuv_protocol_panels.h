@@ -84,6 +84,7 @@ public:
     Template dailyFreeRewardFramePrefab;
     Ref<SceneObject> rewardContentParent;
     Ref<SceneObject> rewardParent;
+    Ref<Image> stageArtImage;  // may be absent
 
     Ref<Button> actionButton;
     std::vector<Ref<DailyFreeRewardFrame>> instantiatedRewardFrames;
