@@ -45,10 +45,10 @@ float Balance(ItemType type) {
 // A player who has opened the mode before, in front of the fight page.
 class BossRushTest : public GameTest {
 protected:
-    void OpenMenu(int levelIndex, float gems = kManyGems) {
+    void OpenMenu(int levelIndex, float gems = kManyGems, bool introduced = true) {
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
-        game.Set(VovazuvProtocolController::ONBOARDING_SHOWN_KEY, 1);
+        if (introduced) game.Set(VovazuvProtocolController::ONBOARDING_SHOWN_KEY, 1);
         KeepLoginCalendarAway();
         game.Set("Gem_Amount", gems);
         game.Launch();
@@ -303,6 +303,31 @@ TEST_F(BossRushTest, TheModeOpensAtLevelFiveAndLockedPhasesOnlyWarn) {
 
     EXPECT_TRUE(game.Shows("Unlocks at level 6"));
     EXPECT_FALSE(game.CanTap(PhaseButton(1, Easy)));
+}
+
+// The introduction comes at the first visit only, whether its play button or its close button leaves it.
+TEST_F(BossRushTest, TheIntroductionIsShownOnce) {
+    for (const char* way : {"BossRushIntro/Window/Body/Play", "BossRushIntro/Window/Close"}) {
+        SCOPED_TRACE(way);
+        Save::Delete(VovazuvProtocolController::ONBOARDING_SHOWN_KEY);
+        OpenMenu(4, kManyGems, false);
+        game.TapWhenReady("BossRushButton");
+        game.Step(0.6f);
+        EXPECT_FALSE(game.CanTap(PhaseButton(0, Easy)));
+        game.TapWhenReady(way);
+        game.Step(0.6f);
+        EXPECT_EQ(game.CanTap(PhaseButton(0, Easy)), way == std::string_view("BossRushIntro/Window/Body/Play"));
+        game.Quit();
+
+        game.Launch();
+        game.Step(1);
+        Bot(game).ClearTheWay();
+        game.TapWhenReady("BossRushButton");
+        game.Step(0.6f);
+        EXPECT_FALSE(game.CanTap("BossRushIntro/Window/Body/Play"));
+        EXPECT_TRUE(game.CanTap(PhaseButton(0, Easy)));
+        game.Quit();
+    }
 }
 
 TEST_F(BossRushTest, AFeeThatCannotBePaidKeepsTheFightButtonOff) {

@@ -101,9 +101,12 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     game.Tap("StartRun");  // the first run of a race is free
     game.Step(0.5f);
     EXPECT_EQ(GameManager::Instance()->gameType, GameType::ENDLESSWAVE);
+    auto offers = std::make_shared<int>(0);
+    SkillManager::Instance()->OnPanelOpened.Add(&Manager(), [offers] { ++*offers; });
     Bot bot(game, {.invulnerable = true});
     ASSERT_TRUE(bot.PlayUntil([] { return Status() == GameStatus::FAIL; }));
     EXPECT_EQ(EndlessWaveSpawner::Instance()->waveIndex, 20);
+    EXPECT_EQ(*offers, 40);  // two a wave: the families open at this level last the whole run
     EXPECT_EQ(StoredPlayerScore(), 20);  // kept as soon as the run ends
     game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("RaceButton"); }, 30);
     EXPECT_EQ(StoredPlayerScore(), 20);

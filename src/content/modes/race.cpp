@@ -124,7 +124,8 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
 
 Ref<SceneObject> Matchmaking(MainScene& scene, std::string name, const std::string& captionKey, bool found) {
     auto panel = Box(scene.popUps, std::move(name)).Fill().Hidden();
-    Dimmer(panel, 0.9f);
+    // Nearly opaque: the board's texts would glow through under its own.
+    Dimmer(panel, 0.97f);
     Halo(panel, 900, kRaceColor).At(0, 150);
     HexIcon(panel, "Emblem", found ? "icons/check" : "icons/race", 300, found ? Palette::Green : kRaceColor).At(0, 150);
     if (!found) Icon(panel, "Spinner", "icons/spinner", 440, kRaceColor.WithAlpha(0.6f)).At(0, 150);

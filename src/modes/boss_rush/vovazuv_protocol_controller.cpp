@@ -58,8 +58,10 @@ void VovazuvProtocolController::WireButtons() {
     if (onboardingPlayButton) onboardingPlayButton->OnClick.Add(this, &VovazuvProtocolController::FinishOnboarding);
 }
 
+// The introduction is shown once, however it is left: by its play button, or by its close button.
 void VovazuvProtocolController::OpenFromMenu() {
     if (onBoardingPanel && IsModUnlocked() && !Save::GetFlag(ONBOARDING_SHOWN_KEY)) {
+        Save::SetFlag(ONBOARDING_SHOWN_KEY, true);
         Transition::Show(*onBoardingPanel);
         return;
     }
@@ -67,7 +69,6 @@ void VovazuvProtocolController::OpenFromMenu() {
 }
 
 void VovazuvProtocolController::FinishOnboarding() {
-    Save::SetFlag(ONBOARDING_SHOWN_KEY, true);
     Transition::Hide(*onBoardingPanel);
     OnOpenPanelButtonClicked();
 }
