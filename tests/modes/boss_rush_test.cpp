@@ -16,8 +16,10 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "liveops/daily/daily_free_reward_frame.h"
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
 #include "modes/boss_rush/vovazuv_protocol_save_manager.h"
@@ -400,7 +402,12 @@ TEST_F(BossRushTest, QuittingJustAfterTheClaimKeepsTheRewardsPaidOnce) {
     EXPECT_EQ(Balance(ItemType::Gem), gems + rewardGems);
     EXPECT_TRUE(Saved::IsRewardClaimed(0, Easy));
 
-    Fight(0, Easy);
+    OpenPhase(0, Easy);  // its rewards show as taken
+    const auto& shown = Scenes::Find<VovazuvProtocolPopup>()->spawnedRewardFrames;
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Ref<DailyFreeRewardFrame>& frame : shown) EXPECT_TRUE(frame->claimImage->Object().ActiveInHierarchy());
+    game.Tap("BossRushPhase/Window/Body/Fight");
+    game.Step(0.5f);
     Bot(game, {.invulnerable = true}).Play(Bot::kLongestRun);
     game.TapWhenReady("BossRushWin/Window/Body/Continue");  // no second reward
     WaitForMenu();

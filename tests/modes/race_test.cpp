@@ -132,6 +132,18 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     game.Step(1);
     OpenBoard();
     EXPECT_TRUE(game.CanTap("EnterRace"));
+
+    // The first race ever entered counts as the second.
+    const auto context = [&](std::string_view name) {
+        const std::vector<Json> events = game.services.EventsNamed(std::string(name));
+        return events.size() == 1 ? events[0].At("context").Dump() : fmt::format("{} sent", events.size());
+    };
+    EXPECT_EQ(context("ChampionsRush_StartGame"), R"({"attemptCount":1,"order":0,"nbr_champion_rush":2,"level":8})");
+    EXPECT_EQ(context("ChampionsRush_FinishGame"),
+              R"({"score":20,"attemptCount":1,"reviveUsedByAds":0,"reviveUsedByGem":0,"reviveUsedByIAP":0,)"
+              R"("order":0,"nbr_champion_rush":2,"level":8})");
+    EXPECT_EQ(context("ChampionsRush_FinishEvent"),
+              R"({"cumulativeScore":500,"order":0,"attemptCount":1,"nbr_champion_rush":2,"level":8})");
 }
 
 TEST_F(Race, QuittingJustAfterTheClaimNeitherLosesTheRewardNorPaysItTwice) {
