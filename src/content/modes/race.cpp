@@ -78,7 +78,7 @@ Widget<LeaderboardPlayerInfo> RowView(SceneObject& list, int index) {
 }
 
 void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
-    auto screen = FullScreen(scene.screens, "RaceBoard", Tr("Vuvirazor Aved"), kRaceColor, Closing::ByRules);
+    auto screen = FullScreen(scene.screens, "RaceBoard", Tr("Race.Title"), kRaceColor, Closing::ByRules);
     race.panel = screen.Add<CanvasGroup>();
     screen.close->Object().Add<EndlessWaveCloseButton>();
     SceneObject& body = *screen.body;
