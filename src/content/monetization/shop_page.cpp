@@ -164,7 +164,7 @@ void DroneTile(SceneObject& grid, IAPProduct product, const std::shared_ptr<Dron
 void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& drones, ForcedAdsNote note) {
     auto card = Card(parent, NameOf(product), Palette::Gold).Size(kWidth, 380);
     card.Add<DronePackController>();
-    Label(card, "Title", Tr(TitleKey(product)), 46, Palette::Gold).Size(640, 64).At(Anchor::TopRight, -340, -52);
+    Label(card, "Title", Tr(TitleKey(product)), 46, Palette::Gold).Size(640, 64).At(Anchor::TopRight, -340, -62);
     const ProductContents contents = ContentsOf(product);
     auto row = Row(card, "Drones", 12).Size(640, 230).At(Anchor::Right, -340, -40);
     for (const int id : contents.droneIds) {
@@ -186,7 +186,7 @@ void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& dro
 
     auto& frame = card.Add<IAPFrame>();
     SellProduct(frame, product, PriceButton(card, "Buy", {}).Size(270, 110).At(Anchor::BottomLeft, 165, 75));
-    Ribbon(card, note, {300, -24});
+    Ribbon(card, note, {300, 0});  // on the edge, clear of the title
 }
 
 void BuildDrones(SceneObject& list, IAPManager& store, const DroneManager& drones) {
