@@ -6,6 +6,7 @@
 #include "core/layers.h"
 #include "core/menu/full_screen_message_controller.h"
 #include "core/startup/network_time.h"
+#include "engine/ui/ui_rect.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/store/iap_manager.h"
 #include "monetization/store/offer_visibility.h"
@@ -285,6 +286,25 @@ TEST_F(StoreTest, OffersWithNothingLeftToSellHide) {
     EXPECT_TRUE(offers.FindChild("NoAds")->ActiveSelf());
     Buy(NoRewardedVideo);
     EXPECT_FALSE(offers.FindChild("NoAds")->ActiveSelf());
+}
+
+TEST_F(StoreTest, WhatIsOwnedLeavesNoGapInTheShop) {
+    OpenMenu(3);
+    game.Tap("Buttons/Shop");
+    game.Step(0.5f);
+    auto height = [](const Ref<SceneObject>& group) { return group->Get<UiRect>()->Size().y; };
+    const float drones = height(Store().dronePacks);
+
+    game.Tap("Plain/DroneFirstBundlePack/Buy");
+    game.Step(0.5f);
+    EXPECT_LT(height(Store().dronePacks), drones - 300);
+
+    game.Tap("Plain/PremiumPack/Buy");
+    game.Step(0.5f);
+    EXPECT_TRUE(game.Shows("PACKS"));
+    game.Tap("Plain/StarterPack/Buy");
+    game.Step(0.5f);
+    EXPECT_FALSE(game.Shows("PACKS"));
 }
 
 TEST_F(StoreTest, TheNoAdsOfferFitsWhatThePlayerStillLacks) {

@@ -52,11 +52,14 @@ struct Layouts {
     Ref<SceneObject> withNoFs;
 };
 
+// Each layout is a column as tall as what it shows, so that an offer that goes once it is owned leaves no gap.
 template <class Fill>
-Layouts BothLayouts(SceneObject& section, float bodyHeight, Fill fill) {
+Layouts BothLayouts(SceneObject& section, Fill fill) {
     Layouts layouts;
     for (const ForcedAdsNote note : {ForcedAdsNote::Without, ForcedAdsNote::With}) {
-        auto layout = Box(section, note == ForcedAdsNote::With ? "WithNoForcedAds" : "Plain").Size(kWidth, bodyHeight);
+        auto layout = Column(section, note == ForcedAdsNote::With ? "WithNoForcedAds" : "Plain", kSpacing);
+        layout.Size(kWidth, 0);
+        layout->fitHeight = true;
         fill(layout, note);
         (note == ForcedAdsNote::With ? layouts.withNoFs : layouts.plain) = layout;
     }
@@ -98,10 +101,9 @@ void GemTile(SceneObject& grid, const GemLook& look, ForcedAdsNote note) {
 }
 
 void BuildGems(SceneObject& list, IAPManager& store) {
-    constexpr float kBody = 2 * kTileSize.y + kSpacing;
     auto section = Section(list, "Gems");
     Heading(section, Tr("Store.Gems"), Palette::Magenta);
-    const Layouts layouts = BothLayouts(section, kBody, [](SceneObject& layout, ForcedAdsNote note) {
+    const Layouts layouts = BothLayouts(section, [](SceneObject& layout, ForcedAdsNote note) {
         auto grid = TileGrid(layout);
         for (const GemLook& look : kGems) GemTile(grid, look, note);
     });
@@ -112,13 +114,12 @@ void BuildGems(SceneObject& list, IAPManager& store) {
 // --- Packs
 
 void BuildPacks(SceneObject& list, IAPManager& store) {
-    constexpr float kBody = 2 * kPackSize.y + kSpacing;
     auto section = Section(list, "Packs").Hidden();  // from the third level on
+    section.Add<DronePackController>();              // the heading goes with the last pack bought
     Heading(section, Tr("Store.Packs"), Palette::Green);
-    const Layouts layouts = BothLayouts(section, kBody, [&](SceneObject& layout, ForcedAdsNote note) {
-        auto column = Column(layout, "Cards", kSpacing).Fill();
-        PackCard(column, store, PremiumPack, note);
-        PackCard(column, store, StarterPack, note);
+    const Layouts layouts = BothLayouts(section, [&](SceneObject& layout, ForcedAdsNote note) {
+        PackCard(layout, store, PremiumPack, note);
+        PackCard(layout, store, StarterPack, note);
     });
     store.packPanel = layouts.plain;
     store.packWithNoFsPanel = layouts.withNoFs;
@@ -190,17 +191,13 @@ void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& dro
 }
 
 void BuildDrones(SceneObject& list, IAPManager& store, const DroneManager& drones) {
-    constexpr float kBody = 2 * kTileSize.y + 2 * 380 + 3 * kSpacing;
     auto section = Section(list, "Drones");
     Heading(section, Tr("Store.Drones"), Palette::Cyan);
-    const Layouts layouts = BothLayouts(section, kBody, [&](SceneObject& layout, ForcedAdsNote note) {
-        auto column = Column(layout, "Offers", kSpacing).Fill();
-        column->alignment = Anchor::Top;
-        auto tiles = Box(column, "Packs").Size(kWidth, 2 * kTileSize.y + kSpacing);
-        auto grid = TileGrid(tiles);
+    const Layouts layouts = BothLayouts(section, [&](SceneObject& layout, ForcedAdsNote note) {
+        auto grid = TileGrid(layout);
         for (const IAPProduct product : kDronePacks)
             DroneTile(grid, product, drones.FindDrone(ContentsOf(product).droneIds.at(0)), note);
-        for (const IAPProduct bundle : kBundles) BundleCard(column, bundle, drones, note);
+        for (const IAPProduct bundle : kBundles) BundleCard(layout, bundle, drones, note);
     });
     store.dronePacks = layouts.plain;
     store.dronePacksWithFs = layouts.withNoFs;

@@ -45,7 +45,7 @@ void AskForInterstitial(Driver& game) {
 Step ShowDroneOffers(std::string layout) {
     return [layout](Driver& game) {
         game.Step(0.5f);
-        for (const Ref<PointerTarget>& buy : Screen::ControlsAt(layout + "/Offers/DroneFirstBundlePack/Buy"))
+        for (const Ref<PointerTarget>& buy : Screen::ControlsAt(layout + "/DroneFirstBundlePack/Buy"))
             Screen::ScrollIntoView(*buy);
         game.Step(0.5f);
     };
