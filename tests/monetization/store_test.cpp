@@ -162,6 +162,15 @@ TEST_F(StoreTest, APurchaseThatDoesNotCompleteGrantsNothingAndFreesTheScreen) {
     EXPECT_THAT(heard, testing::ElementsAre("failed", "failed", "postponed"));
     EXPECT_EQ(Held(), before);
     EXPECT_FALSE(Save::Has("NoForcedADSEnabled"));
+
+    // Deferred across a reload of the scene, as when a run ends: the new menu is free, and nothing is granted.
+    game.services.checkout = CheckoutOutcome::Deferred;
+    Store().Purchase(GetId(Gems120));
+    Scenes::Reload();
+    game.StepFrames(5);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(Store().IsWaitingForStore());
+    EXPECT_EQ(Held(), before);
 }
 
 TEST_F(StoreTest, ACheckoutConfirmedAfterAReloadIsGrantedOnce) {
