@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kWidth = 980;
 constexpr float kHeadingHeight = 90;
-constexpr Vec2 kTileSize{312, 420};
+constexpr Vec2 kTileSize{312, 440};
 constexpr Vec2 kPackSize{kWidth, 520};
 constexpr float kSpacing = 24;
 
@@ -148,14 +148,14 @@ void DroneTile(SceneObject& grid, IAPProduct product, const std::shared_ptr<Dron
     auto tile = Card(grid, NameOf(product), Palette::Cyan);
     auto& frame = tile.Add<IAPFrameDroneShop>();
     frame.droneSO = drone;
-    const DronePicture picture = DroneInFrame(tile, *drone, 180, -118);
+    const DronePicture picture = DroneInFrame(tile, *drone, 180, -120);
     frame.droneShadowImage = picture.shadow;
     frame.droneBackgroundImage = picture.background;
     frame.droneImage = picture.border;
-    frame.droneNameText = Label(tile, "Name", "", 34).Size(290, 48).At(Anchor::Bottom, 0, 186);
+    frame.droneNameText = Label(tile, "Name", "", 34).Size(290, 48).At(Anchor::Bottom, 0, 206);
 
     const ProductContents contents = ContentsOf(product);
-    auto gains = Row(tile, "Gains", 16).Size(290, 50).At(Anchor::Bottom, 0, 146);
+    auto gains = Row(tile, "Gains", 16).Size(290, 50).At(Anchor::Bottom, 0, 158);
     Amount(gains, "Cards", "currency/card", 32).Size(130, 50).label->text = fmt::format("+{}", contents.cardsPerDrone);
     Amount(gains, "Gems", "currency/gem", 32).Size(130, 50).label->text = fmt::format("+{}", contents.gems);
     SellProduct(frame, product, TileBuyButton(tile));
