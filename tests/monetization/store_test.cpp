@@ -131,6 +131,59 @@ TEST_F(StoreTest, EveryProductGrantsWhatItShouldAndOnlyConsumablesDoSoAgain) {
     }
 }
 
+struct ShopLayout {
+    int adDelay;
+    bool hourly;
+    std::string noAdsGroup;
+};
+
+class ShopLayoutTest : public StoreTest, public testing::WithParamInterface<ShopLayout> {};
+
+// Through the checkout that the player sees, in each of the shop's four no-ads layouts.
+TEST_P(ShopLayoutTest, EveryOfferOfTheShopSellsItsOwnProduct) {
+    const auto& [adDelay, hourly, noAdsGroup] = GetParam();
+    game.services.showsCheckoutScreen = true;
+    SetAdDelay(adDelay);
+    SetRemoteSwitch("LimitedTimeRVOffersEnabled", hourly);
+    OpenMenu(3);
+    game.Tap("Buttons/Shop");
+    game.Step(0.5f);
+    std::vector<std::string> completed;
+    Store().OnPurchaseCompleted.Add(&Store(), [&](const std::string& id) { completed.push_back(id); });
+
+    std::vector<Ref<IAPFrame>> frames;
+    for (const Ref<IAPFrame>& frame : Scenes::FindAll<IAPFrame>()) {
+        if (frame->Object().Path().find("/ShopPage/") != std::string::npos) frames.push_back(frame);
+    }
+    // The no-ads offer that never runs out goes last, since it settles which of them the shop shows.
+    std::ranges::stable_partition(frames, [](const auto& frame) { return frame->productId != NoRewardedVideo; });
+    int noAdsOffers = 0;
+    for (const Ref<IAPFrame>& frame : frames) {
+        const std::string path = frame->Object().Path();
+        SCOPED_TRACE(path);
+        noAdsOffers += path.find(noAdsGroup) != std::string::npos;
+        ASSERT_TRUE(frame->Object().ActiveInHierarchy());
+        completed.clear();
+        game.TapPath(path + "/Buy");
+        game.Step(0.5f);
+        game.Tap("CONFIRM");
+        game.Step(0.5f);
+        EXPECT_THAT(completed, testing::ElementsAre(GetId(frame->productId)));
+        EXPECT_FALSE(IsBlocked());
+        // Keep the layout of a player who has not bought off forced ads.
+        if (frame->productId != NoForcedAds) Save::Delete("NoForcedADSEnabled");
+        Store().CalculateNoRvAndNoFsPanels();
+        game.StepFrames();  // for the shown group's layout
+    }
+    EXPECT_GT(noAdsOffers, 0);
+    EXPECT_GE(Count(frames), 17);  // the packs, gems, drones and bundles, and the no-ads offers
+}
+
+INSTANTIATE_TEST_SUITE_P(NoAdsLayouts, ShopLayoutTest,
+                         testing::Values(ShopLayout{30, false, "NoAds/Lasting/"}, ShopLayout{30, true, "NoAds/Hourly/"},
+                                         ShopLayout{45, true, "NoAds/HourlyWithNoForced/"},
+                                         ShopLayout{45, false, "NoAds/Bundle/"}));
+
 TEST_F(StoreTest, OnlyTheFirstGemPackIsDoubled) {
     OpenMenu();
     Buy(ShotgunPack);
