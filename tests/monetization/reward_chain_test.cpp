@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "monetization/store/chain/endless_reward_controller.h"
 #include "monetization/store/chain/endless_reward_frame.h"
+#include "monetization/store/countdown.h"
 #include "monetization/store/iap_manager.h"
 #include "shell/menu_test.h"
 
@@ -58,9 +59,9 @@ TEST(RewardChainRules, CoinsCountInUpgradeCostsRoundedToEven) {
     EXPECT_EQ(ScaledAmount({ItemType::Coin, 2}, 7.3f), 15);
     EXPECT_EQ(ScaledAmount({ItemType::Coin, 0}, 12.5f), 0);
     EXPECT_EQ(ScaledAmount({ItemType::Gem, 3}, 12.5f), 3);
-    EXPECT_EQ(ChainTimeLeft(TimeSpan::FromHours(30.5)), "Ends in: 1d 6h");
-    EXPECT_EQ(ChainTimeLeft(TimeSpan::FromMinutes(75)), "Ends in: 1h 15m");
-    EXPECT_EQ(ChainTimeLeft(TimeSpan::FromSeconds(250)), "Ends in: 4m 10s");
+    EXPECT_EQ(CountdownText(TimeSpan::FromHours(30.5)), "1d 6h");
+    EXPECT_EQ(CountdownText(TimeSpan::FromMinutes(75)), "1h 15m");
+    EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(250)), "4m 10s");
 }
 
 TEST(RewardChainRules, TheRecordReadsBackAndABrokenOneIsRefused) {
