@@ -95,7 +95,7 @@ void GemTile(SceneObject& grid, const GemLook& look, ForcedAdsNote note) {
     auto twice = Amount(doubled, "Amount", "currency/gem", 46).Size(280, 60).At(Anchor::Top, 0, -30);
     twice.label->text = std::to_string(gems * IAPManager::kFirstGemPackFactor);
     twice.label->color = Palette::Gold;
-    Label(doubled, "Bonus", Tr("Store.FirstPurchaseBonus"), 30, Palette::Gold).Size(290, 44).At(Anchor::Bottom, 0, 20);
+    Label(doubled, "Bonus", Tr("Store.FirstPurchaseBonus"), 30, Palette::Gold).Size(300, 44).At(Anchor::Bottom, 0, 20);
     frame.firstPurchaseAmount = doubled;
     Ribbon(tile, note, {0, -24});
 }

@@ -41,14 +41,23 @@ void AskForInterstitial(Driver& game) {
     AdsControlManager::Instance()->ShowInterstitial(&*AdsControlManager::Instance(), [](bool) {});
 }
 
-// Down the shop's list, as a player scrolls, until the drone offers of that layout fill the screen.
-Step ShowDroneOffers(std::string layout) {
-    return [layout](Driver& game) {
+// As shipped: a player who has bought no gems yet is offered twice as many.
+void WithFirstPurchaseBonus(Driver& game) {
+    SwitchOn(game, "FirstPurchaseBonusGem");
+}
+
+// Down the shop's list, as a player scrolls, until that offer is in the middle of the screen.
+Step ScrollTo(std::string offer) {
+    return [offer](Driver& game) {
         game.Step(0.5f);
-        for (const Ref<PointerTarget>& buy : Screen::ControlsAt(layout + "/DroneFirstBundlePack/Buy"))
-            Screen::ScrollIntoView(*buy);
+        for (const Ref<PointerTarget>& buy : Screen::ControlsAt(offer + "/Buy")) Screen::ScrollIntoView(*buy);
         game.Step(0.5f);
     };
+}
+
+// Until the drone offers of that layout fill the screen.
+Step ShowDroneOffers(const std::string& layout) {
+    return ScrollTo(layout + "/DroneFirstBundlePack");
 }
 
 // The chain moves up for a second after each frame is taken, and ignores taps meanwhile; pickups fly.
@@ -93,6 +102,11 @@ const Area kShop({
      .prepare = WithRunningPass,
      .steps = {"Buttons/Shop"},
      .wait = 1.5f},
+    {.name = "shop_gems_first_purchase",
+     .shows = "Gems3600/FirstAmount",
+     .save = {{"LevelIndex", 3}},
+     .prepare = WithFirstPurchaseBonus,
+     .steps = {"Buttons/Shop", ScrollTo("Gems/Plain/Tiles/Gems3600")}},
     {.name = "shop_drones",
      .shows = "Drones/Plain",
      .save = {{"LevelIndex", 3}},
