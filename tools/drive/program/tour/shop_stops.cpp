@@ -161,7 +161,7 @@ const Area kShop({
               kBothPacksOwned[1],
               {"purchased_game.quarnel.zolvane.nonconsumable.no_rewarded_video", 1}},
      .from = From::Launch},
-    // Its ways out come after a moment.
+    // Its ways out come back after a moment.
     {.name = "offer_race",
      .shows = "ChampionsRushOffer/Window/Body/Continue",
      .save = {{"LevelIndex", 7}},
