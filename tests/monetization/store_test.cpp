@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/monetization/purchase_frame.h"
 #include "content/widgets/kit.h"
 #include "core/economy/item.h"
 #include "core/layers.h"
 #include "core/menu/full_screen_message_controller.h"
 #include "core/startup/network_time.h"
+#include "engine/ui/transition.h"
 #include "engine/ui/ui_rect.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/store/iap_manager.h"
 #include "monetization/store/offer_visibility.h"
+#include "monetization/store/offers/pop_up_manager.h"
 #include "progression/cards/feature.h"
 #include "services/services.h"
 #include "shell/menu_test.h"
@@ -183,6 +187,53 @@ INSTANTIATE_TEST_SUITE_P(NoAdsLayouts, ShopLayoutTest,
                          testing::Values(ShopLayout{30, false, "NoAds/Lasting/"}, ShopLayout{30, true, "NoAds/Hourly/"},
                                          ShopLayout{45, true, "NoAds/HourlyWithNoForced/"},
                                          ShopLayout{45, false, "NoAds/Bundle/"}));
+
+TEST_F(StoreTest, EveryOfferOfThePopUpsSellsItsOwnProductAndANonConsumableOnce) {
+    game.services.showsCheckoutScreen = true;
+    OpenMenu(3);
+    const PopUpManager& popUps = *PopUpManager::Instance();
+    const NoAdsMainMenuButton& noAdsButton = *Scenes::Find<NoAdsMainMenuButton>();
+    std::vector<std::string> completed;
+    Store().OnPurchaseCompleted.Add(&Store(), [&](const std::string& id) { completed.push_back(id); });
+
+    std::set<IAPProduct> bought;
+    auto boughtBefore = [&](IAPProduct product) {
+        if (IAPProductExtensions::TypeOf(product) != ProductType::NonConsumable) return false;
+        return bought.contains(product) || (product == NoForcedAds && bought.contains(NoRewardedVideo));
+    };
+    for (const Ref<SceneObject>& window : {popUps.noRvPopup, popUps.premiumOfferPopup, popUps.premiumOfferPopUpWithFS,
+                                           popUps.starterOfferPopup, popUps.starterOfferWithFS, popUps.fsOfferPopup,
+                                           popUps.rvPopUpsBuyPanel, noAdsButton.rvPopUp, noAdsButton.rvPopUpWithFS}) {
+        const auto frames = window->GetAllInChildren<IAPFrame>(Include::Inactive);
+        EXPECT_FALSE(frames.empty()) << window->name;
+        for (const Ref<IAPFrame>& frame : frames) {
+            const std::string path = frame->Object().Path();
+            SCOPED_TRACE(path);
+            Transition::Show(*window);
+            game.Step(0.5f);
+            const IAPProduct product = frame->productId;
+            EXPECT_EQ(frame->IsOwned(), boughtBefore(product));
+            if (!frame->Object().ActiveInHierarchy()) {
+                EXPECT_TRUE(frame->IsOwned());  // a pack offer goes once its pack is owned
+                continue;
+            }
+            completed.clear();
+            game.TapPath(path + "/Buy");
+            game.Step(0.5f);
+            if (!frame->IsOwned()) {
+                game.Tap("CONFIRM");
+                game.Step(0.5f);
+            }
+            EXPECT_THAT(completed,
+                        boughtBefore(product) ? std::vector<std::string>() : std::vector<std::string>{GetId(product)});
+            EXPECT_FALSE(IsBlocked());
+            bought.insert(product);
+            if (window->ActiveSelf()) Transition::Hide(*window);
+            game.Step(0.5f);
+        }
+    }
+    EXPECT_EQ(bought, (std::set{NoRewardedVideo, NoForcedAds, StarterPack, PremiumPack, NORV24H, NORV72H}));
+}
 
 TEST_F(StoreTest, OnlyTheFirstGemPackIsDoubled) {
     OpenMenu();
