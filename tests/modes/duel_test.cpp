@@ -6,6 +6,7 @@
 #include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
 #include "modes/duel/pvp_mode_manager.h"
+#include "plane/control/plane_gameplay_area.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/health/plane_health_controller.h"
@@ -163,9 +164,16 @@ TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards)
     MakeUntouchable(Planes().playerPlaneTransform);
     MakeUntouchable(Planes().enemyPlaneTransform);
     bool dodged = false;
+    float highest = -1000;
+    float leftmost = 1000;
+    float rightmost = -1000;
     Bot(game).PlayUntil(
         [&] {
             dodged = dodged || Scenes::Find<EnemyAI>()->currentState == AIState::Evading;
+            const Vec3 at = Planes().enemyPlaneTransform->Position();
+            highest = std::max(highest, at.y);
+            leftmost = std::min(leftmost, at.x);
+            rightmost = std::max(rightmost, at.x);
             return false;
         },
         kLongestDuel);
@@ -175,6 +183,12 @@ TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards)
     EXPECT_TRUE(dodged);
     EXPECT_FALSE(Scenes::Find<AISkillController>()->takenSkillCards.empty());
     EXPECT_NEAR((Planes().enemyPlaneTransform->Rotation() * kUp).y, -1, 1e-5f);  // it faces down
+
+    // It weaves across its half, and never flees into the top band, where it would be pinned under the passing balls.
+    const Bounds half = Planes().enemyPlaneTransform->Get<PlaneGameplayArea>()->Bounds();
+    const EnemyAI& rival = *Scenes::Find<EnemyAI>();
+    EXPECT_LT(highest, half.min.y + rival.maxYPosition * half.Size().y + 0.05f);
+    EXPECT_GT(rightmost - leftmost, 0.5f * half.Size().x);
 
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     EXPECT_TRUE(game.Shows("VICTORY"));

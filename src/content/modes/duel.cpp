@@ -24,6 +24,9 @@ constexpr Color kDuelColor = Palette::Red;
 constexpr Color kPlayerColor = Palette::Cyan;
 constexpr Color kOpponentColor = Palette::Red;
 constexpr float kArcWidth = 0.05f;
+// The rival's half is 4.6 by 5: with a wider margin nearly every ball in it counts as a danger, and the rival would
+// dodge all the time and never line up a shot.
+constexpr float kRivalDangerMargin = 0.75f;
 constexpr Vec2 kFlagSize{96, 72};
 constexpr float kCardWidth = 500;
 constexpr int kRewardSlots = 10;
@@ -80,6 +83,7 @@ PVPSpawner& BuildArena(MainScene& scene) {
     SceneObject& object = scene.world.AddChild("PVPSpawner");
     auto& ai = object.Add<EnemyAI>();
     ai.breakableLayer = Layers::Breakable;
+    ai.dangerDistance = kRivalDangerMargin;
     auto& spawner = object.Add<PVPSpawner>();
 
     SceneObject& line = object.AddChild("DividingLine");

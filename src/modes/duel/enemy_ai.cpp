@@ -93,6 +93,17 @@ Vec2 EnemyAI::ClampIntoArea(Vec2 point) const {
     return glm::clamp(point, low, high);
 }
 
+float EnemyAI::Ceiling() const {
+    return gameplayBounds.min.y + Clamp01(maxYPosition) * gameplayBounds.Size().y;
+}
+
+// The balls leave through the top, so a plane that flees up from them ends pinned against it, where every ball passes
+// and only a sideways dodge is left: the plane goes no higher than it would to attack.
+Vec2 EnemyAI::ClampUnderCeiling(Vec2 point) const {
+    const Vec2 inside = ClampIntoArea(point);
+    return {inside.x, std::max(std::min(inside.y, Ceiling()), gameplayBounds.min.y + enemyRadius)};
+}
+
 // Only the balls that fall upwards are the opponent's.
 void EnemyAI::UpdateBreakablesList() {
     Physics::OverlapCircle(gameplayBounds.Center(), scanRadius, breakableLayer, results, kMostScanned);
@@ -191,7 +202,7 @@ void EnemyAI::CalculateAttackPosition() {
     const float x = std::clamp(ball.x + lead, low.x, std::max(high.x, low.x));
     float y = high.y - ball.y > ball.y - low.y ? std::min(ball.y + preferredYDistance, high.y)
                                                : std::max(ball.y - preferredYDistance, low.y);
-    y = std::min(y, gameplayBounds.min.y + Clamp01(maxYPosition) * gameplayBounds.Size().y);
+    y = std::min(y, Ceiling());
     targetPosition = {x, std::clamp(y, low.y, std::max(high.y, low.y))};
 }
 
@@ -207,13 +218,16 @@ void EnemyAI::CalculateEvadePosition(const std::vector<const BreakableAndRadius*
         float clear = evadeForce;
         float step = evadeForce;
         if (auto hit = Physics::CircleCast(from, enemyRadius, direction, kCastLength, breakableLayer)) {
-            clear = hit->distance;
+            // A ball further off than the longest step leaves the way as open as no ball at all.
+            clear = std::min(hit->distance, evadeForce);
             step = std::max(0.0f, hit->distance - 0.5f * enemyRadius);
             lastCircleCasts.push_back({from, direction, hit->distance, true, hit->point});
         } else {
             lastCircleCasts.push_back({from, direction, evadeForce, false, {}});
         }
-        const float score = 10 * clear + EvaluateEvadeDirectionWithCircleCast(from + direction * step, dangerous);
+        // A way out is worth what the point that the plane can reach is worth, not one beyond the edges.
+        const float score =
+            10 * clear + EvaluateEvadeDirectionWithCircleCast(ClampUnderCeiling(from + direction * step), dangerous);
         if (score > bestScore) {
             bestScore = score;
             bestClear = clear;
@@ -221,7 +235,7 @@ void EnemyAI::CalculateEvadePosition(const std::vector<const BreakableAndRadius*
             scored = true;
         }
     }
-    if (scored) targetPosition = ClampIntoArea(from + bestEvadeDirection * std::min(evadeForce, bestClear));
+    if (scored) targetPosition = ClampUnderCeiling(from + bestEvadeDirection * std::min(evadeForce, bestClear));
 }
 
 float EnemyAI::EvaluateEvadeDirectionWithCircleCast(Vec2 point,
@@ -275,6 +289,6 @@ void EnemyAI::MoveToTarget() {
             smoothTime *= 0.75f;
         }
     }
-    const Vec3 goal = ClampIntoArea(from + direction * moveSpeed);
+    const Vec3 goal = ClampUnderCeiling(from + direction * moveSpeed);
     plane->SetPosition(SmoothDampLimited(plane->Position(), goal, velocity, smoothTime, speedLimit, Time::Delta()));
 }
