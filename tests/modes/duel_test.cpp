@@ -6,12 +6,14 @@
 #include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
 #include "modes/duel/pvp_mode_manager.h"
+#include "modes/duel/pvp_spawner.h"
 #include "plane/control/plane_gameplay_area.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/stats/plane_stat_controller.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
+#include "skills/skill_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -156,6 +158,22 @@ TEST_F(DuelTest, APlaneThatNeverDodgesLosesALifeButNotTheWinStreak) {
     game.StepFrames(2);
     EXPECT_TRUE(game.CanTap("Fight"));
     EXPECT_EQ(Period().failCount, 1);
+}
+
+// Every card is taken on both sides, so that nothing is left to offer between the waves: the duel goes on regardless.
+TEST_F(DuelTest, WavesFollowOneAnotherWhenNoCardIsLeftToOffer) {
+    StartFight();
+    MakeUntouchable(Planes().playerPlaneTransform);
+    MakeUntouchable(Planes().enemyPlaneTransform);
+    SkillManager& skills = *SkillManager::Instance();
+    skills.takenSkillCards = skills.allSkillCards;
+    AISkillController& rival = *Scenes::Find<AISkillController>();
+    rival.takenSkillCards = rival.skillCards;
+
+    EXPECT_TRUE(game.TryStepUntil([] { return PVPSpawner::Instance()->currentWaveIndex >= 2; }, 60));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.Shows("CHOOSE A SKILL"));
+    EXPECT_EQ(rival.takenSkillCards.size(), rival.skillCards.size());
 }
 
 // Neither plane can be hurt, so the clock decides; the rival aims, dodges and takes cards on its way.
