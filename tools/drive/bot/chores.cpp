@@ -20,6 +20,7 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "modes/duel/pvp_mode_manager.h"
 #include "modes/race/endless_wave_manager.h"
 #include "monetization/store/chain/endless_reward_controller.h"
 #include "monetization/store/chain/endless_reward_frame.h"
@@ -268,10 +269,39 @@ void ClaimPass(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// A duel whenever its period allows one: the first period is free, a later one costs gems that no drone is waiting
+// for. The bot fights it out, and its end panel is passed like any other, which pays the win's reward.
+void FightDuel(Bot& bot) {
+    constexpr const char* kPanel = "PVPModePanel/Window/";
+    constexpr float kLongestShow = 15;  // from the tap on Fight, through the reel, to the first frame of the duel
+    const Ref<PVPModeManager> duel = Scenes::Find<PVPModeManager>();
+    if (!duel || !duel->IsModUnlocked()) return;
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("DuelButton")) return;
+    if (bot.game.CanTap("PVPOnboarding/Window/Body/Continue")) {
+        bot.game.Tap("PVPOnboarding/Window/Body/Continue");
+        bot.game.Step(kTapInterval * 2);
+    }
+    const std::string start = std::string(kPanel) + "Body/StartPeriod";
+    const std::string fight = std::string(kPanel) + "Body/Fight";
+    if (bot.game.CanTap(start) && (!Save::Has(PVPModeManager::kFirstTimeKey) || !SavingForADrone())) {
+        bot.game.Tap(start);
+        bot.game.Step(kTapInterval * 2);
+    }
+    if (!bot.game.CanTap(fight)) {
+        if (bot.game.CanTap(std::string(kPanel) + "Close")) bot.game.Tap(std::string(kPanel) + "Close");
+        bot.game.Step(kTapInterval * 2);
+        return;
+    }
+    bot.game.Tap(fight);
+    bot.game.StepUntil([] { return GameManager::Instance()->gameStatus == GameStatus::GAME; }, kLongestShow);
+    bot.FinishRun();
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
     CollectTasks, ClaimFreeReward, ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,
-    UpgradePlane, BuyTreeNodes,    TendDrones,      TendModules,      TendSpecialMoves,
+    FightDuel,    UpgradePlane,    BuyTreeNodes,    TendDrones,       TendModules,       TendSpecialMoves,
 };
 
 }  // namespace
