@@ -176,6 +176,18 @@ TEST_F(DuelTest, WavesFollowOneAnotherWhenNoCardIsLeftToOffer) {
     EXPECT_EQ(rival.takenSkillCards.size(), rival.skillCards.size());
 }
 
+// Between campaign runs the bot meets the duel's introduction, opens its free period and fights one duel to its end.
+TEST_F(DuelTest, TheBotFightsADuelBetweenRunsThroughTheMenu) {
+    game.Set("LevelIndex", 4);
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    Bot(game).DoChores();
+    EXPECT_TRUE(Period().isActive);
+    EXPECT_EQ(Period().winCount + Period().failCount, 1);
+    EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
+    EXPECT_EQ(Status(), GameStatus::MENU);
+}
+
 // Neither plane can be hurt, so the clock decides; the rival aims, dodges and takes cards on its way.
 TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards) {
     StartFight(0.6f);
