@@ -3,6 +3,7 @@
 #include "content/liveops/reward_frame.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "content/widgets/space_backdrop.h"
 #include "core/layers.h"
 #include "core/ui/ui_manager.h"
 #include "engine/physics/collider.h"
@@ -243,14 +244,17 @@ Template OpponentCard() {
 }
 
 void BuildReel(MainScene& scene, PVPModeManager& manager) {
+    // A screen of its own over deep space, since the menu goes and the duel's display comes while it runs.
     auto panel = Box(scene.popUps, "SearchingPVPPanel").Fill().Hidden();
-    auto dimmer = Dimmer(panel, 0.9f);
-    dimmer->blocksTaps = true;
+    Picture(panel, "Space", {}, Palette::Space).Fill()->blocksTaps = true;
+    AddSky(panel, kDuelColor);
     auto& reel = panel.Add<SearchingPVPPanel>();
     reel.opponentCardPrefab = OpponentCard();
     reel.cardWidth = kCardWidth;
 
     auto top = Box(panel, "Top").Size(1080, 700).At(Anchor::Center, 0, 0);
+    auto emblem = HexIcon(top, "Emblem", "icons/duel", 220, kDuelColor).At(Anchor::Top, 0, 260);
+    Halo(emblem, 420, kDuelColor).Object().SetSiblingIndex(0);
     Title(top, Tr("Duel.Searching"), kDuelColor).Size(1000, 90).At(Anchor::Top, 0, -40);
     auto window = Inset(top, "Window").Size(1080, 360).At(0, -20);
     window.Add<ClipRect>();
