@@ -225,7 +225,9 @@ void EnemyAI::CalculateEvadePosition(const std::vector<const BreakableAndRadius*
         } else {
             lastCircleCasts.push_back({from, direction, evadeForce, false, {}});
         }
-        // A way out is worth what the point that the plane can reach is worth, not one beyond the edges.
+        // The edges of the plane's room close a way as a ball does, and a way out is worth what the point that the
+        // plane can reach is worth, not one beyond them.
+        clear = std::min(clear, glm::distance(from, ClampUnderCeiling(from + direction * evadeForce)));
         const float score =
             10 * clear + EvaluateEvadeDirectionWithCircleCast(ClampUnderCeiling(from + direction * step), dangerous);
         if (score > bestScore) {
