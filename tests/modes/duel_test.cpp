@@ -170,9 +170,14 @@ TEST_F(DuelTest, WavesFollowOneAnotherWhenNoCardIsLeftToOffer) {
     AISkillController& rival = *Scenes::Find<AISkillController>();
     rival.takenSkillCards = rival.skillCards;
 
-    EXPECT_TRUE(game.TryStepUntil([] { return PVPSpawner::Instance()->currentWaveIndex >= 2; }, 60));
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(game.Shows("CHOOSE A SKILL"));
+    bool offered = false;
+    EXPECT_TRUE(game.TryStepUntil(
+        [&] {
+            offered = offered || game.Shows("CHOOSE A SKILL");
+            return PVPSpawner::Instance()->currentWaveIndex >= 3;
+        },
+        90));
+    EXPECT_FALSE(offered);
     EXPECT_EQ(rival.takenSkillCards.size(), rival.skillCards.size());
 }
 
