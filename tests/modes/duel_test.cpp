@@ -23,8 +23,8 @@ constexpr float kLongestDuel = 260;  // with the pauses that wait for the rival
 // A player who has reached the duel, on its period's panel, with one period already used.
 class DuelTest : public GameTest {
 protected:
-    void OpenPeriodPanel() {
-        game.Set("LevelIndex", 4);
+    void OpenPeriodPanel(int levelIndex = 4) {
+        game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Set("PVPOnboardingShown", 1);
         game.Launch();
@@ -33,8 +33,8 @@ protected:
         game.StepFrames(2);
     }
 
-    void StartFight(float rivalStrength = 1) {
-        OpenPeriodPanel();
+    void StartFight(float rivalStrength = 1, int levelIndex = 4) {
+        OpenPeriodPanel(levelIndex);
         game.TapWhenReady("StartPeriod");
         PVPModeManager& period = *Scenes::Find<PVPModeManager>();
         for (float& factor : period.enemyDPSMultipliers) factor *= rivalStrength;
@@ -179,6 +179,20 @@ TEST_F(DuelTest, WavesFollowOneAnotherWhenNoCardIsLeftToOffer) {
         90));
     EXPECT_FALSE(offered);
     EXPECT_EQ(rival.takenSkillCards.size(), rival.skillCards.size());
+}
+
+// Far enough into the campaign for frost and the later waves, which the duel never offers, not even after a reroll.
+TEST_F(DuelTest, ARerollKeepsToTheCardsOfTheDuel) {
+    StartFight(1, 10);
+    MakeUntouchable(Planes().playerPlaneTransform);
+    SkillManager& skills = *SkillManager::Instance();
+    const SkillPanelConfig duel = PVPSpawner::DuelSkillConfig();
+    skills.OpenSkillPanel(duel);
+    for (int roll = 0; roll < 30; ++roll) {
+        skills.ReRollSkills();
+        for (const auto& card : skills.selectedSkillCards)
+            EXPECT_FALSE(duel.ShouldExclude(*card, card->Level())) << card->name;
+    }
 }
 
 // Between campaign runs the bot meets the duel's introduction, opens its free period and fights one duel to its end.
