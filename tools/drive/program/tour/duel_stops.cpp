@@ -3,6 +3,7 @@
 #include "drive/bot/bot.h"
 #include "drive/program/tour/tour.h"
 #include "modes/duel/pvp_game_controller.h"
+#include "modes/duel/pvp_mode_data.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 
@@ -40,6 +41,21 @@ void PlayUntilTheRivalWaits(Driver& game) {
 
 const std::vector<std::pair<std::string, Save::Value>> kReached{{"LevelIndex", 4}, {"PVPOnboardingShown", 1}};
 
+// A period as the clock stands at launch: `wins` and `losses` so far, begun a quarter of an hour ago, or over and
+// cooling down for another five hours.
+std::function<void(Driver&)> PeriodOf(int wins, int losses, bool over) {
+    return [=](Driver& game) {
+        const std::int64_t now = game.clock.TrueUtc().UnixSeconds();
+        const PVPModeData period{.isActive = !over,
+                                 .winCount = wins,
+                                 .failCount = losses,
+                                 .modeStartTime = now - 15 * 60,
+                                 .cooldownEndTime = over ? now + 5 * 3600 : 0};
+        game.Set("PVPModeData", period.ToText());
+        game.Set("FirstTimeStartPVPMode", 1);
+    };
+}
+
 const Area kDuel({
     {.name = "duel_onboarding", .shows = "PVPOnboarding", .save = {{"LevelIndex", 4}}, .steps = {"DuelButton"}},
     {.name = "duel_period", .shows = "PVPModePanel", .save = kReached, .steps = {"DuelButton"}},
@@ -51,6 +67,16 @@ const Area kDuel({
      .shows = "PVPModePanel/Window/Body/Fight",
      .save = kReached,
      .steps = {"DuelButton", "StartPeriod"}},
+    {.name = "duel_period_midway",
+     .shows = "PVPModePanel/Window/Body/Fight",
+     .save = kReached,
+     .prepare = PeriodOf(3, 1, false),
+     .steps = {"DuelButton"}},
+    {.name = "duel_period_over",
+     .shows = "PVPModePanel/Window/Body/CooldownTimer",
+     .save = kReached,
+     .prepare = PeriodOf(4, 3, true),
+     .steps = {"DuelButton"}},
     {.name = "duel_reel",
      .shows = "SearchingPVPPanel",
      .save = kReached,
