@@ -121,5 +121,4 @@ private:
 
     PVPModeData modeData;
     std::vector<PVPRewardData> runtimeRewardList;
-    bool timerRefreshed = false;  // the panel was refreshed when a timer ran out
 };
