@@ -1,6 +1,10 @@
+#include "breakables/balls/brekable.h"
+#include "breakables/breakable_size.h"
 #include "core/economy/economy_manager.h"
+#include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
+#include "engine/physics/body.h"
 #include "engine/storage/save.h"
 #include "modes/duel/ai_opponent.h"
 #include "modes/duel/enemy_ai.h"
@@ -207,20 +211,51 @@ TEST_F(DuelTest, TheBotFightsADuelBetweenRunsThroughTheMenu) {
     EXPECT_EQ(Status(), GameStatus::MENU);
 }
 
+// A ball is worth shooting when it is below the rival, in line with it, slow and weak; one level with it is worth
+// nothing. The rival stands still meanwhile, so that only the ball decides.
+TEST_F(DuelTest, TheRivalScoresABallByHowWellItCanBeShot) {
+    StartFight();
+    game.Step(2);  // the spawner starts the rival
+    EnemyAI& rival = *Scenes::Find<EnemyAI>();
+    rival.currentState = AIState::Stop;
+    Planes().enemyPlaneTransform->SetPosition({0, 4, 0});
+    Ref<SceneObject> object = ObjectPooler::Instance()->SpawnFromPool(PoolTagOf(BreakableSizeType::SMALL), {});
+    Ref<Brekable> ball = object->Get<Brekable>();
+    ball->currentHealth = 20;
+    struct Case {
+        Vec3 at;
+        Vec2 velocity;
+        float averageHealth, score;
+    };
+    for (const Case& c :
+         {Case{{0, -1, 0}, {}, 20, 6.5f},  // 1 + 1 + 2 + 0.5 + 2
+          Case{{0.5f, 1.5f, 0}, {}, 20, 1.5f + 1 + 0.5f + 2}, Case{{0, 2, 0}, {0, 9.9f}, 10, 1.4f + 2 + 0.05f + 1},
+          Case{{0, 4, 0}, {}, 20, -10}, Case{{3, 6, 0}, {}, 20, -10}}) {
+        object->SetPosition(c.at);
+        ball->rb->velocity = c.velocity;
+        EXPECT_NEAR(rival.ScoreBreakable({ball, 0.2f, ball->rb}, c.averageHealth), c.score, 1e-4f)
+            << c.at.x << "," << c.at.y;
+    }
+}
+
 // Neither plane can be hurt, so the clock decides; the rival aims, dodges and takes cards on its way.
 TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards) {
     StartFight(0.6f);
     MakeUntouchable(Planes().playerPlaneTransform);
     MakeUntouchable(Planes().enemyPlaneTransform);
     bool dodged = false;
-    float highest = -1000;
+    const Bounds half = Planes().enemyPlaneTransform->Get<PlaneGameplayArea>()->Bounds();
+    const float radius = Scenes::Find<EnemyAI>()->enemyRadius;
+    bool keptToItsHalf = true;
     float leftmost = 1000;
     float rightmost = -1000;
     Bot(game).PlayUntil(
         [&] {
             dodged = dodged || Scenes::Find<EnemyAI>()->currentState == AIState::Evading;
             const Vec3 at = Planes().enemyPlaneTransform->Position();
-            highest = std::max(highest, at.y);
+            keptToItsHalf = keptToItsHalf && at.y >= half.min.y + radius - 1e-3f &&
+                            at.y <= half.max.y - radius + 1e-3f && at.x >= half.min.x + radius - 1e-3f &&
+                            at.x <= half.max.x - radius + 1e-3f;
             leftmost = std::min(leftmost, at.x);
             rightmost = std::max(rightmost, at.x);
             return false;
@@ -233,10 +268,8 @@ TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards)
     EXPECT_FALSE(Scenes::Find<AISkillController>()->takenSkillCards.empty());
     EXPECT_NEAR((Planes().enemyPlaneTransform->Rotation() * kUp).y, -1, 1e-5f);  // it faces down
 
-    // It weaves across its half, and never flees into the top band, where it would be pinned under the passing balls.
-    const Bounds half = Planes().enemyPlaneTransform->Get<PlaneGameplayArea>()->Bounds();
-    const EnemyAI& rival = *Scenes::Find<EnemyAI>();
-    EXPECT_LT(highest, half.min.y + rival.maxYPosition * half.Size().y + 0.05f);
+    // It weaves across its half and never leaves it.
+    EXPECT_TRUE(keptToItsHalf);
     EXPECT_GT(rightmost - leftmost, 0.5f * half.Size().x);
 
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);

@@ -97,13 +97,6 @@ float EnemyAI::Ceiling() const {
     return gameplayBounds.min.y + Clamp01(maxYPosition) * gameplayBounds.Size().y;
 }
 
-// The balls leave through the top, so a plane that flees up from them ends pinned against it, where every ball passes
-// and only a sideways dodge is left: the plane goes no higher than it would to attack.
-Vec2 EnemyAI::ClampUnderCeiling(Vec2 point) const {
-    const Vec2 inside = ClampIntoArea(point);
-    return {inside.x, std::max(std::min(inside.y, Ceiling()), gameplayBounds.min.y + enemyRadius)};
-}
-
 // Only the balls that fall upwards are the opponent's.
 void EnemyAI::UpdateBreakablesList() {
     Physics::OverlapCircle(gameplayBounds.Center(), scanRadius, breakableLayer, results, kMostScanned);
@@ -113,7 +106,7 @@ void EnemyAI::UpdateBreakablesList() {
         Ref<Brekable> ball = collider->Get<Brekable>();
         if (!ball || !ball->Object().ActiveInHierarchy() || !ball->rb || ball->rb->gravityScale >= 0) continue;
         const auto* circle = dynamic_cast<const CircleCollider*>(&*collider);
-        const float radius = circle ? circle->Radius() * std::abs(collider->Object().WorldScale().x) : 0.5f;
+        const float radius = circle ? circle->Radius() : 0.5f;
         breakables.push_back({ball, radius, ball->rb});
     }
 }
@@ -218,18 +211,13 @@ void EnemyAI::CalculateEvadePosition(const std::vector<const BreakableAndRadius*
         float clear = evadeForce;
         float step = evadeForce;
         if (auto hit = Physics::CircleCast(from, enemyRadius, direction, kCastLength, breakableLayer)) {
-            // A ball further off than the longest step leaves the way as open as no ball at all.
-            clear = std::min(hit->distance, evadeForce);
+            clear = hit->distance;
             step = std::max(0.0f, hit->distance - 0.5f * enemyRadius);
             lastCircleCasts.push_back({from, direction, hit->distance, true, hit->point});
         } else {
             lastCircleCasts.push_back({from, direction, evadeForce, false, {}});
         }
-        // The edges of the plane's room close a way as a ball does, and a way out is worth what the point that the
-        // plane can reach is worth, not one beyond them.
-        clear = std::min(clear, glm::distance(from, ClampUnderCeiling(from + direction * evadeForce)));
-        const float score =
-            10 * clear + EvaluateEvadeDirectionWithCircleCast(ClampUnderCeiling(from + direction * step), dangerous);
+        const float score = 10 * clear + EvaluateEvadeDirectionWithCircleCast(from + direction * step, dangerous);
         if (score > bestScore) {
             bestScore = score;
             bestClear = clear;
@@ -237,7 +225,7 @@ void EnemyAI::CalculateEvadePosition(const std::vector<const BreakableAndRadius*
             scored = true;
         }
     }
-    if (scored) targetPosition = ClampUnderCeiling(from + bestEvadeDirection * std::min(evadeForce, bestClear));
+    if (scored) targetPosition = ClampIntoArea(from + bestEvadeDirection * std::min(evadeForce, bestClear));
 }
 
 float EnemyAI::EvaluateEvadeDirectionWithCircleCast(Vec2 point,
@@ -291,6 +279,6 @@ void EnemyAI::MoveToTarget() {
             smoothTime *= 0.75f;
         }
     }
-    const Vec3 goal = ClampUnderCeiling(from + direction * moveSpeed);
+    const Vec3 goal = ClampIntoArea(from + direction * moveSpeed);
     plane->SetPosition(SmoothDampLimited(plane->Position(), goal, velocity, smoothTime, speedLimit, Time::Delta()));
 }

@@ -76,7 +76,6 @@ private:
     Vec2 CalculateObstacleAvoidance() const;
     void MoveToTarget();
     Vec2 ClampIntoArea(Vec2 point) const;
-    Vec2 ClampUnderCeiling(Vec2 point) const;
     float Ceiling() const;  // the highest attack position
     Vec2 PlanePosition() const;
 
