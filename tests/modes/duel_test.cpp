@@ -50,6 +50,13 @@ protected:
         plane->Get<PlaneColliderController>()->DisableContacts();
     }
 
+    // A rival that can hardly get out of the way is soon shot down.
+    static void ShootDownTheRival(Driver& game) {
+        MakeUntouchable(Planes().playerPlaneTransform);
+        Scenes::Find<EnemyAI>()->moveSpeed = 1;
+        Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    }
+
     static PVPModeData Period() { return PVPModeData::FromText(Save::GetString("PVPModeData")); }
     static GameStatus Status() { return GameManager::Instance()->gameStatus; }
     static Item& Coins() { return EconomyManager::Instance()->GetItem(ItemType::Coin); }
@@ -99,8 +106,7 @@ TEST_F(DuelTest, APeriodAtItsLimitClosesWhenItsPanelOpensAndSaysWhy) {
 TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJustAfterTheClaim) {
     game.Set("WinStreak", 1);
     StartFight();
-    MakeUntouchable(Planes().playerPlaneTransform);
-    Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    ShootDownTheRival(game);
     ASSERT_EQ(OpponentHealth(), 0);
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     EXPECT_TRUE(game.Shows("VICTORY"));
@@ -121,8 +127,7 @@ TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJ
 
 TEST_F(DuelTest, AWinLeftOnItsPanelIsPaidAtTheNextStartAndOnlyThen) {
     StartFight();
-    MakeUntouchable(Planes().playerPlaneTransform);
-    Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    ShootDownTheRival(game);
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     const float coins = Coins().Amount();
     const int reward = RoundToInt(PlaneUpgradeControllerABV::Instance()->GetAvgCost());

@@ -25,9 +25,6 @@ constexpr Color kDuelColor = Palette::Red;
 constexpr Color kPlayerColor = Palette::Cyan;
 constexpr Color kOpponentColor = Palette::Red;
 constexpr float kArcWidth = 0.05f;
-// The rival's half is 4.6 by 5: with a wider margin nearly every ball in it counts as a danger, and the rival would
-// dodge all the time and never line up a shot.
-constexpr float kRivalDangerMargin = 0.75f;
 constexpr Vec2 kFlagSize{96, 72};
 constexpr float kCardWidth = 500;
 constexpr int kRewardSlots = 10;
@@ -39,8 +36,9 @@ ItemType ItemTypeNamed(const std::string& name) {
     throw JsonError("no currency called " + name);
 }
 
-// The balance of the duel: its reward track, the opponent's strength by wins and the spawner's curves.
-void LoadBalance(PVPModeManager& manager, PVPSpawner& spawner) {
+// The balance of the duel: its reward track, the opponent's strength by wins, how its pilot keeps clear, and the
+// spawner's curves.
+void LoadBalance(PVPModeManager& manager, PVPSpawner& spawner, EnemyAI& pilot) {
     const Json& data = Assets::Data("duel");
     for (const Json& slot : data.At("rewards").Items()) {
         PVPRewardData reward{.itemType = ItemTypeNamed(slot.At("currency").String()),
@@ -57,6 +55,7 @@ void LoadBalance(PVPModeManager& manager, PVPSpawner& spawner) {
     manager.extraHealthChanges = opponent.At("extraHealthChances").Floats();
     manager.minusHealthChanges = opponent.At("minusHealthChances").Floats();
     manager.enemyScoreMultipliers = opponent.At("scoreMultipliers").Floats();
+    pilot.dangerDistance = opponent.At("dangerDistance").Float();
 
     const Json& balls = data.At("spawner");
     auto curve = [&](std::string_view name) {
@@ -84,7 +83,6 @@ PVPSpawner& BuildArena(MainScene& scene) {
     SceneObject& object = scene.world.AddChild("PVPSpawner");
     auto& ai = object.Add<EnemyAI>();
     ai.breakableLayer = Layers::Breakable;
-    ai.dangerDistance = kRivalDangerMargin;
     auto& spawner = object.Add<PVPSpawner>();
 
     SceneObject& line = object.AddChild("DividingLine");
@@ -371,7 +369,7 @@ void BuildDuel(MainScene& scene) {
     auto& duel = object.Add<PVPGameController>();
 
     PVPSpawner& spawner = BuildArena(scene);
-    LoadBalance(manager, spawner);
+    LoadBalance(manager, spawner, *spawner.Get<EnemyAI>());
 
     auto button = FeatureButton(scene.rightFeatures, "DuelButton", Tr("Duel.Button"), "icons/duel", kDuelColor);
     button.OnClick(manager, &PVPModeManager::OnOpenPVPModePanelButtonClicked);

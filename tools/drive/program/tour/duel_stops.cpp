@@ -2,6 +2,7 @@
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "drive/program/tour/tour.h"
+#include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
 #include "modes/duel/pvp_mode_data.h"
 #include "plane/control/plane_locator.h"
@@ -21,9 +22,10 @@ void Untouchable(const Ref<SceneObject>& plane) {
     plane->Get<PlaneColliderController>()->DisableContacts();
 }
 
-// The rival is shot down by the balls of its half, while the player's plane cannot be hurt.
+// The rival, slowed to a crawl, is shot down by the balls of its half, while the player's plane cannot be hurt.
 void WinByShootingDown(Driver& game) {
     Untouchable(PlaneLocator::Instance()->playerPlaneTransform);
+    Scenes::Find<EnemyAI>()->moveSpeed = 1;
     Bot(game).PlayUntil([] { return GameManager::Instance()->gameStatus != GameStatus::GAME; }, kLongestDuel);
 }
 
