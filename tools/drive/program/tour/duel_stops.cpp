@@ -1,6 +1,7 @@
 // The duel: its period screen, the matchmaking reel, a fight and its two endings.
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
+#include "drive/screen.h"
 #include "drive/program/tour/tour.h"
 #include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
@@ -35,10 +36,26 @@ void Fight(Driver& game) {
     Bot(game).Play(9);
 }
 
+// The pause comes after two picks in five, so a fight may go by without one: then the next fight is played.
 void PlayUntilTheRivalWaits(Driver& game) {
-    Untouchable(PlaneLocator::Instance()->playerPlaneTransform);
-    Untouchable(PlaneLocator::Instance()->enemyPlaneTransform);
-    PlayUntilShown("WaitingForOpponent/Window").take(game);
+    constexpr int kFights = 4;
+    constexpr int kFramesForEachLook = 6;
+    for (int fight = 0; fight < kFights; ++fight) {
+        Untouchable(PlaneLocator::Instance()->playerPlaneTransform);
+        Untouchable(PlaneLocator::Instance()->enemyPlaneTransform);
+        if (Bot(game, {.invulnerable = true}).PlayUntil([] {
+                return Time::Frame() % kFramesForEachLook == 0 && Screen::IsShown("WaitingForOpponent/Window");
+            })) {
+            return;
+        }
+        game.StepUntil([&] { return game.CanTap("Claim") || game.CanTap("Continue"); }, 10);
+        game.Tap(game.CanTap("Claim") ? "Claim" : "Continue");
+        game.StepUntil([] { return GameManager::Instance()->gameStatus == GameStatus::MENU; }, 10);
+        Bot(game).ClearTheWay();
+        game.TapWhenReady("DuelButton");
+        game.TapWhenReady("Fight");
+        WaitForTheFight(game);
+    }
 }
 
 const std::vector<std::pair<std::string, Save::Value>> kReached{{"LevelIndex", 4}, {"PVPOnboardingShown", 1}};
