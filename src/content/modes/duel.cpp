@@ -384,4 +384,6 @@ void BuildDuel(MainScene& scene) {
     manager.failPanel = BuildEndPanel(scene, "PVPFailPanel", Tr("Duel.Defeat"), Palette::Red, false);
     manager.staticCurrencyPanel = scene.topBar;
     manager.uiToHide = {scene.menuPanel};
+    for (const Ref<PVPEndPanel>& panel : {manager.winPanel, manager.failPanel})
+        scene.The<UIManager>().modeResultPanels.push_back(Ref<SceneObject>(panel->Object()));
 }
