@@ -4,6 +4,7 @@
 #include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
+#include "drive/screen.h"
 #include "engine/physics/body.h"
 #include "engine/storage/save.h"
 #include "modes/duel/ai_opponent.h"
@@ -111,6 +112,7 @@ TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJ
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     EXPECT_TRUE(game.Shows("VICTORY"));
     EXPECT_TRUE(game.Shows("DEAD"));
+    EXPECT_TRUE(Screen::IsShown("CoinCounter"));  // where the won coins will fly
     EXPECT_EQ(Period().winCount, 1);
     EXPECT_EQ(Save::GetInt("WinStreak"), 2);
 
