@@ -309,11 +309,11 @@ void BuildPeriodPanel(MainScene& scene, PVPModeManager& manager) {
             RewardFrame(track, "Win" + std::to_string(slot + 1), {.size = {176, 206}, .cardInfoButton = false}));
     }
 
-    auto period = Timer(body, "ModeTimer").At(Anchor::Top, 0, -1150);
+    auto period = Timer(body, "ModeTimer").At(Anchor::Top, 0, -1360);
     Label(period, "Caption", Tr("Duel.PeriodEnds"), 30, Palette::Dim).Size(420, 44).At(Anchor::Top, 0, 30);
     manager.modeTimerParent = period;
     manager.modeTimerText = period.label;
-    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Top, 0, -1150);
+    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Top, 0, -1360);
     Label(cooldown, "Caption", Tr("Duel.NextPeriod"), 30, Palette::Dim).Size(420, 44).At(Anchor::Top, 0, 30);
     cooldown.icon->color = Palette::Dim;
     manager.cooldownTimerParent = cooldown;
