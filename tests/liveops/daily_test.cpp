@@ -2,10 +2,13 @@
 #include "core/economy/item.h"
 #include "core/startup/network_time.h"
 #include "engine/storage/save.h"
+#include "engine/ui/button.h"
 #include "liveops/daily/daily_chest.h"
 #include "liveops/daily/daily_free_reward_system.h"
 #include "liveops/daily/daily_offer_panel.h"
 #include "liveops/daily/daily_reward_system.h"
+#include "liveops/season/season_task_kinds.h"
+#include "liveops/season/season_task_manager.h"
 #include "liveops/space_vault/space_vault_system.h"
 #include "monetization/store/iap_manager.h"
 #include "shell/menu_test.h"
@@ -79,6 +82,57 @@ TEST_F(DailyTest, TheFirstFreeRewardNeedsNoVideoAndEachClaimIsKeptAcrossAQuit) {
         claimed[1].isClaimed = true;
         return claimed;
     }());
+}
+
+// Each claim of the row tells the season tasks, which count it.
+TEST_F(DailyTest, EveryFreeClaimCountsForTheSeasonTasks) {
+    game.Set("SessionPass_IsPremium", 1);
+    game.services.ads = AdOutcome::Finished;
+    OpenShop();
+    using namespace SeasonPass::Tasks;
+    SeasonTaskManager& board = *SeasonTaskManager::Instance();
+    const auto model = MakeSeasonTask("CollectDailyRewardsTaskSO");
+    const auto asset =
+        std::ranges::find_if(board.dailyTaskPool, [&](const auto& entry) { return typeid(*entry) == typeid(*model); });
+    ASSERT_NE(asset, board.dailyTaskPool.end());
+    board.dailyTaskPool = {*asset};
+    board.dailyTaskCount = 1;
+    board.ForceRefreshDailyTasks();
+    ASSERT_EQ(Count(board.ActiveDailyTasks()), 1);
+    const auto task = board.ActiveDailyTasks().at(0);
+    task->TargetAmount = 10;
+
+    game.Tap("ClaimFree");  // free
+    game.StepUntil([] { return DailyFreeRewardSystem::Instance()->claimButton->interactable; });
+    game.Tap("ClaimFree");  // for a video
+    game.StepUntil([] { return Claimed() == 2; });
+    EXPECT_EQ(task->CurrentAmount, 2);
+}
+
+// What the save holds but cannot be read counts as missing, and never as a free deal.
+TEST_F(DailyTest, UnreadableStoredValuesCountAsMissing) {
+    game.SetRemote("SpaceVaultEnabled", Json::Object({{"isEnabled", true}}));
+    game.Set("Gem_Amount", 1000.0f);
+    OpenShop(40);
+    const std::string bundleKey = The<DailyChest>()->RewardKey();
+    game.Set(bundleKey, "{\"cardRewardInformation\":");
+    game.Set(DailyOfferPanel::SlotCostKey(DailyOfferPanel::OfferGroup::Module, 0), "free");
+    game.Set(DailyOfferPanel::SlotAmountKey(DailyOfferPanel::OfferGroup::Module, 0), -3);
+    game.Set(SpaceVaultSystem::ACCUMULATED_GEMS_KEY, 200);
+    game.Set(SpaceVaultSystem::TIMER_ACTIVE_KEY, 1);
+    game.Set(SpaceVaultSystem::TIMER_START_KEY, "yesterday");
+    RelaunchToShop();
+
+    EXPECT_FALSE(The<DailyChest>()->cachedRewards.empty());  // a fresh bundle for the same window
+    EXPECT_FALSE(The<DailyChest>()->PurchasedInThisWindow());
+    EXPECT_NE(Save::GetString(bundleKey), "{\"cardRewardInformation\":");
+    const auto offer = Scenes::Find<DailyOffer>();
+    ASSERT_TRUE(offer->selectedCard);
+    EXPECT_EQ(offer->gemCost, 150);
+    EXPECT_EQ(offer->selectedCardAmount, 5);
+    const auto vault = Scenes::Find<SpaceVaultSystem>();
+    EXPECT_EQ(vault->AccumulatedGems(), 200);  // kept, with its offer to start again at the next opening
+    EXPECT_FALSE(vault->IsTimerActive());
 }
 
 TEST_F(DailyTest, TheFreeRowIsDrawnAgainADayLaterOnTheTrustedClock) {

@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/transition.h"
 #include "engine/ui/ui_rect.h"
@@ -21,6 +22,7 @@
 #include "liveops/league/league_rewards.h"
 #include "liveops/league/league_rivals.h"
 #include "liveops/league/league_screens.h"
+#include "monetization/store/offers/pop_up_manager.h"
 #include "progression/tutorials/tutorial_controller.h"
 
 namespace {
@@ -35,6 +37,10 @@ constexpr float kWeekHours = 168;
 constexpr int kPodiumRanks = 3;
 constexpr float kCentringSeconds = 0.3f;
 constexpr float kAutoCloseSeconds = 3;
+constexpr float kRankMoveScale = 1.1f;
+constexpr float kRankMoveScaleSeconds = 0.1f;
+constexpr float kRankMoveCentringSeconds = 0.75f;
+constexpr float kRankMoveSeconds = 0.6f;
 
 DateTime TrustedNow() {
     return NetworkTime::Instance()->DateTimeNow();
@@ -178,6 +184,7 @@ void LeaderboardManager::OpenWithEOL(int gainTrophyCount, Action action) {
 
 // The trophies are stored before they are shown coming in, so that a quit during the show keeps them.
 Routine LeaderboardManager::EndOfLevelRoutine(int gainTrophyCount) {
+    scrollRect->wheelSensitivity = 0;  // the list moves by itself here
     SetShown(closeButton, false);
     SetShown(tapToCloseButton, false);
     panel->SetActive(true);
@@ -198,15 +205,31 @@ Routine LeaderboardManager::EndOfLevelRoutine(int gainTrophyCount) {
     row->GainTrophy(gainTrophyCount, [&counted] { counted = true; });
     co_await Until([&counted] { return counted; });
     const int newRank = PlayerRank();
-    if (newRank != oldRank) {
-        row->UpdateOrderDiff(newRank - oldRank);
-        row->UpdateOrder(newRank);
-        co_await Seconds(0.6f);
-        UpdateUI(TrustedNow());
-        LeaderboardHelper::Instance()->CenterToTarget(*scrollRect, *PlayerRowView()->Object().Get<UiRect>(), 0.75f, {},
-                                                      true);
-    }
+    if (newRank != oldRank) co_await MoveToNewRank(row, oldRank, newRank);
     OfferClosing();
+}
+
+// The player's row lifts, climbs over the rows it has passed to its new place while the list follows and its rank
+// counts, and settles; then every row shows the new order.
+Routine LeaderboardManager::MoveToNewRank(Ref<LeaderboardPlayerInfo> row, int oldRank, int newRank) {
+    SceneObject& moving = row->Object();
+    Tween lift = Tweens::Scale(moving, kRankMoveScale, kRankMoveScaleSeconds);
+    co_await lift;
+
+    row->UpdateOrderDiff(newRank - oldRank);
+    const Ref<LeaderboardPlayerInfo> place = playerInfos.at(newRank);
+    LeaderboardHelper::Instance()->CenterToTarget(*scrollRect, *place->Object().Get<UiRect>(), kRankMoveCentringSeconds,
+                                                  {}, true);
+    Tweens::Value(row.Get(), static_cast<float>(oldRank), static_cast<float>(newRank), kRankMoveSeconds,
+                  [row](float shown) { row->UpdateOrder(RoundToInt(shown)); })
+        .SetEase(Ease::InOutSine);
+    Tween climb = Tweens::MoveLocal(moving, place->Object().LocalPosition(), kRankMoveSeconds).SetEase(Ease::InOutSine);
+    co_await climb;
+
+    Tween settle = Tweens::Scale(moving, 1, kRankMoveScaleSeconds);
+    co_await settle;
+    UpdateUI(utcTime);
+    scrollRect->content->RebuildLayout();  // the row that moved goes back to its own place, now showing a rival
 }
 
 void LeaderboardManager::OfferClosing() {
@@ -235,6 +258,7 @@ void LeaderboardManager::OpenPanelThen(Action closing) {
 }
 
 Routine LeaderboardManager::OpenRoutine(Action closing) {
+    PopUpManager::Instance()->CloseAllPopUps();  // no offer stays over the league
     SetShown(closeButton, true);
     SetShown(tapToCloseButton, false);
     Transition::Show(*panel);
@@ -303,6 +327,7 @@ void LeaderboardManager::ShowPopUp() {
 
 void LeaderboardManager::ShowPromotionPopUp() {
     if (!IsPromotionUnclaimed() || !leaderboardWinLeagueRewardPopUp) return;
+    isPromotionRewardClaimProcessing = false;
     const League league = CurrentLeague();
     leaderboardWinLeagueRewardPopUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(),
                                           LeagueRewards::CalculateLeagueRewards(league),
@@ -325,12 +350,16 @@ bool LeaderboardManager::IsPromotionUnclaimed() const {
     return Save::GetFlag(kPromotionPendingKey);
 }
 
-void LeaderboardManager::LeagueRewardClamied() {
+void LeaderboardManager::StoreResultClaim() {
     if (!IsResultUnclaimed()) return;
+    // The final rank decides the step now, so that the week can be reset without forgetting it.
     Save::SetFlag(kClaimedKey, true);
     if (PlayerRank() < kPromotedRanks) Save::SetFlag(kPromotionPendingKey, true);
     if (PlayerRank() >= playercount - kDemotedRanks) DemotionLeague();
+}
 
+void LeaderboardManager::LeagueRewardClamied() {
+    StoreResultClaim();
     for (const Ref<LeaderboardPopUp>& popUp : {endOfWinPanel, endOfFailPanel}) {
         if (popUp && popUp->Object().ActiveSelf()) Transition::Hide(popUp->Object());
     }
@@ -338,11 +367,17 @@ void LeaderboardManager::LeagueRewardClamied() {
     ShowPromotionPopUp();
 }
 
-void LeaderboardManager::PromotionRewardClaimed() {
-    if (!IsPromotionUnclaimed())
-        return Log::Warning("PromotionRewardClaimed already processing, ignoring duplicate call");
+void LeaderboardManager::StorePromotion() {
+    if (!IsPromotionUnclaimed()) return;
     Save::Delete(kPromotionPendingKey);
     PromotionLeague();
+}
+
+void LeaderboardManager::PromotionRewardClaimed() {
+    StorePromotion();
+    if (isPromotionRewardClaimProcessing)
+        return Log::Warning("PromotionRewardClaimed already processing, ignoring duplicate call");
+    isPromotionRewardClaimProcessing = true;
     if (leaderboardWinLeagueRewardPopUp && leaderboardWinLeagueRewardPopUp->Object().ActiveSelf())
         Transition::Hide(leaderboardWinLeagueRewardPopUp->Object());
     UpdateUI(TrustedNow());

@@ -70,10 +70,13 @@ public:
     void ClosePanel();  // in the menu only
     void UpdateUI(DateTime now);
 
-    // The end of a week. Call each claim in the frame that pays its reward; a repeated one changes nothing.
+    // The end of a week. Each claim is stored, with what it decides, in the frame that pays its reward; the pop-ups
+    // give way a little later, so that the player sees the claim. A repeated claim changes nothing.
     bool IsResultUnclaimed() const;
     bool IsPromotionUnclaimed() const;
-    void LeagueRewardClamied();
+    void StoreResultClaim();     // the rank reward: the week is claimed, and the step up or down is decided
+    void LeagueRewardClamied();  // stores the claim if need be, and moves on to the promotion
+    void StorePromotion();       // the promotion reward: the step up
     void PromotionRewardClaimed();
     void ResetIfSettled();
 
@@ -83,6 +86,7 @@ private:
     void OpenPanelThen(Action closing);
     Routine OpenRoutine(Action closing);
     Routine EndOfLevelRoutine(int gainTrophyCount);
+    Routine MoveToNewRank(Ref<LeaderboardPlayerInfo> row, int oldRank, int newRank);
     void OfferClosing();
     void RunClosingAction();
     void ShowPopUp();
@@ -103,4 +107,5 @@ private:
 
     DateTime utcTime;
     Action closingAction;  // of the end of a level
+    bool isPromotionRewardClaimProcessing = false;
 };
