@@ -194,6 +194,7 @@ void BuildPanel(MainScene& scene, LeaderboardManager& league) {
     auto screen = FullScreen(scene.screens, "LeaguePanel", Tr("League.Title"), kLeagueColor, Closing::ByRules);
     league.panel = screen;
     league.closeButton = screen.close;
+    league.staticCurrencyPanel = scene.topBar;
     screen.close->Object().Add<LeaderBoardCloseButton>();
     SceneObject& body = *screen.body;
     BuildBadge(body, league);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/economy/economy_manager.h"
+#include "core/layers.h"
 #include "core/localization/localization.h"
 #include "core/run/game_manager.h"
 #include "core/startup/network_time.h"
@@ -23,6 +24,7 @@
 #include "liveops/league/league_rivals.h"
 #include "liveops/league/league_screens.h"
 #include "monetization/store/offers/pop_up_manager.h"
+#include "progression/cards/card_information_panel.h"
 #include "progression/tutorials/tutorial_controller.h"
 
 namespace {
@@ -323,6 +325,26 @@ void LeaderboardManager::ShowPopUp() {
     popUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(), rank,
                 podium ? LeagueRewards::CalculateRewards(rank) : std::vector<DailyFreeRewardData>());
     Transition::Show(popUp->Object());
+    // So that the player sees the rewards land, and can read a card slot's cards over the pop-up.
+    ShowFrontOfPopUp(staticCurrencyPanel);
+    ShowFrontOfPopUp(CardInformationPanel::Instance()->panelTransform);
+}
+
+void LeaderboardManager::ShowFrontOfPopUp(const Ref<SceneObject>& target) {
+    if (!target || target->Get<Canvas>()) return;
+    Canvas& layer = target->Add<Canvas>();
+    layer.sortingLayer = SortingLayers::Canvas;
+    layer.sortingOrder = 1;
+    lifted.push_back(layer);
+}
+
+void LeaderboardManager::RemoveFrontOfPopUp(const Ref<SceneObject>& target) {
+    if (!target) return;
+    const auto found = std::ranges::find_if(
+        lifted, [&](const Ref<Canvas>& layer) { return layer && &layer->Object() == target.Get(); });
+    if (found == lifted.end()) return;
+    (*found)->Remove();
+    lifted.erase(found);
 }
 
 void LeaderboardManager::ShowPromotionPopUp() {
@@ -333,6 +355,7 @@ void LeaderboardManager::ShowPromotionPopUp() {
                                           LeagueRewards::CalculateLeagueRewards(league),
                                           std::min(static_cast<int>(league) + 1, static_cast<int>(kHighestLeague)));
     Transition::Show(leaderboardWinLeagueRewardPopUp->Object());
+    ShowFrontOfPopUp(staticCurrencyPanel);
 }
 
 void LeaderboardManager::AddTrophies(int count) {
@@ -364,7 +387,9 @@ void LeaderboardManager::LeagueRewardClamied() {
         if (popUp && popUp->Object().ActiveSelf()) Transition::Hide(popUp->Object());
     }
     UpdateUI(TrustedNow());
+    RemoveFrontOfPopUp(CardInformationPanel::Instance()->panelTransform);
     ShowPromotionPopUp();
+    if (!IsPromotionUnclaimed()) RemoveFrontOfPopUp(staticCurrencyPanel);
 }
 
 void LeaderboardManager::StorePromotion() {
@@ -378,6 +403,7 @@ void LeaderboardManager::PromotionRewardClaimed() {
     if (isPromotionRewardClaimProcessing)
         return Log::Warning("PromotionRewardClaimed already processing, ignoring duplicate call");
     isPromotionRewardClaimProcessing = true;
+    RemoveFrontOfPopUp(staticCurrencyPanel);
     if (leaderboardWinLeagueRewardPopUp && leaderboardWinLeagueRewardPopUp->Object().ActiveSelf())
         Transition::Hide(leaderboardWinLeagueRewardPopUp->Object());
     UpdateUI(TrustedNow());

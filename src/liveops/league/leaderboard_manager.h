@@ -5,6 +5,7 @@
 #include "liveops/league/leader_board_player_data.h"
 
 class Button;
+class Canvas;
 class CanvasGroup;
 class LeaderboardPlayerInfo;
 class LeaderboardPopUp;
@@ -50,6 +51,7 @@ public:
     Ref<SceneObject> demolitionInfo;
     Ref<SceneObject> promotionInfo;
     Ref<LeaderboardRealPlayerShowAlways> pinnedPlayerRow;
+    Ref<SceneObject> staticCurrencyPanel;  // the currency bar, lifted over the week-end pop-ups
 
     static League CurrentLeague();
     static void SetCurrentLeague(League league);
@@ -92,6 +94,8 @@ private:
     void ShowPopUp();
     void ShowPromotionPopUp();
     Ref<LeaderboardPlayerInfo> PlayerRowView() const;
+    void ShowFrontOfPopUp(const Ref<SceneObject>& target);
+    void RemoveFrontOfPopUp(const Ref<SceneObject>& target);
 
     std::string StartDateKey() const;
     float ElapsedHours() const;
@@ -108,4 +112,5 @@ private:
     DateTime utcTime;
     Action closingAction;  // of the end of a level
     bool isPromotionRewardClaimProcessing = false;
+    std::vector<Ref<Canvas>> lifted;  // the layers that lift things over the pop-ups
 };

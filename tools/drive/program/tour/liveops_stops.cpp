@@ -60,8 +60,19 @@ void ScrollToTheEnd(Driver& game) {
     game.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.3f);
 }
 
+// The run's trophies are counted in, and lift the player past the rivals that have a few.
+void WinATrophyRun(Driver& game) {
+    game.Set("LeaderBoardTrophy_Amount", 4.0f);
+    StartLevel(game);
+    WinRun(game);
+}
+
 const Area kLeague({
     {.name = "league", .shows = "LeaguePanel/Window/Body/List", .steps = {"LeagueButton"}, .wait = 2},
+    {.name = "league_end_of_level",
+     .shows = "LeaguePanel/Window/Body/TapToClose",
+     .steps = {WinATrophyRun, "WinPage/Window/Claim"},
+     .wait = 3.5f},
     {.name = "league_pinned_row",
      .shows = "LeaguePanel/Window/Body/PinnedRow",
      .save = {{"LeaderBoardTrophy_Amount", 900.0f}},
