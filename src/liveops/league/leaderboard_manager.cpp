@@ -186,7 +186,7 @@ void LeaderboardManager::OpenWithEOL(int gainTrophyCount, Action action) {
 
 // The trophies are stored before they are shown coming in, so that a quit during the show keeps them.
 Routine LeaderboardManager::EndOfLevelRoutine(int gainTrophyCount) {
-    scrollRect->wheelSensitivity = 0;  // the list moves by itself here
+    listWheelSensitivity = std::exchange(scrollRect->wheelSensitivity, 0.0f);  // the list moves by itself here
     SetShown(closeButton, false);
     SetShown(tapToCloseButton, false);
     panel->SetActive(true);
@@ -242,6 +242,7 @@ void LeaderboardManager::OfferClosing() {
 
 void LeaderboardManager::RunClosingAction() {
     if (!closingAction) return;
+    if (scrollRect) scrollRect->wheelSensitivity = listWheelSensitivity;
     const Action action = std::exchange(closingAction, {});
     action();
 }
@@ -264,6 +265,8 @@ Routine LeaderboardManager::OpenRoutine(Action closing) {
     SetShown(closeButton, true);
     SetShown(tapToCloseButton, false);
     Transition::Show(*panel);
+    const Ref<CanvasGroup> group = panel->GetOrAdd<CanvasGroup>();
+    group->interactable = false;  // until the list has come to the player's row
     syncPanel->Object().SetActive(true);
     syncPanel->alpha = 1;
     co_await Seconds(0.1f);
@@ -279,6 +282,7 @@ Routine LeaderboardManager::OpenRoutine(Action closing) {
     LeaderboardHelper::Instance()->CenterToTarget(
         *scrollRect, *row->Object().Get<UiRect>(), kCentringSeconds, [&centred] { centred = true; }, true);
     co_await Until([&centred] { return centred; });
+    group->interactable = true;
     bool shone = false;
     row->ShinePlayer([&shone] { shone = true; });
     co_await Until([&shone] { return shone; });

@@ -112,5 +112,6 @@ private:
     DateTime utcTime;
     Action closingAction;  // of the end of a level
     bool isPromotionRewardClaimProcessing = false;
+    float listWheelSensitivity = 1;   // set aside while a run's trophies are shown coming in
     std::vector<Ref<Canvas>> lifted;  // the layers that lift things over the pop-ups
 };
