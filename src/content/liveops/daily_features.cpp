@@ -186,7 +186,7 @@ void BuildDayFrame(SceneObject& object, bool last) {
 
 void BuildLoginCalendar(MainScene& scene) {
     auto& system = scene.AddManager<DailyRewardSystem>();
-    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1420}, Palette::Magenta,
+    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1170}, Palette::Magenta,
                        Closing::ByRules);
     popUp.close->Object().SetActive(false);  // today's reward closes it
     system.dailyRewardPanel = popUp->Object().Get<CanvasGroup>();
