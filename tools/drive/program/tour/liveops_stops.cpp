@@ -1,5 +1,6 @@
 // The tasks and their star chests, the league, and the daily features.
 #include "drive/program/tour/tour.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "liveops/league/leaderboard_manager.h"
 
 namespace {
@@ -123,6 +124,17 @@ void SwitchVaultOn(Driver& game) {
     CalendarLater(game);
 }
 
+// A row whose last slot is cards, whose information opens over the shop.
+void CardsInTheLastSlot(Driver& game) {
+    CalendarLater(game);
+    std::vector<DailyFreeRewardData> row{DailyFreeRewardData::Of(ItemType::Gem, 60),
+                                         DailyFreeRewardData::Of(ItemType::BossCell, 4),
+                                         DailyFreeRewardData::Of(ItemType::Gem, 150),
+                                         DailyFreeRewardData::Of(CardRewards{{"Module_0_cardCount", 8}})};
+    game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
+    game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
+}
+
 void ScrollToOffers(Driver& game) {
     game.Step(0.5f);
     game.Drag({0.5f, 0.25f}, {0.5f, 0.7f}, 0.4f);
@@ -140,6 +152,11 @@ const Area kDaily({
      .save = kDailyPlayer,
      .prepare = CalendarLater,
      .steps = {"DailyButton", "ClaimFree"}},
+    {.name = "daily_rewards_card_info",
+     .shows = "CardPanel",
+     .save = kDailyPlayer,
+     .prepare = CardsInTheLastSlot,
+     .steps = {"DailyButton", "Reward4/CardInfo"}},
     {.name = "daily_chest_cards",
      .shows = "CardPanel",
      .save = kDailyPlayer,
