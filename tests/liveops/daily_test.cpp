@@ -147,6 +147,21 @@ TEST_F(DailyTest, TheFreeRowIsDrawnAgainADayLaterOnTheTrustedClock) {
     EXPECT_EQ(Claimed(), 0);
 }
 
+// Once the row is all taken its countdown runs down to nought and stays there until the next start draws anew.
+TEST_F(DailyTest, TheFreeRowsCountdownStopsAtNought) {
+    std::vector<DailyFreeRewardData> row(4, DailyFreeRewardData::Of(ItemType::Gem, 10));
+    for (DailyFreeRewardData& slot : row) slot.isClaimed = true;
+    game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
+    game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddSeconds(90));
+    game.Set("FirstTimeFreeReward", 1);
+    OpenShop();
+    EXPECT_TRUE(game.Shows("New rewards in 0h 01m"));
+    game.Step(120.0f);
+    EXPECT_TRUE(game.Shows("New rewards in 0h 00m 00s"));
+    RelaunchToShop();
+    EXPECT_EQ(Claimed(), 0);
+}
+
 TEST_F(DailyTest, TheLoginCalendarOpensOnceADayAndItsDayMovesWithTheClaim) {
     game.Set("FirstChapterAutoEntry", 1);
     game.Launch();  // for the first time
@@ -194,6 +209,36 @@ TEST_F(DailyTest, TheDailyChestSellsItsBundleInOneStepOncePerWindow) {
     game.clock.SetDeviceOffset(TimeSpan::FromHours(25));  // the chest follows the device's clock
     Relaunch();
     EXPECT_FALSE(The<DailyChest>()->PurchasedInThisWindow());
+}
+
+// Its keys do not bring a chest in before its level, and an empty bundle is never sold.
+TEST_F(DailyTest, TheDailyChestWaitsForItsLevelAndSellsNoEmptyBundle) {
+    game.Set("Gem_Amount", 500.0f);
+    game.Set("ChestOfferEnd_DailyChest", game.clock.TrueUtc().AddHours(10));
+    game.Set("ChestRewards_DailyChest", "{\"cardRewardInformation\":[{\"key\":\"Module_0_cardCount\",\"amount\":30}]}");
+    OpenShop(0);
+    EXPECT_FALSE(The<DailyChest>()->Object().ActiveSelf());
+
+    game.Set("ChestRewards_DailyChest", "{\"cardRewardInformation\":[]}");
+    Relaunch();
+    game.Set("LevelIndex", 8);
+    RelaunchToShop();
+    DailyChest& chest = *The<DailyChest>();
+    ASSERT_TRUE(chest.Object().ActiveSelf());
+    EXPECT_TRUE(chest.cachedRewards.empty());
+    EXPECT_FALSE(game.CanTap("DailyChest/Buy"));
+    chest.OnBuyButtonPressed();
+    EXPECT_EQ(Gems(), 500);
+    EXPECT_FALSE(chest.PurchasedInThisWindow());
+
+    // Two features to draw from: the thirty cards go to both, fifteen each.
+    chest.features.resize(2);
+    for (const auto& feature : chest.features) feature->unlockedLevel = 0;
+    chest.cardCount = 30;
+    const CardRewards bundle = chest.CalculateReward();
+    ASSERT_EQ(Count(bundle), 2);
+    EXPECT_NE(bundle[0].key, bundle[1].key);
+    for (const CardRewardInformation& card : bundle) EXPECT_EQ(card.amount, 15);
 }
 
 TEST_F(DailyTest, DailyChestBundlesSpreadTheirCards) {
