@@ -281,6 +281,34 @@ TEST_F(DailyTest, ACardOfferIsBoughtOnceAndItsDrawSurvivesARestart) {
     EXPECT_EQ(Save::GetInt(The<DailyOffer>()->BoughtKey()), 0);
 }
 
+// One video redraws the offers once in a window: the bought marks go, the window's end stays.
+TEST_F(DailyTest, AVideoRedrawsTheCardOffersOnceAWindow) {
+    game.Set("Gem_Amount", 1000.0f);
+    game.services.ads = AdOutcome::Failed;
+    OpenShop(40);
+    const std::string end = Save::GetString(DailyOfferPanel::NextRunKey);
+    const auto offer = The<DailyOffer>();
+    game.Tap("ModulesOffer1/Buy");
+    game.Tap("DailyOffers/Header/Refresh");
+    game.Step(0.5f);
+    EXPECT_EQ(Save::GetInt(offer->BoughtKey()), 1);  // a failed video changes nothing
+    EXPECT_EQ(Save::GetInt(DailyOfferPanel::RefreshUsedKey), 0);
+
+    game.services.ads = AdOutcome::Finished;
+    game.Tap("DailyOffers/Header/Refresh");
+    game.Step(0.5f);
+    EXPECT_EQ(Save::GetInt(offer->BoughtKey()), 0);
+    EXPECT_TRUE(game.CanTap("ModulesOffer1/Buy"));
+    EXPECT_EQ(Save::GetInt(DailyOfferPanel::RefreshUsedKey), 1);
+    EXPECT_EQ(Save::GetString(DailyOfferPanel::NextRunKey), end);
+    auto offered = [this] { return The<DailyOfferPanel>()->refreshButton->Object().ActiveSelf(); };
+    EXPECT_FALSE(offered());
+    RelaunchToShop(1);
+    EXPECT_FALSE(offered());  // for the rest of the window
+    RelaunchToShop(23.5);
+    EXPECT_TRUE(offered());
+}
+
 TEST_F(DailyTest, TheVaultFillsFromSpendsAndAlwaysPaysItsPurchase) {
     game.SetRemote("SpaceVaultEnabled", Json::Object({{"isEnabled", true}}));
     OpenMenu();
