@@ -85,7 +85,8 @@ const Area kLeague({
      .steps = {"LeagueButton", WaitForTheRows, "League2/Reward"}},
     {.name = "league_week_podium",
      .shows = "LeagueWinPopUp/Window",
-     .prepare = WeekEndedAt(1, 1),
+     .save = {{"LevelIndex", 12}},  // with features unlocked, whose cards the first place wins
+     .prepare = WeekEndedAt(0, 1),
      .from = From::Launch,
      .wait = 3},
     {.name = "league_week_result",
@@ -135,6 +136,26 @@ void CardsInTheLastSlot(Driver& game) {
     game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
 }
 
+// The last slot's claim is a video's, which the tour's services show at once.
+void AllButTheLastClaimed(Driver& game) {
+    CalendarLater(game);
+    std::vector<DailyFreeRewardData> row{DailyFreeRewardData::Of(ItemType::Gem, 60),
+                                         DailyFreeRewardData::Of(ItemType::BossCell, 4),
+                                         DailyFreeRewardData::Of(ItemType::Gem, 150),
+                                         DailyFreeRewardData::Of(ItemType::Gem, 255)};
+    for (int slot = 0; slot < 3; ++slot) row[slot].isClaimed = true;
+    game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
+    game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
+    game.Set("FirstTimeFreeReward", 1);
+}
+
+// The chest's tiles come up from under the bottom bar.
+void ShowTheChest(Driver& game) {
+    game.Step(0.5f);
+    game.Drag({0.5f, 0.3f}, {0.5f, 0.45f}, 0.3f);
+    game.Step(1);
+}
+
 void ScrollToOffers(Driver& game) {
     game.Step(0.5f);
     game.Drag({0.5f, 0.25f}, {0.5f, 0.7f}, 0.4f);
@@ -152,6 +173,12 @@ const Area kDaily({
      .save = kDailyPlayer,
      .prepare = CalendarLater,
      .steps = {"DailyButton", "ClaimFree"}},
+    {.name = "daily_rewards_all_claimed",
+     .shows = "DailyFreeRewards/Row/RefreshesIn",
+     .save = kDailyPlayer,
+     .prepare = AllButTheLastClaimed,
+     .steps = {"DailyButton", "ClaimFree"},
+     .wait = 1},
     {.name = "daily_rewards_card_info",
      .shows = "CardPanel",
      .save = kDailyPlayer,
@@ -166,7 +193,7 @@ const Area kDaily({
      .shows = "DailyChest/Purchased",
      .save = kDailyPlayer,
      .prepare = CalendarLater,
-     .steps = {"DailyButton", "DailyChest/Buy", "CardPanel/Window/Body/OK"}},
+     .steps = {"DailyButton", "DailyChest/Buy", "CardPanel/Window/Body/OK", ShowTheChest}},
     {.name = "daily_card_offers",
      .shows = "DailyOffers",
      .save = kDailyPlayer,
@@ -187,6 +214,12 @@ const Area kDaily({
      .save = {{"SpaceVault_AccumulatedGems", 120}},
      .prepare = SwitchVaultOn,
      .steps = {"VaultButton"}},
+    {.name = "space_vault_not_full",
+     .shows = "SpaceVaultPanel/Window/Body/NotFullYet",
+     .save = {{"SpaceVault_AccumulatedGems", 120}},
+     .prepare = SwitchVaultOn,
+     .steps = {"VaultButton", "NotFull"},
+     .wait = 0.8f},
     {.name = "space_vault_full",
      .shows = "SpaceVaultPanel/Window/Body/Offer",
      .save = {{"SpaceVault_AccumulatedGems", 200}},
