@@ -325,6 +325,16 @@ TEST_F(DailyTest, TheVaultFillsFromSpendsAndAlwaysPaysItsPurchase) {
     Relaunch();
     EXPECT_EQ(Save::GetInt(SpaceVaultSystem::ACCUMULATED_GEMS_KEY), 0);
 
+    spend(1000);
+    game.Tap("VaultButton");
+    game.Step(0.5f);
+    const float unpaid = Gems();
+    game.Tap("SpaceVaultPanel/Window/Body/Offer/Buy");
+    game.Step(0.5f);
+    EXPECT_EQ(Gems() - unpaid, 200);
+    EXPECT_EQ(Save::GetInt(SpaceVaultSystem::ACCUMULATED_GEMS_KEY), 0);
+    EXPECT_FALSE(game.CanTap("SpaceVaultPanel/Window/Body/Offer/Buy"));
+
     game.SetRemote("SpaceVaultEnabled", Json::Object({{"isEnabled", false}}));
     Relaunch();
     EXPECT_FALSE(game.CanTap("VaultButton"));

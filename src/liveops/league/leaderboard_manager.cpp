@@ -80,9 +80,11 @@ void LeaderboardManager::OnStarted() {
 
     SetShown(mainMenuButtonTransform, true);
     UpdateUI(utcTime);
-    // A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is.
+    // A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is; a
+    // running tutorial keeps both for a later start.
+    if (TutorialController::Instance()->tutorialActive) return;
     if (IsResultUnclaimed()) {
-        if (!TutorialController::Instance()->tutorialActive) OpenPanelThen([this] { ShowPopUp(); });
+        OpenPanelThen([this] { ShowPopUp(); });
     } else if (IsPromotionUnclaimed()) {
         OpenPanelThen([this] { ShowPromotionPopUp(); });
     }
