@@ -196,7 +196,7 @@ TEST_F(DailyTest, TheDailyChestSellsItsBundleInOneStepOncePerWindow) {
     const CardRewards bundle = The<DailyChest>()->cachedRewards;
     ASSERT_FALSE(bundle.empty());
     EXPECT_EQ(TotalCards(bundle), 30);
-    game.Tap("DailyChest/Buy");
+    game.Tap("DailyChest/Offer/Buy");
     game.Step(0.1f);
     Relaunch();  // before the card panel is closed
     EXPECT_EQ(Gems(), 150);
@@ -204,7 +204,7 @@ TEST_F(DailyTest, TheDailyChestSellsItsBundleInOneStepOncePerWindow) {
     EXPECT_TRUE(The<DailyChest>()->PurchasedInThisWindow());
     game.Tap("DailyButton");
     game.Step(0.5f);
-    EXPECT_FALSE(game.CanTap("DailyChest/Buy"));
+    EXPECT_FALSE(game.CanTap("DailyChest/Offer/Buy"));
 
     game.clock.SetDeviceOffset(TimeSpan::FromHours(25));  // the chest follows the device's clock
     Relaunch();
@@ -226,7 +226,7 @@ TEST_F(DailyTest, TheDailyChestWaitsForItsLevelAndSellsNoEmptyBundle) {
     DailyChest& chest = *The<DailyChest>();
     ASSERT_TRUE(chest.Object().ActiveSelf());
     EXPECT_TRUE(chest.cachedRewards.empty());
-    EXPECT_FALSE(game.CanTap("DailyChest/Buy"));
+    EXPECT_FALSE(game.CanTap("DailyChest/Offer/Buy"));
     chest.OnBuyButtonPressed();
     EXPECT_EQ(Gems(), 500);
     EXPECT_FALSE(chest.PurchasedInThisWindow());

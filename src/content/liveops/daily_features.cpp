@@ -75,9 +75,10 @@ void BuildFreeRewards(MainScene& scene, SceneObject& list) {
 // --- The chest
 
 void BuildChest(SceneObject& list) {
-    auto section = Section(list, "DailyChestSection", Tr("Daily.Chest"), Palette::Gold);
-    auto card = Card(section, "DailyChest", Palette::Gold).Size(kWidth, 640);
-    auto& chest = card.Add<DailyChest>();
+    // The chest is its whole section, heading and all, so that it goes away with it before its level.
+    auto section = Section(list, "DailyChest", Tr("Daily.Chest"), Palette::Gold);
+    auto& chest = section.Add<DailyChest>();
+    auto card = Card(section, "Offer", Palette::Gold).Size(kWidth, 640);
     const Json& data = Assets::Data("daily").At("chest");
     chest.gemCost = data.At("gemCost").Int();
     chest.cardCount = data.At("cardCount").Int();
@@ -87,7 +88,8 @@ void BuildChest(SceneObject& list) {
     HexIcon(card, "Picture", "icons/chest", 180, Palette::Gold).At(Anchor::TopLeft, 130, -130);
     auto tiles = Row(card, "Cards", 20).Size(900, 350).At(Anchor::Bottom, 0, 215);
     chest.cardInformationFramesParent = tiles.Add<CanvasGroup>();
-    for (int index = 0; index < 3; ++index) chest.cardInformationFrames.push_back(PreviewTile(tiles));
+    for (int index = 0; index < DailyChest::EntriesFor(chest.cardCount); ++index)
+        chest.cardInformationFrames.push_back(PreviewTile(tiles));
 
     auto buy =
         PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(320, 120).At(Anchor::TopRight, -200, -120);
@@ -253,13 +255,14 @@ void BuildDailyFeatures(MainScene& scene) {
     button->Object().SetSiblingIndex(2);  // League, Tasks and Daily head the left rail
     const Ref<ScrollView> scroll = list.GetInParents<ScrollView>();
     const Ref<SceneObject> rewards = list.FindChild("DailyFreeRewards");
-    const Ref<SceneObject> chest = list.FindChild("DailyChestSection");
+    const Ref<SceneObject> chest = list.FindChild("DailyChest");
     button.OnClick(*button, [scroll, rewards, chest] {
         MenuButtonController& menu = *MenuButtonController::Instance();
         menu.OnButtonClicked(menu.Entry(PanelType::SHOP));
         // Once the page has been laid out.
         Tweens::Delay(scroll.Get(), 0, [scroll, rewards, chest] {
             const Ref<SceneObject> first = rewards->ActiveSelf() ? rewards : chest;
+            if (!first->ActiveSelf()) return;  // before the chest's level: the shop as it was
             scroll->SetNormalizedPosition(scroll->PositionCentering(*first->Get<UiRect>()));
         });
     });
