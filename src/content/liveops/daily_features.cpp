@@ -166,7 +166,7 @@ void BuildCardOffers(SceneObject& list) {
 // --- The login calendar
 
 void BuildDayFrame(SceneObject& object, bool last) {
-    auto& frame = AsBox(object).Size(last ? 920 : 280, 300).Add<DailyRewardFrame>();
+    auto& frame = AsBox(object).Size(last ? 880 : 280, 300).Add<DailyRewardFrame>();
     auto button = TapArea(object, "ClaimDay").Fill();
     frame.button = button;
     frame.backgroundImage = Inset(*button.face, "Background").Fill();
@@ -178,7 +178,7 @@ void BuildDayFrame(SceneObject& object, bool last) {
         Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(240, 6).At(Anchor::Top, 0, -70);
     frame.takenOrNotAvaibleDayDividerSprite = frame.takeableDayDividerSprite = "ui/rule";
     frame.imageEffectTransform = Halo(*button.face, 240, Palette::Magenta.WithAlpha(0.4f)).At(0, -10);
-    frame.itemImage = Icon(*button.face, "Item", {}, last ? 150 : 110).At(0, -10);
+    frame.itemImage = Icon(*button.face, "Item", {}, last ? 130 : 110).At(0, last ? 5 : -10);
     frame.amountText = Label(*button.face, "Amount", "", 38, Palette::Magenta).Size(220, 50).At(Anchor::Bottom, 0, 70);
     frame.claimText =
         Label(*button.face, "Claim", Tr("Generic.Claim"), 32, Palette::Green).Size(220, 44).At(Anchor::Bottom, 0, 28);
@@ -195,7 +195,7 @@ void BuildLoginCalendar(MainScene& scene) {
     auto grid = Grid(*popUp.body, "Days", 3, {280, 300}, 20).Size(880, 0).Pivot(Anchor::Top).At(Anchor::Top, 0, -10);
     system.rewardFrameParentTransform = grid;
     system.dailyRewardFramePrefab = {"DayFrame", [](SceneObject& object) { BuildDayFrame(object, false); }};
-    auto seventh = Box(*popUp.body, "Day7").Size(920, 300).At(Anchor::Bottom, 0, 170);
+    auto seventh = Box(*popUp.body, "Day7").Size(880, 300).At(Anchor::Bottom, 0, 170);
     BuildDayFrame(seventh, true);
     system.sevenRewardFrame = seventh->Object().Get<DailyRewardFrame>();
     system.confettiParticle = Halo(*popUp.body, 900, Palette::Magenta.WithAlpha(0.2f)).Hidden();
