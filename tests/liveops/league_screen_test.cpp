@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "liveops/league/leaderboard_manager.h"
 #include "liveops/league/league_screens.h"
+#include "progression/tutorials/loadout_tutorials.h"
 #include "shell/menu_test.h"
 
 namespace {
@@ -72,6 +73,27 @@ TEST_F(LeagueScreenTest, APodiumClaimIsStoredAtTheTapAndShownBeforeThePromotion)
     game.Step(3);
     EXPECT_FALSE(Screen::IsShown("LeaguePromotionPopUp/Window"));
     EXPECT_EQ(Gems(), 250 + 250);
+}
+
+// A running tutorial holds the week's end, and the promotion that it owes, for a later start.
+TEST_F(LeagueScreenTest, AWeeksEndWaitsForARunningTutorial) {
+    EndWeekAt(0, 0);
+    game.Set(ModuleTutorial::kDoneKey, 0);
+    OpenMenu(2);  // where the module tutorial begins
+    game.Step(3);
+    EXPECT_FALSE(Screen::IsShown("LeagueWinPopUp/Window"));
+    EXPECT_TRUE(Board().IsResultUnclaimed());
+
+    game.Set(ModuleTutorial::kDoneKey, 1);
+    game.Kill();
+    game.Launch();
+    game.TapWhenReady("LeagueWinPopUp/Window/Body/Claim");
+    game.Kill();  // before the promotion has been shown
+    game.Set(ModuleTutorial::kDoneKey, 0);
+    game.Launch();
+    game.Step(3);
+    EXPECT_FALSE(Screen::IsShown("LeaguePromotionPopUp/Window"));
+    EXPECT_TRUE(Board().IsPromotionUnclaimed());
 }
 
 // At the end of a level the player's row climbs to its new place, showing each rank that it passes.

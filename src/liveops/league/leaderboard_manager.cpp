@@ -80,9 +80,14 @@ void LeaderboardManager::OnStarted() {
 
     SetShown(mainMenuButtonTransform, true);
     UpdateUI(utcTime);
-    // A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is; a
-    // running tutorial keeps both for a later start.
-    if (TutorialController::Instance()->tutorialActive) return;
+    Start(OfferWeekEnd());
+}
+
+// A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is; a tutorial
+// keeps both for a later start. The tutorials that this load brings begin with its first frame.
+Routine LeaderboardManager::OfferWeekEnd() {
+    co_await NextFrame();
+    if (TutorialController::Instance()->tutorialActive) co_return;
     if (IsResultUnclaimed()) {
         OpenPanelThen([this] { ShowPopUp(); });
     } else if (IsPromotionUnclaimed()) {

@@ -85,6 +85,7 @@ public:
 private:
     void OnStarted() override;
 
+    Routine OfferWeekEnd();
     void OpenPanelThen(Action closing);
     Routine OpenRoutine(Action closing);
     Routine EndOfLevelRoutine(int gainTrophyCount);
