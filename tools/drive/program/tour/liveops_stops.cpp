@@ -80,9 +80,9 @@ const Area kLeague({
      .steps = {"LeagueButton", ScrollToTheEnd},
      .wait = 1.5f},
     {.name = "league_promotion_reward",
-     .shows = "League2/Reward/RewardFrame",
+     .shows = "League4/Reward/RewardFrame",  // at the ladder's edge
      .save = {{"PlayerLeague", 2}},
-     .steps = {"LeagueButton", WaitForTheRows, "League2/Reward"}},
+     .steps = {"LeagueButton", WaitForTheRows, "League4/Reward"}},
     {.name = "league_week_podium",
      .shows = "LeagueWinPopUp/Window",
      .save = {{"LevelIndex", 12}},  // with features unlocked, whose cards the first place wins
