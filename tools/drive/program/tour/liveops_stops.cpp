@@ -100,6 +100,18 @@ const Area kLeague({
      .from = From::Launch,
      .steps = {"LeagueResultPopUp/Window/Body/Claim"},
      .wait = 2},
+    {.name = "league_demoted",
+     .shows = "LeaguePanel/Window/Body/List",
+     .prepare = WeekEndedAt(16, 2),
+     .from = From::Launch,
+     .steps = {"LeagueResultPopUp/Window/Body/Claim"},
+     .wait = 1.5f},
+    {.name = "league_next_week",
+     .shows = "LeaguePanel/Window/Body/List",
+     .prepare = WeekEndedAt(16, 2),
+     .from = From::Launch,
+     .steps = {"LeagueResultPopUp/Window/Body/Claim", WaitForTheRows, "LeaguePanel/Window/Close", "LeagueButton"},
+     .wait = 2},
 });
 
 }  // namespace
