@@ -1,0 +1,23 @@
+#pragma once
+
+#include "progression/tutorials/tutorial.h"
+
+class ScrollView;
+class UiRect;
+
+// After the module tutorial: into the shop, where the first of the daily free rewards is claimed. Only the module
+// tutorial starts it, so one left midway does not come back.
+class DailyFreeRewardTutorial : public Tutorial {
+public:
+    static constexpr char kDoneKey[] = "DailyFreeRewardTutorial";
+
+    Ref<MenuButton> bottomShopButton;
+    TutorialArrow menuShopButtonArrow;
+    Ref<SceneObject> shopPanel;
+    Ref<ScrollView> scrollRect;   // the shop's list
+    Ref<UiRect> targetTransform;  // the free rewards' block in it
+    TutorialArrow claimButtonArrow;
+
+protected:
+    Routine ExecuteTutorial() override;
+};
