@@ -117,7 +117,9 @@ DailyFreeRewardTutorial& BuildDailyFreeRewardTutorial(SceneObject& root, const s
     daily.shopPanel = places.menu().Entry(PanelType::SHOP).panel;
     daily.scrollRect = rewards.dailyFreeRewardPanelTransform->GetInParents<ScrollView>();
     daily.targetTransform = rewards.dailyFreeRewardPanelTransform->Get<UiRect>();
-    daily.claimButtonArrow = {rewards.claimButton->Get<UiRect>(), "Tutorial.ClaimFreeReward"};
+    // Below the button: above it are the rewards that it claims.
+    daily.claimButtonArrow = {rewards.claimButton->Get<UiRect>(), "Tutorial.ClaimFreeReward",
+                              TutorialArrow::Side::Below};
     return daily;
 }
 

@@ -33,6 +33,7 @@ void TutorialPointer::OnCreated() {
 
 void TutorialPointer::PointAt(const TutorialArrow& arrow) {
     target = arrow.target;
+    descriptionSide = arrow.description;
     if (descreptionText) descreptionText->text = Localization::GetTranslation(arrow.textKey);
     Place();
 }
@@ -67,7 +68,8 @@ void TutorialPointer::Place() {
     const Vec2 middle = bounds.Center();
     hand->SetPosition({middle.x + kHandOffset, std::max(middle.y - kHandOffset, kLowestHand), 0});
     if (descreptionFrame) {
-        bool below = middle.y > kDescriptionBelowFrom;
+        using enum TutorialArrow::Side;
+        bool below = descriptionSide == ByHeight ? middle.y > kDescriptionBelowFrom : descriptionSide == Below;
         float y = below ? bounds.min.y - kDescriptionOffset : bounds.max.y + kDescriptionOffset;
         descreptionFrame->SetPosition({0, y, 0});
     }

@@ -10,8 +10,11 @@ class UiRect;
 
 // What a tutorial points at: a control, and the text key of what to do with it.
 struct TutorialArrow {
+    enum class Side { ByHeight, Above, Below };
+
     Ref<UiRect> target;
     std::string textKey;
+    Side description = Side::ByHeight;  // where the text goes: by default away from the nearer end of the screen
 };
 
 // The veil of the tutorials: it darkens the screen but for a hole over the control to tap, with a hand that points
@@ -35,4 +38,5 @@ private:
     void Place();
 
     Ref<UiRect> target;
+    TutorialArrow::Side descriptionSide = TutorialArrow::Side::ByHeight;
 };
