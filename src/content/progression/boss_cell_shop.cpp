@@ -23,6 +23,7 @@ void BuildOffer(SceneObject& row, BossCellShop& shop, int index) {
     frame.bossCellAmountText = Label(card, "Amount", "", 56).Size(240, 70).At(Anchor::Top, 0, -262);
 
     auto price = PriceButton(card, "Price", "currency/gem", Palette::Magenta).Size(236, 110).At(Anchor::Bottom, 0, 76);
+    price->dimsWhenDisabled = false;  // a price that the gems do not cover shows in red
     frame.purchaseButton = price;
     frame.priceHolder = *price.face;
     frame.gemCostText = price.label;
