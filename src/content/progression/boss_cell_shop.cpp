@@ -2,6 +2,8 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "core/ui/currency_counter.h"
+#include "core/ui/ui_manager.h"
 #include "engine/engine.h"
 #include "engine/ui/transition.h"
 #include "progression/shop/boss_cell_shop.h"
@@ -41,6 +43,7 @@ void BuildBossCellShop(MainScene& scene) {
     auto& panel = popUp.Add<BossCellShopUI>();
     panel.titleText = popUp.title;
     panel.closeButton = popUp.close;
+    panel.gemCounter = scene.The<UIManager>().gemImage->Object().GetInParents<CurrencyCounter>();
 
     auto shopObject = Box(*popUp.body, "Shop").Fill();
     auto& shop = shopObject.Add<BossCellShop>();
