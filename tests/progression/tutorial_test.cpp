@@ -3,6 +3,7 @@
 #include "core/menu/menu_button_controller.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/abilities/ability_so.h"
@@ -11,6 +12,7 @@
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "progression/inventory/inventory_container_button.h"
 #include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tutorials/daily_free_reward_tutorial.h"
 #include "progression/tutorials/loadout_tutorials.h"
 #include "progression/tutorials/tree_tutorials.h"
 #include "progression/tutorials/tutorial_controller.h"
@@ -51,6 +53,37 @@ TEST_F(TutorialTest, TheBarsOwnLocksAndTheTutorialsAreKeptApart) {
     EXPECT_FALSE(Usable(PanelType::INVENTORY));  // it opens at level index 2
     shop.Unlock();
     EXPECT_TRUE(Usable(PanelType::SHOP));
+}
+
+// The free rewards' tutorial follows the module's, unless it was done before: then the module's lets go of the menu.
+TEST_F(TutorialTest, TheModuleTutorialHandsOverToTheFreeRewardsOnlyIfTheyAreNew) {
+    for (bool freeRewardsDone : {false, true}) {
+        SCOPED_TRACE(freeRewardsDone);
+        Save::DeleteAll();
+        game.Set("FirstChapterAutoEntry", 1);
+        game.Set("LevelIndex", 2);
+        if (freeRewardsDone) game.Set(DailyFreeRewardTutorial::kDoneKey, 1);
+        game.Launch();
+        for (const char* step : {"Buttons/Inventory", "Cards/Module0", "ModulePopUp/Window/Body/Actions/Equip"}) {
+            game.TapWhenReady(step);
+            game.Step(1);
+        }
+        EXPECT_EQ(Save::GetInt(ModuleTutorial::kDoneKey), 1);
+        EXPECT_EQ(Tutorials().tutorialActive, !freeRewardsDone);
+        EXPECT_EQ(Usable(PanelType::FIGHT), freeRewardsDone);
+        if (!freeRewardsDone) {
+            game.TapWhenReady("Buttons/Shop");
+            game.Step(1);
+            const auto& daily = *Scenes::Find<DailyFreeRewardTutorial>(Include::Inactive);
+            EXPECT_FALSE(daily.scrollRect->IsEnabled());  // the claim stays under the hand
+            game.TapWhenReady("ClaimFree");
+            game.Step(1);
+            EXPECT_EQ(Save::GetInt(DailyFreeRewardTutorial::kDoneKey), 1);
+            EXPECT_TRUE(daily.scrollRect->IsEnabled());
+            EXPECT_FALSE(Tutorials().tutorialActive);
+        }
+        game.Quit();
+    }
 }
 
 TEST_F(TutorialTest, AnAbilitysPopUpCannotBeLeftBeforeItIsEquipped) {
