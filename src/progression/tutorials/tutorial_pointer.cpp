@@ -9,10 +9,11 @@
 
 namespace {
 
-constexpr float kHandOffset = 0.45f;         // world units below and beside the target's middle
-constexpr float kLowestHand = -4.3f;         // world units: the screen ends at -5
-constexpr float kDescriptionOffset = 0.75f;  // world units between the target and the description
-constexpr float kDescriptionBelowFrom = 0;   // targets above this height get their description below them
+constexpr float kHandOffset = 0.45f;           // world units below and beside the target's middle
+constexpr float kLowestHand = -4.3f;           // world units: the screen ends at -5
+constexpr float kDescriptionOffset = 0.75f;    // world units between the target and the description
+constexpr float kDescriptionBelowFrom = 0;     // targets above this height get their description below them
+constexpr float kDescriptionBelowHand = 1.1f;  // world units below the target's middle: clear of the hand
 
 Vec2 ScreenPoint(Vec2 worldPoint) {
     return worldPoint / Canvas::kWorldUnitsPerCanvasUnit + kScreenSize * 0.5f;
@@ -70,7 +71,8 @@ void TutorialPointer::Place() {
     if (descreptionFrame) {
         using enum TutorialArrow::Side;
         bool below = descriptionSide == ByHeight ? middle.y > kDescriptionBelowFrom : descriptionSide == Below;
-        float y = below ? bounds.min.y - kDescriptionOffset : bounds.max.y + kDescriptionOffset;
+        float y = below ? std::min(bounds.min.y - kDescriptionOffset, middle.y - kDescriptionBelowHand)
+                        : bounds.max.y + kDescriptionOffset;
         descreptionFrame->SetPosition({0, y, 0});
     }
 }
