@@ -1,10 +1,12 @@
 #include "core/economy/economy_manager.h"
 #include "core/menu/menu_button.h"
 #include "core/menu/menu_button_controller.h"
+#include "engine/render/camera.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/abilities/ability_so.h"
 #include "plane/modules/module_manager.h"
@@ -16,6 +18,7 @@
 #include "progression/tutorials/loadout_tutorials.h"
 #include "progression/tutorials/tree_tutorials.h"
 #include "progression/tutorials/tutorial_controller.h"
+#include "progression/tutorials/tutorial_pointer.h"
 #include "support/game_test.h"
 
 class TutorialTest : public GameTest {
@@ -177,4 +180,21 @@ TEST_F(TutorialTest, NoPacedOfferOpensOverATutorial) {
     game.Restart();
     game.Step(1);
     EXPECT_TRUE(Scenes::Find<PopUpManager>()->CloseAllPopUps());
+}
+
+// The hand comes from the left to a button at the right end of the bar, and so stays on the screen at either end.
+TEST_F(TutorialTest, TheHandStaysOnTheScreenAtEitherEndOfTheBar) {
+    game.Set("LevelIndex", 2);
+    game.Launch();
+    game.Step(1);
+    TutorialPointer& pointer = *Scenes::Find<TutorialPointer>();
+    for (PanelType page : {PanelType::SHOP, PanelType::INVENTORY}) {
+        pointer.PointAt({BarButton(page)->Get<UiRect>(), "Tutorial.OpenShop"});
+        game.Step(0.1f);
+        ASSERT_TRUE(pointer.hand->ActiveSelf());
+        const Bounds hand = pointer.handPicture->Get<UiRect>()->WorldBounds();
+        EXPECT_GT(hand.min.x, -Camera::kHalfWidth);
+        EXPECT_LT(hand.max.x, Camera::kHalfWidth);
+    }
+    pointer.Hide();
 }

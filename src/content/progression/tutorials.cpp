@@ -51,10 +51,9 @@ TutorialPointer& BuildPointer(SceneObject& root) {
     pointer.unmask = mask;
 
     auto hand = Box(box, "Hand").Size(150, 150);
-    Icon(hand, "Icon", "icons/hand", 130, Palette::Gold)
-        .At(16, -16)
-        ->Object()
-        .SetLocalRotation(RotationFromEuler({0, 0, 20}));
+    SceneObject& picture = Icon(hand, "Icon", "icons/hand", 130, Palette::Gold).At(16, -16)->Object();
+    picture.SetLocalRotation(RotationFromEuler({0, 0, 20}));
+    pointer.handPicture = picture;
     auto& tap = hand.Add<IdleMotion>();
     tap.bob = {-12, 12};
     tap.pulse = 0.06f;
@@ -143,7 +142,7 @@ void BuildLoadoutTutorials(SceneObject& root, TutorialController& controller, co
 
     auto& ability = AddTutorial<AbilityTutorial>(root, "AbilityTutorial", bar, pointer);
     ability.bottomAbilityButton = places.BarButton(PanelType::INVENTORY);
-    ability.menuAbilityButtonArrow = places.ToPage(PanelType::INVENTORY, "Tutorial.OpenInventory");
+    ability.menuAbilityButtonArrow = places.ToPage(PanelType::INVENTORY, "Tutorial.OpenAbilities");
     ability.inventoryObject = scene.inventoryPage;
     ability.inventoryContainerButtonController = tabs;
     ability.abilityBuyArrow = {scene.The<AbilityManager>().abilityFrames.at(0)->Get<UiRect>(), "Tutorial.PickAbility"};

@@ -24,6 +24,7 @@ class TutorialPointer : public Component {
 public:
     Ref<CutOutMask> unmask;
     Ref<SceneObject> hand;
+    Ref<SceneObject> handPicture;  // points up and to the left; mirrored for a target at the right edge
     Ref<SceneObject> descreptionFrame;
     Ref<Text> descreptionText;
 
@@ -36,7 +37,9 @@ private:
     void OnCreated() override;
     void LateUpdate() override;
     void Place();
+    void MirrorHand(bool mirrored);
 
     Ref<UiRect> target;
     TutorialArrow::Side descriptionSide = TutorialArrow::Side::ByHeight;
+    bool handMirrored = false;
 };
