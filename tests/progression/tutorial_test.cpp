@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/abilities/ability_so.h"
 #include "plane/modules/module_manager.h"
@@ -58,14 +59,17 @@ TEST_F(TutorialTest, TheBarsOwnLocksAndTheTutorialsAreKeptApart) {
     EXPECT_TRUE(Usable(PanelType::SHOP));
 }
 
-// The free rewards' tutorial follows the module's, unless it was done before: then the module's lets go of the menu.
+// The free rewards' tutorial follows the module's, unless it was done before or the player has claimed the free one on
+// their own: then the next claim wants an advertisement, and without one to watch the tutorial would hold the menu.
 TEST_F(TutorialTest, TheModuleTutorialHandsOverToTheFreeRewardsOnlyIfTheyAreNew) {
-    for (bool freeRewardsDone : {false, true}) {
-        SCOPED_TRACE(freeRewardsDone);
+    for (const char* doneBefore : {"", DailyFreeRewardTutorial::kDoneKey, DailyFreeRewardSystem::kFirstTimeKey}) {
+        SCOPED_TRACE(doneBefore);
+        const bool freeRewardsDone = *doneBefore != 0;
         Save::DeleteAll();
         game.Set("FirstChapterAutoEntry", 1);
         game.Set("LevelIndex", 2);
-        if (freeRewardsDone) game.Set(DailyFreeRewardTutorial::kDoneKey, 1);
+        if (freeRewardsDone) game.Set(doneBefore, 1);
+        if (freeRewardsDone) game.services.ads.reset();  // no advertisement to claim with
         game.Launch();
         for (const char* step : {"Buttons/Inventory", "Cards/Module0", "ModulePopUp/Window/Body/Actions/Equip"}) {
             game.TapWhenReady(step);

@@ -16,6 +16,10 @@ bool AnyFreeRewardClaimed() {
 
 }  // namespace
 
+bool DailyFreeRewardTutorial::IsDue() {
+    return !Save::Has(kDoneKey) && DailyFreeRewardSystem::Instance()->ClaimsAreFree();
+}
+
 Routine DailyFreeRewardTutorial::ExecuteTutorial() {
     if (Save::Has(kDoneKey)) co_return;
     co_await Frames(1);

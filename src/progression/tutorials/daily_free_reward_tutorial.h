@@ -11,6 +11,10 @@ class DailyFreeRewardTutorial : public Tutorial {
 public:
     static constexpr char kDoneKey[] = "DailyFreeRewardTutorial";
 
+    // Not done yet, and the first claim is still free: a player who has claimed on their own has found the way, and
+    // the next claim wants an advertisement, which may not be there to watch.
+    static bool IsDue();
+
     Ref<MenuButton> bottomShopButton;
     TutorialArrow menuShopButtonArrow;
     Ref<SceneObject> shopPanel;

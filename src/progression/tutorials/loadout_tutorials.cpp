@@ -39,7 +39,7 @@ Routine ModuleTutorial::ExecuteTutorial() {
     Save::SetInt(kDoneKey, 1);
     // The free rewards' tutorial carries on, and clears the flag itself; without it the flag would stay set and the
     // play button dead.
-    if (dailyFreeRewardTutorial && !Save::Has(DailyFreeRewardTutorial::kDoneKey)) {
+    if (dailyFreeRewardTutorial && DailyFreeRewardTutorial::IsDue()) {
         dailyFreeRewardTutorial->Object().SetActive(true);
     } else {
         SetTutorialActive(false);
