@@ -258,7 +258,6 @@ TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
         highestHeld = std::max(highestHeld, HighestHeld());
     }
     EXPECT_TRUE(!inSteps || boss->SequencesPlayed() >= 2);
-    std::cerr << GetParam() << " expected " << expected << " seen " << seen << " t " << Time::Now() << "\n";
     for (int sign = 0; sign < kSignCount; ++sign) EXPECT_TRUE(!expected[sign] || seen[sign]) << "sign " << sign;
     EXPECT_LT(highestHeld, kUnderTheTopBar) << "what it holds passes behind the top bar";
 

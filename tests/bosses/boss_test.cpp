@@ -399,6 +399,32 @@ TEST_F(BossTest, SpiralObstaclesThatLeaveTheFieldGoBackToTheirPool) {
     EXPECT_GT(Scenes::FindAll<LaserBrekableProjectile>(Include::Inactive).size(), 10u);  // kept, not destroyed
 }
 
+TEST_F(BossTest, ThrownDummiesAndPomegranatesAreTakenAwayOnceWellOutsideTheField) {
+    const auto make = [](const Template& recipe, Vec3 at) { return Instantiate(recipe, at).Get<BossProjectile>(); };
+    // A ring about a boss that is still moving in hangs above the field: it must stay.
+    Ref<BossDummyBrekable> held = make(BossParts::Dummy(), {0, 8}).As<BossDummyBrekable>();
+    held->SetHealth(10);
+    std::vector<Ref<BossProjectile>> thrown;
+    for (const Vec2& velocity : {Vec2(0, 6), Vec2(4, 0), Vec2(-4, 0), Vec2(0, -6)}) {
+        Ref<BossDummyBrekable> dummy = make(BossParts::Dummy(), {0, 2}).As<BossDummyBrekable>();
+        dummy->SetHealth(10);
+        dummy->Init();
+        dummy->Throw(velocity);
+        thrown.push_back(dummy);
+    }
+    Ref<BossPomegranateBrekable> fruit = make(BossParts::Pomegranate(), {0, 2}).As<BossPomegranateBrekable>();
+    fruit->SetHealth(10);
+    fruit->rb->velocity = {3, 0};
+    thrown.push_back(fruit);
+
+    game.Step(1);
+    for (const Ref<BossProjectile>& projectile : thrown) EXPECT_TRUE(projectile) << "still in the field";
+    game.Step(5);
+    for (const Ref<BossProjectile>& projectile : thrown) EXPECT_FALSE(projectile);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(Balls().empty()) << "taken away without bursting";
+}
+
 TEST_F(BossTest, ShieldCrystalsGuardTheBossAndEachSpraysFifteenBalls) {
     Ref<Boss> boss = Place([](BossBuilder& builder) {
         auto& shield = builder.Always<BossThreeShield>();
