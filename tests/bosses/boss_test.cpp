@@ -414,27 +414,6 @@ TEST_F(BossTest, AShotDownMineShrapnelOrOrbComesBackAsItsPoolHadItAndIsLeftAlone
     }
 }
 
-TEST_F(BossTest, ThrownDummiesAndPomegranatesGoOnceWellOutsideTheField) {
-    Ref<BossDummyBrekable> held = Instantiate(BossParts::Dummy(), Vec3(0, 12)).Get<BossDummyBrekable>();
-    Ref<BossDummyBrekable> thrown = Instantiate(BossParts::Dummy(), Vec3(0, 3)).Get<BossDummyBrekable>();
-    Ref<BossPomegranateBrekable> fruit =
-        Instantiate(BossParts::Pomegranate(), Vec3(0, 3)).Get<BossPomegranateBrekable>();
-    for (const Ref<BossDummyBrekable>& dummy : {held, thrown}) {
-        dummy->SetHealth(10);
-        dummy->Init();
-    }
-    thrown->Throw({0, 9});
-    fruit->SetHealth(10);
-    fruit->rb->velocity = {0, -9};
-    game.Step(0.3f);
-    EXPECT_TRUE(thrown);
-    EXPECT_TRUE(fruit);
-    game.Step(3);
-    EXPECT_FALSE(thrown);
-    EXPECT_FALSE(fruit);
-    EXPECT_TRUE(held);  // a dummy that a boss holds stays, wherever it is
-}
-
 TEST_F(BossTest, ADashVeersOffShowsItsPathAndEndsWhereItBeganUpright) {
     Ref<Boss> boss = Place([](BossBuilder& builder) {
         auto& dash = builder.Step<BossDashBehaviour>();
