@@ -152,6 +152,17 @@ TEST_F(BossTest, TakesHitsOnlyOnceArrivedAndUnshielded) {
     EXPECT_EQ(boss->CurrentHealth(), full);
 }
 
+TEST_F(BossTest, ABossTakesANewPlanesDamageAsItIsAndABonusOnBossesAddsToIt) {
+    Ref<Boss> boss = Place([](BossBuilder&) {});
+    boss->BossInitiliaze();
+    const float full = boss->BaseHealth();
+    boss->Hit(10, {});
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), full - 10);
+    StatOfPlane(StatType::BOSSEXTRADAMAGE) += 0.05f;  // the first node of the tree
+    boss->Hit(10, {});
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), full - 20.5f);
+}
+
 TEST_F(BossTest, DiesOnceAndPaysAfterTellingItsSpawner) {
     Ref<Boss> boss = Place([](BossBuilder&) {});
     std::vector<float> coinsAtDefeat;
