@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int kShotsOfEachFight = 3;
+constexpr float kSecondsBetweenShots = 4;
+
 struct Fight {
     bool beaten = false;
     float seconds = 0;
@@ -35,10 +38,19 @@ Fight FightBoss(const Template& boss, const Json& options) {
 
     const Ref<Boss> fought = BrekableSpawner::Instance()->currentBoss;
     const std::int64_t firstFrame = Time::Frame();
-    bot.PlayUntil([&] { return !fought; }, options["patience"].Float());
+    const auto elapsed = [&] { return static_cast<float>(Time::Frame() - firstFrame) / Driver::kFramesPerSecond; };
+    const auto beaten = [&] { return !fought; };
+    // In the middle of its moves: it has arrived, and started one or two of them.
+    const std::string shots = options["shots"].String();
+    for (int shot = 0; !shots.empty() && shot < kShotsOfEachFight; ++shot) {
+        if (bot.PlayUntil(beaten, kSecondsBetweenShots) || GameManager::Instance()->gameStatus != GameStatus::GAME)
+            break;
+        game.Shot(fmt::format("{}/{}_{}.png", shots, boss.name, shot));
+    }
+    bot.PlayUntil(beaten, options["patience"].Float() - elapsed());
     Fight fight;
     fight.beaten = !fought || GameManager::Instance()->gameStatus == GameStatus::SUCCESS;
-    fight.seconds = static_cast<float>(Time::Frame() - firstFrame) / Driver::kFramesPerSecond;
+    fight.seconds = elapsed();
     fight.hearts = Hearts();
     fight.faults = ReportFaults(game);
     return fight;
@@ -69,6 +81,7 @@ const Command kBosses("bosses", "Lets the bot fight every boss of the catalogue,
                       {{"warmup", "Seconds of the first level before the boss, to pick cards", 40},
                        {"patience", "Seconds after which a boss still alive counts as lost", 150},
                        {"boss", "Only this one", ""},
+                       {"shots", "A folder for three pictures of each fight, 4 seconds apart", ""},
                        {"seed", "The same seed gives the same fights", 1}},
                       FightEveryBoss);
 
