@@ -1,5 +1,5 @@
-// The heaviest fight: a boss, a hundred balls and a dozen skill families at full strength, with about a thousand
-// projectiles in the air.
+// The heaviest fight: a boss, a hundred balls and a dozen skill families at full strength, with some seven hundred
+// projectiles in the air, and at `/4` nearly four times as many.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -84,10 +84,14 @@ int Projectiles() {
     return Count(Scenes::FindAll<Bullet>()) + Count(Scenes::FindAll<BossProjectile>());
 }
 
-// The mean of a frame's milliseconds at the plane's usual fire, to compare the heavier ones with.
-double& UsualFrameMilliseconds() {
-    static double milliseconds = 0;
-    return milliseconds;
+// A frame at the plane's usual fire, to compare the heavier ones with.
+struct UsualFrame {
+    double milliseconds = 0;
+    double projectiles = 0;
+};
+UsualFrame& Usual() {
+    static UsualFrame frame;
+    return frame;
 }
 
 // Only the simulation of a frame is timed.
@@ -122,8 +126,8 @@ void HeaviestFight(benchmark::State& state) {
         game.StepFrames(1);
     }
 
-    // Every tenth frame is also drawn, and counted, untimed: a walk through the whole scene would leave the caches
-    // cold.
+    // Every tenth frame is also drawn, counted and refilled, untimed. Walking the whole scene every frame would leave
+    // the caches cold.
     std::vector<double> milliseconds, cpuMilliseconds;
     std::int64_t projectiles = 0;
     int drawCalls = 0;
@@ -145,15 +149,19 @@ void HeaviestFight(benchmark::State& state) {
     if (!boss) state.SkipWithError("The boss is gone");
 
     const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / Count(milliseconds);
-    if (state.range(0) == 1) UsualFrameMilliseconds() = mean;
+    const double meanProjectiles = static_cast<double>(projectiles * kFramesBetweenDrawings) / Count(milliseconds);
+    if (state.range(0) == 1) Usual() = {mean, meanProjectiles};
     state.counters["p99 ms"] = Percentile99(milliseconds);
     state.counters["p99 cpu ms"] = Percentile99(cpuMilliseconds);
-    state.counters["projectiles"] = static_cast<double>(projectiles * kFramesBetweenDrawings) / Count(milliseconds);
+    state.counters["projectiles"] = meanProjectiles;
     state.counters["most draw calls"] = drawCalls;
     state.counters["objects"] = Scenes::ObjectCount();
-    if (state.range(0) > 1 && UsualFrameMilliseconds() > 0)
-        state.counters["times usual"] = mean / UsualFrameMilliseconds();
+    if (state.range(0) > 1 && Usual().milliseconds > 0) {
+        state.counters["times the cost"] = mean / Usual().milliseconds;
+        state.counters["times the projectiles"] = meanProjectiles / Usual().projectiles;
+    }
 }
+// The argument multiplies the plane's own bullets.
 BENCHMARK(HeaviestFight)->Arg(1)->Arg(4)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
