@@ -208,7 +208,7 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, cons
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = std::move(panel);
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 10)};
+    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 72, 10)};
 }
 
 }  // namespace
