@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "core/economy/item.h"
 #include "core/events/event_bus.h"
 #include "engine/scene/scenes.h"
@@ -129,15 +131,18 @@ TEST_F(SeasonTaskTest, TheBoardRunsForHoldersOnlyAndDrawsBothListsOnce) {
     for (const auto& task : Board().AllActiveTasks()) ids.insert(task->TaskId);
     EXPECT_EQ(Count(ids), 14);
 
-    // The lists come back as they were until their window runs out, each on its own.
+    // The lists come back as they were until their window runs out, each on its own: the Daily list is drawn anew
+    // and its progress is gone, while the Season list keeps its tasks and counts.
     const auto season = Board().ActiveSeasonTasks().at(0)->TaskId;
-    const auto daily = Board().ActiveDailyTasks().at(0)->TaskId;
+    for (const auto& task : Board().AllActiveTasks()) SeasonTaskBaseSO::AddProgress(task, 1);
     game.Quit();
     game.clock.Advance(TimeSpan::FromHours(25));
     game.Launch();
     EXPECT_EQ(Board().ActiveSeasonTasks().at(0)->TaskId, season);
+    for (const auto& task : Board().ActiveSeasonTasks()) EXPECT_EQ(task->CurrentAmount, 1) << task->TaskId;
     EXPECT_NEAR(Board().DailyTimeRemaining().TotalHours(), 24, 0.1);
-    EXPECT_NE(Board().ActiveDailyTasks().at(0)->TaskId + "?", daily);
+    EXPECT_EQ(Count(Board().ActiveDailyTasks()), 7);
+    for (const auto& task : Board().ActiveDailyTasks()) EXPECT_EQ(task->CurrentAmount, 0) << task->TaskId;
 }
 
 TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {
@@ -157,23 +162,65 @@ TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {
     game.Tap("DailyTask/Claim");
     const int xp = Save::GetInt("SessionPass_XP");
     EXPECT_EQ(xp, task->XPReward());
-    EXPECT_GT(Item(ItemType::Coin).Amount(), coins);
+    const float paid = Item(ItemType::Coin).Amount();
+    EXPECT_GT(paid, coins);
     EXPECT_FALSE(Board().ClaimTask(task));
 
-    game.Quit();
+    game.Kill();
     game.Launch();
     EXPECT_EQ(Save::GetInt("SessionPass_XP"), xp);
+    EXPECT_EQ(Item(ItemType::Coin).Amount(), paid);
     ASSERT_EQ(Count(Board().ActiveDailyTasks()), 1);
     EXPECT_TRUE(Board().ActiveDailyTasks().at(0)->IsClaimed);
     EXPECT_FALSE(Board().ClaimTask(Board().ActiveDailyTasks().at(0)));
     EXPECT_EQ(Save::GetInt("SessionPass_XP"), xp);
 }
 
-TEST_F(SeasonTaskTest, AnUnreadableRecordIsDrawnAnew) {
-    game.Set(SeasonTaskManager::SAVE_KEY, std::string_view("{\"DailyTasks\": [oops"));
+// The reports say how far into its window a task was completed, and how much of a list was done when it ran out.
+TEST_F(SeasonTaskTest, ReportsTellWhenTasksAreDoneAndHowMuchOfAListWas) {
     OpenAsHolder();
-    EXPECT_EQ(Count(Board().ActiveDailyTasks()), 7);
-    EXPECT_TRUE(Json::TryParse(Save::GetString(SeasonTaskManager::SAVE_KEY)));
+    auto report = [&](std::string_view name) {
+        const auto found = std::ranges::find_if(game.services.events | std::views::reverse,
+                                                [&](const Json& event) { return event["name"].String("") == name; });
+        return found == game.services.events.rend() ? Json() : (*found)["context"];
+    };
+    game.clock.Advance(TimeSpan::FromHours(18));
+    const auto& daily = Board().ActiveDailyTasks();
+    for (int task = 0; task < 3; ++task) SeasonTaskBaseSO::AddProgress(daily.at(task), daily.at(task)->TargetAmount);
+    const Json completed = report("SeasonTask_Completed");
+    EXPECT_EQ(completed["taskId"].String(""), daily.at(2)->TaskId);
+    EXPECT_EQ(completed["taskType"].String(""), "Daily");
+    EXPECT_NEAR(completed["timeProgress"].Double(0), 0.75, 0.01);
+
+    game.Quit();
+    game.clock.Advance(TimeSpan::FromHours(7));
+    game.Launch();
+    const Json refreshed = report("SeasonTask_Refresh");
+    EXPECT_EQ(refreshed["taskType"].String(""), "Daily");
+    EXPECT_EQ(refreshed["completedCount"].Int(0), 3);
+    EXPECT_EQ(refreshed["totalCount"].Int(0), 7);
+    EXPECT_NEAR(refreshed["completionRatio"].Double(0), 3.0 / 7, 0.001);
+}
+
+// What cannot be read counts as missing: the lists are drawn anew and the record is written whole again.
+TEST_F(SeasonTaskTest, AnUnreadableRecordIsDrawnAnew) {
+    for (const char* damaged : {
+             R"({"DailyTasks": [oops)",
+             R"([1, 2])",
+             R"({"DailyResetTimeBinary": "soon", "SeasonResetTimeBinary": 12, "DailyTasks": [5, "x", {"TaskId": 7}],
+                 "SeasonTasks": {"TaskId": "season_Gems"}})",
+         }) {
+        SCOPED_TRACE(damaged);
+        game.Set(SeasonTaskManager::SAVE_KEY, std::string_view(damaged));
+        OpenAsHolder();
+        EXPECT_EQ(Count(Board().ActiveDailyTasks()), 7);
+        EXPECT_EQ(Count(Board().ActiveSeasonTasks()), 7);
+        EXPECT_NEAR(Board().DailyTimeRemaining().TotalHours(), 24, 0.1);
+        const std::optional<Json> record = Json::TryParse(Save::GetString(SeasonTaskManager::SAVE_KEY));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(Count((*record)["SeasonTasks"].Items()), 7);
+        game.Quit();
+    }
 }
 
 TEST_F(SeasonTaskTest, CountdownsUseTheLargestWholeUnits) {

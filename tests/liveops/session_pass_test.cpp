@@ -2,6 +2,8 @@
 
 #include "core/economy/item.h"
 #include "engine/storage/save.h"
+#include "engine/ui/image.h"
+#include "liveops/daily/daily_free_reward_frame.h"
 #include "liveops/pass/session_pass_controller.h"
 #include "liveops/pass/session_pass_save_manager.h"
 #include "liveops/pass/session_pass_ui_controller.h"
@@ -81,6 +83,33 @@ TEST_F(SessionPassTest, EachRewardIsClaimedOnceAndSurvivesAQuit) {
     EXPECT_TRUE(SessionPassSaveManager::GetClaimedFreeLevels().empty());
 }
 
+// A reward claimed from its slot flies off the slot and is the pass's earning, which season tasks count; a quit
+// while it flies neither loses it nor pays it twice.
+TEST_F(SessionPassTest, ARewardTappedOnTheTrackLandsOnceThoughTheGameQuitsMidFlight) {
+    game.Set("SessionPass_IsPremium", 1);
+    OpenMenu(10);
+    const int reward = Pass().GetLevelData(0)->premiumReward.amount;
+    ASSERT_EQ(Pass().GetLevelData(0)->premiumReward.itemType, ItemType::Gem);
+    const Item gems(ItemType::Gem);
+    const float before = gems.Amount();
+    const int earned = Save::GetInt("EarnedGem");
+
+    game.Tap("PassButton");
+    game.Step(0.5f);
+    game.Tap("ClaimPremium");
+    game.StepFrames(2);
+    EXPECT_LT(gems.Amount(), before + static_cast<float>(reward));  // still on its way
+    game.Kill();
+    game.Launch();
+    game.Step(1);
+    EXPECT_EQ(gems.Amount(), before + static_cast<float>(reward));
+    EXPECT_EQ(Save::GetInt("EarnedGem"), earned + reward);
+    EXPECT_FALSE(Pass().CanClaimPremiumReward(0));
+    game.Restart();
+    game.Step(1);
+    EXPECT_EQ(gems.Amount(), before + static_cast<float>(reward));
+}
+
 // The Pass button is there for everyone; buying on its screen opens the premium side and, from the next start,
 // the season tasks.
 TEST_F(SessionPassTest, APlayerWithoutPremiumBuysItOnThePassScreen) {
@@ -88,15 +117,54 @@ TEST_F(SessionPassTest, APlayerWithoutPremiumBuysItOnThePassScreen) {
     game.Tap("PassButton");
     game.Step(0.5f);
     EXPECT_TRUE(game.Shows("Unlock every premium reward"));
+    // The first level is reached at once, but its premium side stays locked until premium is bought.
+    const DailyFreeRewardFrame& premium = *SessionPassUIController::Instance()->LevelFrames().at(0)->premiumRewardFrame;
+    EXPECT_TRUE(premium.lockImageTransform->IsLive());
+    EXPECT_FALSE(Pass().CanClaimPremiumReward(0));
     game.Tap("PremiumOffer/Buy");
     game.StepFrames(5);
     EXPECT_TRUE(SessionPassController::IsPremium());
+    EXPECT_FALSE(premium.lockImageTransform->IsLive());
+    EXPECT_TRUE(Pass().CanClaimPremiumReward(0));
     EXPECT_FALSE(game.Shows("Unlock every premium reward"));
     EXPECT_TRUE(SeasonPass::Tasks::SeasonTaskManager::Instance()->AllActiveTasks().empty());
+    game.Tap("TasksTab");
+    game.Step(0.2f);
+    EXPECT_TRUE(game.Shows("Your season tasks begin with your next run"));
+    EXPECT_FALSE(game.Shows("Get the premium pass"));
 
     game.Quit();
     game.Launch();
     EXPECT_EQ(Count(SeasonPass::Tasks::SeasonTaskManager::Instance()->ActiveDailyTasks()), 7);
+}
+
+// The grant listens from the scene's start, so a checkout confirmed only after the scene was reloaded still opens
+// premium.
+TEST_F(SessionPassTest, APassCheckoutConfirmedAfterAReloadStillGrantsPremium) {
+    game.services.showsCheckoutScreen = true;
+    OpenMenu(10);
+    game.Tap("PassButton");
+    game.Step(0.5f);
+    game.Tap("PremiumOffer/Buy");
+    Scenes::Reload();
+    game.Step(1);
+    EXPECT_FALSE(SessionPassController::IsPremium());
+
+    game.Tap("CONFIRM");
+    game.Step(1);
+    EXPECT_TRUE(SessionPassController::IsPremium());
+}
+
+// A player without premium who comes back long after the stored season is offered the season that runs now.
+TEST_F(SessionPassTest, APlayerWithoutPremiumIsOfferedTheSeasonThatRunsNow) {
+    game.Set("SessionPass_SeasonStartDate", game.clock.TrueUtc().AddDays(-40));
+    game.Set("SessionPass_XP", 300);
+    OpenMenu(10);
+    game.Tap("PassButton");
+    game.Step(0.5f);
+    EXPECT_EQ(Pass().CurrentSeason(), 2);
+    EXPECT_EQ(Pass().CurrentXP(), 0);
+    EXPECT_TRUE(game.Shows("30 Days Left"));
 }
 
 // A 30-day season ends once less than a whole day is left, at the next start of a holder, and a purchase made on a

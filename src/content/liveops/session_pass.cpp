@@ -77,7 +77,8 @@ void BuildTaskRow(SceneObject& object, Color accent) {
     row.coinParent = coins;
     row.coinText = coins.label;
 
-    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -140, 70);
+    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -155, 76);
+    claim.label->fontSize = 44;
     row.claimButton = claim;
     row.claimedIndicator =
         Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -140, -10).Hidden();
@@ -111,18 +112,33 @@ void BuildTrack(SceneObject& body, SessionPassUIController& screen) {
     screen.levelFramePrefab = {"Level", BuildLevelFrame};
 }
 
-void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
-    auto offer = Card(body, "PremiumOffer", kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150);
-    Halo(offer, 220, kPremiumColor).At(Anchor::Left, 110);
-    Icon(offer, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
-    LeftLabel(offer, "Title", Tr("Pass.Unlock"), 40).Size(440, 60).Pivot(Anchor::Left).At(Anchor::Left, 210, 30);
-    LeftLabel(offer, "Note", Tr("Pass.UnlockNote"), 32, Palette::Dim)
-        .Size(440, 48)
+// The card at the foot of the track: a crown, a title and a note, with room for a price on the right when `textWidth`
+// leaves it.
+Widget<Image> PremiumCard(SceneObject& body, std::string name, Caption title, Caption note, Color titleColor,
+                          float textWidth) {
+    auto card = Card(body, std::move(name), kPremiumColor).Size(1000, 230).At(Anchor::Bottom, 0, 150);
+    Halo(card, 220, kPremiumColor).At(Anchor::Left, 110);
+    Icon(card, "Crown", "icons/crown", 130, kPremiumColor).At(Anchor::Left, 110);
+    LeftLabel(card, "Title", std::move(title), 40, titleColor)
+        .Size(textWidth, 60)
+        .Pivot(Anchor::Left)
+        .At(Anchor::Left, 210, 30);
+    LeftLabel(card, "Note", std::move(note), 32, Palette::Dim)
+        .Size(textWidth, 48)
         .Pivot(Anchor::Left)
         .At(Anchor::Left, 210, -36);
+    return card;
+}
+
+void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
+    auto offer = PremiumCard(body, "PremiumOffer", Tr("Pass.Unlock"), Tr("Pass.UnlockNote"), Palette::Text, 440);
     auto& frame = offer.Add<IAPFrame>();
     SellProduct(frame, IAPProduct::SeasonPass, PriceButton(offer, "Buy", {}).Size(260, 120).At(Anchor::Right, -160));
     screen.buyPremiumButton = offer;
+    // In its place once premium is held.
+    screen.premiumHeldNote =
+        PremiumCard(body, "PremiumHeld", Tr("Pass.PremiumHeld"), Tr("Pass.PremiumHeldNote"), kPremiumColor, 700)
+            .Hidden();
 }
 
 void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<SceneObject> tabDot) {
@@ -138,6 +154,10 @@ void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<Sce
     panel.notificationDot = tabDot;
     auto hint = Label(mission, "NoTasks", Tr("Pass.NoTasks"), 40, Palette::Dim).Size(860, 140).At(Anchor::Top, 0, -420);
     panel.emptyHint = hint;
+    panel.startingHint = Label(mission, "TasksSoon", Tr("Pass.TasksSoon"), 40, Palette::Dim)
+                             .Size(860, 140)
+                             .At(Anchor::Top, 0, -420)
+                             .Hidden();
 }
 
 void BuildScreen(MainScene& scene, SessionPassUIController& screen) {
@@ -175,7 +195,9 @@ void BuildSessionPass(MainScene& scene) {
     auto button = FeatureButton(scene.rightFeatures, "PassButton", Tr("Pass.Button"), "icons/pass", kPassColor);
     screen.openPanelButton = button;
     screen.notificationDot = button.badge;
-    screen.mainMenuLevelText =
-        NumberHex(button.background->Object(), "Level", 64, 30).At(Anchor::BottomLeft, 14, 14).label;
+    SceneObject& tile = button.background->Object();
+    screen.mainMenuLevelText = NumberHex(tile, "Level", 64, 30).At(Anchor::BottomLeft, 14, 14).label;
+    // The way to the next level, along the tile's foot beside the level; the screen gives the figures.
+    screen.mainMenuProgressBar = Bar(tile, "XP", kPassColor).Size(92, 14).At(Anchor::Bottom, 24, 14);
     BuildScreen(scene, screen);
 }

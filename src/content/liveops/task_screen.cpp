@@ -29,7 +29,7 @@ TaskFrame& BuildTaskFrame(SceneObject& column, std::string name) {
     frame.backgroundColor = Palette::Edge;
     frame.completedColor = kTaskColor;
 
-    auto hexagon = HexIcon(card, "Reward", {}, 150, Palette::Gold).At(Anchor::Left, 100, 16);
+    auto hexagon = HexIcon(card, "Reward", {}, 140, Palette::Gold).At(Anchor::Left, 100, 22);
     frame.rewardFrameImage = hexagon;
     frame.rewardImage = hexagon.icon;
     frame.rewardAmountText =
@@ -41,6 +41,7 @@ TaskFrame& BuildTaskFrame(SceneObject& column, std::string name) {
     frame.sliderText = bar.label;
 
     auto collect = SolidButton(card, "Collect", Tr("Tasks.Collect")).Size(250, 120).At(Anchor::Right, -150);
+    collect.label->fontSize = 44;
     frame.collectButton = collect.OnClick(frame, &TaskFrame::CollectTask);
     auto waiting = Inset(card, "InProgress").Size(250, 110).At(Anchor::Right, -150);
     Label(waiting, "Label", Tr("Tasks.InProgress"), 32, Palette::Dim).Fill(10);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/economy/currency_drop_manager.h"
 #include "core/economy/economy_manager.h"
 #include "core/run/level_manager.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "liveops/daily/daily_free_reward_frame.h"
 #include "liveops/pass/session_pass_save_manager.h"
 #include "loadout/abilities/ability_manager.h"
@@ -195,11 +197,18 @@ int SessionPassController::GetPendingRewardCount() const {
     return pending;
 }
 
-// Paid at once, slot or not: pickups that were still flying when the game quit would lose a claim already stored.
-void SessionPassController::GiveReward(const SessionPassReward& reward, const Ref<DailyFreeRewardFrame>& /*frame*/) {
+// From a slot the currency flies off its icon and is reported as the pass's earning when it lands; the pickups are
+// owed in the save from this frame on, the frame that also stores the claim. Without a slot it is paid at once.
+void SessionPassController::GiveReward(const SessionPassReward& reward, const Ref<DailyFreeRewardFrame>& frame) {
     if (!reward.cardCounts.empty()) return GiveCardReward(reward.cardCounts);
     if (reward.amount <= 0) return;
-    EconomyManager::Instance()->GetItem(reward.itemType).Change(static_cast<float>(reward.amount), true);
+    const auto amount = static_cast<float>(reward.amount);
+    if (frame && frame->icon) {
+        CurrencyDropManager::Instance()->SpawnCurrency(frame->icon->Object().Position(), reward.itemType, amount, false,
+                                                       true, TransactionPlacement::season_pass);
+    } else {
+        EconomyManager::Instance()->GetItem(reward.itemType).Change(amount, true);
+    }
 }
 
 void SessionPassController::GiveCardReward(const std::vector<int>& cardCounts) {

@@ -71,8 +71,9 @@ void SessionPassLevelFrame::UpdateRewardStates(int currentLevel, bool /*isPremiu
 
     ShowSide(freeRewardFrame, freeRewardButton, pass.GetFreeRewardData(levelIndex), reached,
              pass.CanClaimFreeReward(levelIndex));
-    ShowSide(premiumRewardFrame, premiumRewardButton, pass.GetPremiumRewardData(levelIndex), reached,
-             pass.CanClaimPremiumReward(levelIndex));
+    // Everyone sees the track now, so the premium side stays locked until premium is held.
+    ShowSide(premiumRewardFrame, premiumRewardButton, pass.GetPremiumRewardData(levelIndex),
+             reached && SessionPassController::IsPremium(), pass.CanClaimPremiumReward(levelIndex));
     SetShown(premiumBadge, true);
 }
 
@@ -184,6 +185,7 @@ void SessionPassUIController::UpdateXP() {
 
 void SessionPassUIController::UpdatePremiumUI() {
     SetShown(buyPremiumButton, !controller->IsPremium());
+    SetShown(premiumHeldNote, controller->IsPremium());
 }
 
 void SessionPassUIController::SpawnLevelFrames() {

@@ -67,6 +67,7 @@ public:
     Ref<ScrollView> scrollRect;
     Template levelFramePrefab;          // carries a SessionPassLevelFrame
     Ref<SceneObject> buyPremiumButton;  // carries the IAPFrame of the pass
+    Ref<SceneObject> premiumHeldNote;   // in the offer's place while premium is held
 
     void OpenPanel();
     void ClosePanel();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "liveops/pass/session_pass_controller.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 
 using namespace SeasonPass::Tasks;
@@ -103,7 +104,10 @@ void SeasonTaskPanelController::UpdateTimers() {
 
 void SeasonTaskPanelController::RefreshTaskList() {
     auto board = taskManager ? taskManager : SeasonTaskManager::Existing();
-    SetShown(emptyHint, !board || board->AllActiveTasks().empty());
+    const bool empty = !board || board->AllActiveTasks().empty();
+    const bool premium = SessionPassController::IsPremium();
+    SetShown(emptyHint, empty && !premium);
+    SetShown(startingHint, empty && premium);
     if (!board) return;
     for (const auto& frame : spawnedFrames) {
         if (frame) frame->Object().Destroy();

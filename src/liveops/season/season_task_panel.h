@@ -48,7 +48,8 @@ public:
     Ref<Text> dailyTimerText;
     Ref<Text> seasonTimerText;
     Ref<SceneObject> notificationDot;
-    Ref<SceneObject> emptyHint;  // while there is no task, as without premium
+    Ref<SceneObject> emptyHint;     // while there is no task, as without premium
+    Ref<SceneObject> startingHint;  // premium bought in this scene: the tasks begin at the next load
     float timerUpdateInterval = 1;
 
     static Ref<SeasonTaskPanelController> Existing();
