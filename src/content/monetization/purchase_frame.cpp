@@ -44,8 +44,8 @@ void SellProduct(IAPFrame& frame, IAPProduct product, const ButtonWidget& buy) {
 Widget<UiRect> NoForcedAdsRibbon(SceneObject& parent) {
     auto ribbon = Box(parent, "NoForcedAds").Size(330, 54);
     Card(ribbon, "Plate", Palette::Red).Fill();
-    Icon(ribbon, "Icon", "icons/no_ads", 38, Palette::Text).At(Anchor::Left, 36);
-    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30).Fill({60, 0, 14, 0});
+    Icon(ribbon, "Icon", "icons/no_ads", 34, Palette::Text).At(Anchor::Left, 30);
+    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30).Fill({50, 0, 8, 0});
     ribbon.Add<NOFsIcon>();
     return ribbon;
 }

@@ -80,7 +80,7 @@ ButtonWidget FeatureButton(SceneObject& parent, std::string name, Caption captio
     button.background = tile;
     button.icon = Icon(tile, "Icon", icon, 100, color);
     button.label =
-        Label(*button.face, "Label", std::move(caption), 30, Palette::Dim).Size(190, 44).At(Anchor::Bottom, 0, 24);
+        Label(*button.face, "Label", std::move(caption), 30, Palette::Dim).Size(204, 44).At(Anchor::Bottom, 0, 24);
     button.badge = Badge(tile).Hidden();
     return button;
 }
