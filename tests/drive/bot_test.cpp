@@ -11,6 +11,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
+#include "engine/storage/save.h"
 #include "loadout/abilities/ability_use.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
@@ -71,6 +72,19 @@ TEST_F(BotTest, AnInvulnerablePlaneWinsUnhurt) {
     bot.StartLevel();
     EXPECT_TRUE(bot.FinishRun());
     EXPECT_FALSE(Plane().Get<PlaneHealthController>()->isHit);
+}
+
+// From the menu into each mode by its own controls, through a run, past its results and back.
+TEST_F(BotTest, PlaysTheModesThroughTheirOwnControls) {
+    game.Set("LevelIndex", 7);
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    Bot bot(game, {.invulnerable = true});
+    EXPECT_TRUE(bot.PlayBossRush(1, "Easy"));  // past the mode's introduction, too
+    EXPECT_EQ(Save::GetInt("VovazuvProtocol_S0_P0_Reward"), 1);
+    EXPECT_EQ(bot.PlayRace(), 20);  // entering the race first
+    EXPECT_EQ(Save::GetInt("ChampionsRushAttempCount"), 1);
+    EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::MENU);
 }
 
 TEST_F(BotTest, FollowsATutorialAndClosesAnOfferWithoutTakingIt) {

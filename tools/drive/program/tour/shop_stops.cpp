@@ -92,7 +92,12 @@ const Area kShop({
               kBothPacksOwned[1],
               {"purchased_game.quarnel.zolvane.nonconsumable.no_rewarded_video", 1}},
      .from = From::Launch},
-    {.name = "offer_race", .shows = "ChampionsRushOffer", .save = {{"LevelIndex", 7}}, .from = From::Launch},
+    // Its ways out come back after a moment.
+    {.name = "offer_race",
+     .shows = "ChampionsRushOffer",
+     .save = {{"LevelIndex", 7}},
+     .from = From::Launch,
+     .wait = 2},
     {.name = "offer_no_ads_button", .shows = "NoAdsOffer", .steps = {"NoAdsButton"}},
     {.name = "offer_no_ads_button_forced_ads",
      .shows = "NoAdsOfferWithNoForcedAds",
