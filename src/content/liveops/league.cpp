@@ -8,6 +8,7 @@
 #include "liveops/league/leaderboard_helper.h"
 #include "liveops/league/leaderboard_manager.h"
 #include "liveops/league/league_screens.h"
+#include "monetization/store/offers/pop_up_manager.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ void BuildPanel(MainScene& scene, LeaderboardManager& league) {
 
     auto screen = FullScreen(scene.screens, "LeaguePanel", Tr("League.Title"), kLeagueColor, Closing::ByRules);
     league.panel = screen;
+    scene.The<PopUpManager>().leaguePanel = screen;  // no menu offer pushes over the league
     league.closeButton = screen.close;
     screen.close->Object().Add<LeaderBoardCloseButton>();
     SceneObject& body = *screen.body;

@@ -21,6 +21,7 @@
 #include "liveops/league/league_rewards.h"
 #include "liveops/league/league_rivals.h"
 #include "liveops/league/league_screens.h"
+#include "monetization/store/offers/pop_up_manager.h"
 #include "progression/tutorials/tutorial_controller.h"
 
 namespace {
@@ -235,6 +236,7 @@ void LeaderboardManager::OpenPanelThen(Action closing) {
 }
 
 Routine LeaderboardManager::OpenRoutine(Action closing) {
+    PopUpManager::Instance()->CloseAllPopUps();  // no menu offer stays over or under the league
     SetShown(closeButton, true);
     SetShown(tapToCloseButton, false);
     Transition::Show(*panel);
