@@ -5,6 +5,7 @@
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "core/effects/glow_controllers.h"
+#include "core/ui/ui_manager.h"
 #include "modes/boss_rush/boss_stage_image.h"
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
@@ -196,6 +197,8 @@ void BuildBossRush(MainScene& scene) {
         EndPanel(scene, "BossRushWin", Tr("BossRush.Won"), Tr("BossRush.WonLine"), Palette::Green, 1100);
     controller.failPanel =
         EndPanel(scene, "BossRushFail", Tr("BossRush.Lost"), Tr("BossRush.LostLine"), Palette::Red, 850);
+    for (const Ref<VovazuvProtocolEndPanel>& panel : {controller.winPanel, controller.failPanel})
+        scene.The<UIManager>().modeResultPanels.push_back(Ref<SceneObject>(panel->Object()));
 
     controller.uiToShowOnGameStart = {BuildDisplay(scene, spawner)};
     // A fight gives no experience, and its bosses' health lies where the bar would be.
