@@ -17,6 +17,8 @@ float BossHealth(float wantedHealth, float playerDamagePerSec);
 class Boss : public Component, public IHitable, public IHealable {
 public:
     float baseHealthMultiplier = 1;
+    // How far below the bosses' place it stands: a boss whose guards circle it keeps them under the run's top bar.
+    float restDrop = 0;
     Ref<FeedbackPlayer> hitEffect;
     Template deathEffect;
     Ref<SpriteRenderer> bossEyes;

@@ -13,12 +13,15 @@
 #include "bosses/moves/throwers/boss_side_screen_bomber.h"
 #include "bosses/projectiles/boss_crystals.h"
 #include "content/bosses/boss_catalogue.h"
+#include "content/bosses/boss_display.h"
 #include "core/layers.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer_registry.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/per_launch.h"
+#include "engine/ui/canvas.h"
 #include "support/quiet_level_test.h"
 
 namespace {
@@ -112,6 +115,9 @@ constexpr float kAlwaysOnFight = 26;  // two cycles of the slowest thrower
 constexpr float kAfterDeath = 11;     // a falling laser star lasts ten seconds
 constexpr float kHitShare = 0.002f;   // of the boss's health, ten times a second
 
+// The top of the field that the run's top bar and the boss's health leave free.
+constexpr float kUnderTheTopBar = kFieldHalfHeight - kBossBarBottom * Canvas::kWorldUnitsPerCanvasUnit;
+
 bool Any(auto found) {
     return !found.empty();
 }
@@ -177,6 +183,18 @@ protected:
         return seen;
     }
 
+    // The highest reach of what circles the boss or hangs on it.
+    static float HighestHeld() {
+        float highest = -kFieldHalfHeight;
+        const auto reach = [&](const Component& held) {
+            if (Ref<Collider> outline = held.Get<Collider>()) highest = std::max(highest, outline->WorldBounds().max.y);
+        };
+        for (const Ref<BossDummyBrekable>& dummy : Scenes::FindAll<BossDummyBrekable>())
+            if (dummy->Held()) reach(*dummy);
+        for (const Ref<BossShieldProjectile>& crystal : Scenes::FindAll<BossShieldProjectile>()) reach(*crystal);
+        return highest;
+    }
+
     // What must be gone a few seconds after the boss: its beams, warnings, turrets and laser bombs.
     static std::vector<std::string> LeftBurning() {
         std::vector<std::string> left;
@@ -206,16 +224,19 @@ TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
     const Signs expected = Expected(*boss);
 
     Signs seen;
+    float highestHeld = -kFieldHalfHeight;
     const bool inSteps = !boss->orderedSequence.empty();
     for (float fight = 0; fight < (inSteps ? kLongestFight : kAlwaysOnFight); fight += kSampleTime) {
         if (inSteps && boss->SequencesPlayed() >= 2) break;
         boss->Hit(boss->BaseHealth() * kHitShare, {});
         game.Step(kSampleTime);
         seen |= Seen(*boss);
+        highestHeld = std::max(highestHeld, HighestHeld());
     }
     EXPECT_TRUE(!inSteps || boss->SequencesPlayed() >= 2);
     std::cerr << GetParam() << " expected " << expected << " seen " << seen << " t " << Time::Now() << "\n";
     for (int sign = 0; sign < kSignCount; ++sign) EXPECT_TRUE(!expected[sign] || seen[sign]) << "sign " << sign;
+    EXPECT_LT(highestHeld, kUnderTheTopBar) << "what it holds passes behind the top bar";
 
     // In the middle of its next attack.
     game.Step(1.5f);

@@ -4,6 +4,7 @@
 
 #include "bosses/lasers/enemy_laser.h"
 #include "bosses/moves/boss_mini_brekable_spawner.h"
+#include "bosses/moves/boss_path_moves.h"
 #include "bosses/moves/guards/boss_three_shield.h"
 #include "bosses/moves/held/boss_held_sets.h"
 #include "bosses/moves/lasers/boss_aimed_lasers.h"
@@ -461,3 +462,18 @@ TEST_F(BossTest, ARingWhoseCountdownEndsWhileItGrowsIsThrownOnceAndReplacedOnce)
 }
 
 }  // namespace
+
+// The path is left in the field at the first run, and must still be found by the second, which runs it back.
+TEST_F(BossTest, AnOrderedPathRunsThereAndBackAgainAndAgain) {
+    const Vec3 start{-1, 2}, end{1, 2};
+    Ref<Boss> boss = Place([&](BossBuilder& builder) {
+        builder.Path({start, {0, 1}, end});
+        builder.Step<BossFollowPathBehaviourOrderedSequence>().speed = 4;
+    });
+    boss->BossInitiliaze();
+    for (int run = 0; run < 3; ++run) {
+        const Vec3 next = run % 2 == 0 ? end : start;
+        ASSERT_TRUE(game.TryStepUntil([&] { return Distance(boss->Position(), next) < 1e-3f; }, 5)) << "run " << run;
+        game.Step(0.2f);
+    }
+}

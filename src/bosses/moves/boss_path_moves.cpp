@@ -24,6 +24,8 @@ private:
 }  // namespace
 
 Ref<SplinePath> PathInTheField(SceneObject& boss) {
+    // Once left in the field the path is no longer below the boss: every later run looks it up here.
+    if (Ref<PathKeeper> keeper = boss.Get<PathKeeper>(); keeper && keeper->path) return keeper->path->Get<SplinePath>();
     Ref<SplinePath> path = boss.GetInChildren<SplinePath>(Include::Inactive);
     if (!path || !path->Object().IsBelow(boss) || &path->Object() == &boss) return path;
     SceneObject& line = path->Object();

@@ -305,7 +305,7 @@ void BrekableSpawner::SpawnBoss() {
     SceneObject& boss = Instantiate(bosses[currentBossIndex], bossSpawnPos);
     currentBoss = boss.Get<Boss>();
     currentBoss->OnBossDefeated.Add(this, &BrekableSpawner::OnBossDefeated);
-    Tweens::MoveY(boss, bossTargetPos.y, kBossEntryTime)
+    Tweens::MoveY(boss, bossTargetPos.y - currentBoss->restDrop, kBossEntryTime)
         .SetEase(Ease::InOutSine)
         .OnComplete(&boss, [arriving = currentBoss] { arriving->BossInitiliaze(); });
 }

@@ -49,6 +49,8 @@ public:
 
     // In ball healths of the level or, outside the campaign, in seconds of the player's fire.
     void Health(float multiplier) { boss.baseHealthMultiplier = multiplier; }
+    // Below the other bosses, by so much that what circles it stays under the run's top bar.
+    void StandLower(float drop) { boss.restDrop = drop; }
 
     // A behaviour that runs for the whole fight.
     template <class Behaviour>

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kBannerHeight = 330;
+constexpr float kBossBarHeight = 36;
 constexpr float kSlideLane = -108;
 
 Template WarningSlide() {
@@ -21,7 +22,10 @@ Template WarningSlide() {
 }  // namespace
 
 Slider& BuildBossHealthBar(SceneObject& parent) {
-    return *Bar(parent, "BossBar", Palette::Red).Size(720, 36).At(Anchor::Top, 0, -298).Hidden();
+    return *Bar(parent, "BossBar", Palette::Red)
+                .Size(720, kBossBarHeight)
+                .At(Anchor::Top, 0, kBossBarHeight / 2 - kBossBarBottom)
+                .Hidden();
 }
 
 BossWarningUI& BuildBossWarning(SceneObject& parent) {

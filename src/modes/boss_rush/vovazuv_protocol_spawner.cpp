@@ -106,9 +106,9 @@ void VovazuvProtocolSpawner::SpawnBoss(int index) {
     }
     SceneObject& boss = Instantiate(recipe, bossSpawnPos);
     currentBoss = boss.Get<Boss>();
-    Tweens::MoveY(boss, bossTargetPos.y, bossMoveDownDuration).SetEase(Ease::OutQuad).OnComplete(this, [this] {
-        OnBossArrived();
-    });
+    Tweens::MoveY(boss, bossTargetPos.y - currentBoss->restDrop, bossMoveDownDuration)
+        .SetEase(Ease::OutQuad)
+        .OnComplete(this, [this] { OnBossArrived(); });
 }
 
 // The stage's tuning comes after the boss's own start, so that it overrides it.

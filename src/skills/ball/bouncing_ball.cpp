@@ -42,7 +42,7 @@ void BouncingBall::Shot(int count) {
     const int level = SkillManager::Instance()->GetSkillLevel("BallBullet");
     const Color color = LookAtLevel(PlaneSkillLevels::Instance()->bouncingBallColorsByLevel, level);
     const float rise = FacesUp() ? kRise : -kRise;
-    if (count == 2) {
+    if (count >= kMostBalls) {
         Throw({1, rise}, color);
         Throw({-1, rise}, color);
     } else if (count == 1) {

@@ -50,11 +50,12 @@ void BossLaser::Kill() {
 }
 
 void BossLaser::SlideAimPoints() {
-    for (const Ref<SceneObject>& point : laserFirePoints) {
+    for (int i = 0; i < std::min(laserCount, Count(laserFirePoints)); ++i) {
+        SceneObject& point = *laserFirePoints[i];
         const float from = Random().Range(-kAimSpread, kAimSpread);
         const float to = Random().Range(-kAimSpread, kAimSpread);
-        point->SetPosition({from, kAimLineY});
-        Tweens::MoveX(*point, to, kSlideTime).SetEase(Ease::Linear);
+        point.SetPosition({from, kAimLineY});
+        Tweens::MoveX(point, to, kSlideTime).SetEase(Ease::Linear);
     }
 }
 

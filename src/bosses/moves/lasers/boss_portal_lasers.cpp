@@ -197,6 +197,8 @@ Routine BossLaserCrossfireSequence::Execute(Ref<Boss> /*owner*/) {
         kit.Detach(i);
         const Vec3 top{left + widthSpacing * static_cast<float>(i), startY};
         kit.portalTransforms[i]->SetPosition(top);
+        // Drawn flat, a portal that faced straight down would be seen edge-on: it leans towards the camera.
+        kit.portalTransforms[i]->SetRotation(LookRotation(Normalized(kDown + Vec3(0, 0, kPortalTilt))));
         kit.laserTransforms[i]->SetPosition(top);
         AimBeam(*kit.laserTransforms[i], top + kDown);
         kit.warningLines[i]->SetEnds(top, top + kDown * kCrossfireReach);

@@ -27,6 +27,7 @@ void Aegis(BossBuilder& boss) {
     boss.Look(Hulls::Prism(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Violet, .eyes = Palette::Gold});
     boss.Health(45);
+    boss.StandLower(1.2f);
     Toss(boss, 2.5f);
     auto& shield = boss.Always<BossThreeShield>();
     shield.bossShieldBrekablePrefab = BossParts::ShieldCrystal();
@@ -78,6 +79,7 @@ void Bastion(BossBuilder& boss) {
     boss.Look(Hulls::Prism(),
               {.body = Palette::Violet, .limbs = Palette::Magenta, .trim = Palette::Gold, .eyes = Palette::Red});
     boss.Health(45);
+    boss.StandLower(1.35f);
     auto& rings = boss.Always<BossOrbitalShield>();
     rings.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Violet);
     rings.innerShieldCount = 5;

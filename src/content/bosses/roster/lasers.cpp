@@ -201,7 +201,7 @@ void Crossfire(BossBuilder& boss) {
     row.kit = {BossParts::Portal(), BossParts::Beam(), BossParts::WarningLine()};
     row.laserCount = 7;
     row.widthSpacing = 0.62f;
-    row.startY = 3.9f;
+    row.startY = 3.4f;  // under the boss's health bar
     auto& spiral = boss.Step<BossSpiralLaserSequence>({.waitBefore = 0.5f, .waitAfter = 2});
     spiral.spiralArms = 3;
     spiral.fireDuration = 1.8f;
@@ -233,6 +233,7 @@ void Carousel(BossBuilder& boss) {
     boss.Look(Hulls::Reactor(),
               {.body = Palette::Gold, .limbs = Palette::Violet, .trim = Palette::Red, .eyes = Palette::Green});
     boss.Health(45);
+    boss.StandLower(1.05f);
     auto& ring = boss.Always<BossBreakableCircle>();
     ring.rotationParent = boss.Point("Ring", {});
     ring.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Violet);

@@ -93,10 +93,11 @@ void Halo(BossBuilder& boss) {
     boss.Look(Hulls::Prism(),
               {.body = Palette::Blue, .limbs = Palette::Cyan, .trim = Palette::Violet, .eyes = Palette::Gold});
     boss.Health(45);
+    boss.StandLower(1.3f);
     auto& ring = boss.Always<BossShieldBreakable>();
     ring.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Orange);
     ring.shieldCount = 6;
-    ring.radius = 1.9f;
+    ring.radius = 1.7f;
     ring.rotationDuration = 4.5f;
     ring.firePower = 2.6f;
     ring.rotationSpeed = 40;
@@ -106,6 +107,7 @@ void Halo(BossBuilder& boss) {
 void Chamber(BossBuilder& boss) {
     boss.Look(Hulls::Reactor(), {.body = Palette::Gold, .limbs = Palette::Orange, .eyes = Palette::Red});
     boss.Health(45);
+    boss.StandLower(0.95f);
     auto& revolver = boss.Always<BossRevolver>();
     revolver.rotationParent = boss.Point("Cylinder", {});
     revolver.bossDummyBrekablePrefab = BossParts::Dummy(Palette::Red);
