@@ -11,9 +11,12 @@
 #include "core/ui/ui_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
+#include "engine/storage/save.h"
 #include "loadout/abilities/ability_use.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
+#include "progression/shop/boss_cell_shop.h"
+#include "progression/tree/branch_skill_tree_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -73,6 +76,19 @@ TEST_F(BotTest, AnInvulnerablePlaneWinsUnhurt) {
     EXPECT_FALSE(Plane().Get<PlaneHealthController>()->isHit);
 }
 
+// From the menu into each mode by its own controls, through a run, past its results and back.
+TEST_F(BotTest, PlaysTheModesThroughTheirOwnControls) {
+    game.Set("LevelIndex", 7);
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    Bot bot(game, {.invulnerable = true});
+    EXPECT_TRUE(bot.PlayBossRush(1, "Easy"));  // past the mode's introduction, too
+    EXPECT_EQ(Save::GetInt("VovazuvProtocol_S0_P0_Reward"), 1);
+    EXPECT_EQ(bot.PlayRace(), 20);  // entering the race first
+    EXPECT_EQ(Save::GetInt("ChampionsRushAttempCount"), 1);
+    EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::MENU);
+}
+
 TEST_F(BotTest, FollowsATutorialAndClosesAnOfferWithoutTakingIt) {
     game.Set("FirstChapterAutoEntry", 1);
     game.Launch();
@@ -93,6 +109,19 @@ TEST_F(BotTest, FollowsATutorialAndClosesAnOfferWithoutTakingIt) {
     Bot(game).ClearTheWay();
     EXPECT_EQ(tapped, "Lesson");
     EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+// Gems that no card level waits for buy boss cells, which the tree takes at once.
+TEST_F(BotTest, SpendsSpareGemsOnBossCellsForTheTree) {
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Set("LevelIndex", 5);
+    game.Set("Gem_Amount", 5000.0f);
+    game.Launch();
+    int levelsBefore = BranchSkillTreeManager::Instance()->BoughtLevelCount();
+    Bot(game).DoChores();
+    const auto& offers = Scenes::Find<BossCellShop>(Include::Inactive)->GetCurrentItems();
+    EXPECT_TRUE(std::ranges::any_of(offers, &BossCellShopItem::isPurchased));
+    EXPECT_GT(BranchSkillTreeManager::Instance()->BoughtLevelCount(), levelsBefore);
 }
 
 TEST_F(BotTest, SaysSoWhenNothingLeadsOn) {

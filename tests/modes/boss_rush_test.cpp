@@ -1,15 +1,25 @@
 #include <gmock/gmock.h>
 
 #include "bosses/boss.h"
+#include "bosses/moves/boss_mini_brekable_spawner.h"
+#include "bosses/moves/dashes/boss_dashes.h"
+#include "bosses/moves/guards/boss_brekable_healer.h"
 #include "bosses/moves/held/boss_held_sets.h"
+#include "bosses/moves/held/boss_with_two_arm.h"
 #include "bosses/moves/lasers/boss_aimed_lasers.h"
+#include "bosses/moves/lasers/boss_laser_patterns.h"
+#include "bosses/moves/throwers/boss_big_brain.h"
+#include "bosses/moves/throwers/boss_projectile_throwers.h"
+#include "bosses/moves/throwers/boss_side_screen_bomber.h"
 #include "content/modes/boss_rush.h"
 #include "core/economy/economy_manager.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "liveops/daily/daily_free_reward_frame.h"
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
 #include "modes/boss_rush/vovazuv_protocol_save_manager.h"
@@ -37,10 +47,10 @@ float Balance(ItemType type) {
 // A player who has opened the mode before, in front of the fight page.
 class BossRushTest : public GameTest {
 protected:
-    void OpenMenu(int levelIndex, float gems = kManyGems) {
+    void OpenMenu(int levelIndex, float gems = kManyGems, bool introduced = true) {
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
-        game.Set(VovazuvProtocolController::ONBOARDING_SHOWN_KEY, 1);
+        if (introduced) game.Set(VovazuvProtocolController::ONBOARDING_SHOWN_KEY, 1);
         KeepLoginCalendarAway();
         game.Set("Gem_Amount", gems);
         game.Launch();
@@ -125,6 +135,20 @@ TEST_F(BossRushTest, BossesComeAfterTwoOrThreePicksAndTheBarFollowsThem) {
     EXPECT_EQ(spawner.bossProgressSlider->Value(), 1);
 }
 
+// With every family of cards taken, the picks before each boss are skipped and the fight goes on to its end.
+TEST_F(BossRushTest, BossesStillComeWhenNoCardIsLeftToPick) {
+    OpenMenu(4);
+    Fight(0, Easy);
+    SkillManager& skills = *SkillManager::Instance();
+    skills.allSkillCards.clear();
+    auto picks = std::make_shared<int>(0);
+    skills.OnPanelOpened.Add(&skills, [picks] { ++*picks; });
+    Bot(game, {.invulnerable = true}).Play(Bot::kLongestRun);
+    EXPECT_EQ(GameManager::Instance()->gameStatus, GameStatus::SUCCESS);
+    EXPECT_EQ(VovazuvProtocolSpawner::Instance()->currentBossIndex, 5);
+    EXPECT_EQ(*picks, 0);
+}
+
 TEST_F(BossRushTest, ResettingAStageClearsItsFlagsAndKeepsItsAttempts) {
     for (VovazuvPhaseType phase : kVovazuvPhases) {
         Saved::SetPhaseCompleted(2, phase, true);
@@ -181,7 +205,62 @@ TEST_F(BossRushTest, EveryStageRetunesItsBossesForEachPhase) {
         }
     }
     EXPECT_EQ(infoLines, 81);
+    const VovazuvStageModifierBase& third = *Stage(2).stageModifier;
+    EXPECT_THAT(third.GetInfoKeyList(Medium), testing::ElementsAre("VOVAZUV_S3_MEDIUM_1", "VOVAZUV_S3_MEDIUM_2",
+                                                                   "VOVAZUV_S3_MEDIUM_3", "VOVAZUV_S3_MEDIUM_4"));
+    const auto [key, english] = third.GetInfoKeys(Hard).at(3);
+    EXPECT_EQ(key, "VOVAZUV_S3_HARD_4");
+    EXPECT_EQ(english, "Larger breakable sizes");
     for (const std::string& line : game.TakeLog()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("to retune")));
+}
+
+// A sample of each stage's table: a field of one boss before and after its retuning.
+TEST_F(BossRushTest, EachStageChangesWhatItsTableSays) {
+    OpenMenu(20);
+    GameManager::Instance()->gameType = GameType::VOVAZUVPROTOCOL;
+    using Probe = std::function<float(Boss&)>;
+    const auto balls = [](Boss& boss) { return boss.Get<BossMiniBrekableSpawner>()->spawnRate; };
+    struct Case {
+        int stage;
+        int boss;
+        VovazuvPhaseType phase;
+        Probe probe;
+        std::function<float(float)> expected;  // of the authored value
+    };
+    const auto same = [](float was) { return was; };
+    const auto is = [](float value) { return [value](float) { return value; }; };
+    const auto times = [](float by) { return [by](float was) { return was * by; }; };
+    const Case cases[] = {
+        {0, 0, Easy, balls, times(1 / 1.5f)},
+        {0, 1, Easy, balls, same},
+        {0, 1, Hard, [](Boss& b) { return b.Get<BossLaserProjectile>()->defaultFireRate; }, times(1 / 2.5f)},
+        {0, 2, Medium, [](Boss& b) { return b.Get<BossSingleLaser>()->laserCooldown; }, is(2)},
+        {0, 4, Medium, balls, times(1 / 1.5f)},
+        {0, 4, Hard, [](Boss& b) { return static_cast<float>(b.Get<BossBombThrower>()->bombSplitCount); }, is(5)},
+        {1, 0, Hard, [](Boss& b) { return b.Get<BossLaser>()->laserCooldownDuration; }, is(1.5f)},
+        {1, 2, Medium, [](Boss& b) { return b.Get<BossSideScreenBomber>()->holeLifeTime; }, is(8.5f)},
+        {1, 4, Easy, [](Boss& b) { return static_cast<float>(b.Get<BossDownLabyrent>()->shieldCount); }, is(4)},
+        {2, 0, Medium, [](Boss& b) { return b.Get<BossBombThrower>()->defaultFireRate; }, is(7)},
+        {2, 1, Hard, [](Boss& b) { return static_cast<float>(b.Get<BossBigBrain>()->explodeBallCount); }, is(20)},
+        {2, 3, Easy, [](Boss& b) { return b.Get<BossLaserLabyrent>()->defaultPatternsFireRate; }, times(0.75f)},
+        {3, 2, Hard, [](Boss& b) { return b.Get<BossWithTwoArm>()->delay; }, is(2)},
+        {3, 4, Medium, [](Boss& b) { return b.Get<BossDashBehaviour>()->maxTotalDistance; }, is(40)},
+        {3, 4, Hard, [](Boss& b) { return b.Get<BossDummyShieldSequence>()->maxHealthMultiplier; }, is(7)},
+        {3, 4, Easy, [](Boss& b) { return b.Get<BossRainDrop>()->spawnRate; }, times(1 / 1.5f)},
+        {5, 3, Medium, [](Boss& b) { return b.Get<BossBrekableHealer>()->healthPercentage; }, is(0.015f)},
+        {6, 4, Hard, balls, times(1 / 2.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("stage {} boss {} {}", c.stage + 1, c.boss, GetPhaseTypeString(c.phase)));
+        Ref<Boss> boss = Instantiate(Stage(c.stage).bossPrefabs.at(c.boss), Vec3(0, 2.5f)).Get<Boss>();
+        game.StepFrames();
+        boss->BossInitiliaze();
+        const float authored = c.probe(*boss);
+        Stage(c.stage).stageModifier->ModifyBoss(*boss, c.boss, c.phase);
+        EXPECT_FLOAT_EQ(c.probe(*boss), c.expected(authored));
+        boss->Object().Destroy();
+        game.StepFrames();
+    }
 }
 
 TEST_F(BossRushTest, ShieldCountsRoundToEven) {
@@ -226,6 +305,31 @@ TEST_F(BossRushTest, TheModeOpensAtLevelFiveAndLockedPhasesOnlyWarn) {
 
     EXPECT_TRUE(game.Shows("Unlocks at level 6"));
     EXPECT_FALSE(game.CanTap(PhaseButton(1, Easy)));
+}
+
+// The introduction comes at the first visit only, whether its play button or its close button leaves it.
+TEST_F(BossRushTest, TheIntroductionIsShownOnce) {
+    for (const char* way : {"BossRushIntro/Window/Body/Play", "BossRushIntro/Window/Close"}) {
+        SCOPED_TRACE(way);
+        Save::Delete(VovazuvProtocolController::ONBOARDING_SHOWN_KEY);
+        OpenMenu(4, kManyGems, false);
+        game.TapWhenReady("BossRushButton");
+        game.Step(0.6f);
+        EXPECT_FALSE(game.CanTap(PhaseButton(0, Easy)));
+        game.TapWhenReady(way);
+        game.Step(0.6f);
+        EXPECT_EQ(game.CanTap(PhaseButton(0, Easy)), way == std::string_view("BossRushIntro/Window/Body/Play"));
+        game.Quit();
+
+        game.Launch();
+        game.Step(1);
+        Bot(game).ClearTheWay();
+        game.TapWhenReady("BossRushButton");
+        game.Step(0.6f);
+        EXPECT_FALSE(game.CanTap("BossRushIntro/Window/Body/Play"));
+        EXPECT_TRUE(game.CanTap(PhaseButton(0, Easy)));
+        game.Quit();
+    }
 }
 
 TEST_F(BossRushTest, AFeeThatCannotBePaidKeepsTheFightButtonOff) {
@@ -288,6 +392,7 @@ TEST_F(BossRushTest, QuittingJustAfterTheClaimKeepsTheRewardsPaidOnce) {
     Fight(0, Easy);
     Bot(game, {.invulnerable = true}).Play(Bot::kLongestRun);
     game.TapWhenReady("BossRushWin/Window/Body/Claim");
+    EXPECT_TRUE(Screen::IsShown("GemCounter"));  // where the won gems fly
     game.StepFrames(1);
     game.Kill();
 
@@ -298,7 +403,12 @@ TEST_F(BossRushTest, QuittingJustAfterTheClaimKeepsTheRewardsPaidOnce) {
     EXPECT_EQ(Balance(ItemType::Gem), gems + rewardGems);
     EXPECT_TRUE(Saved::IsRewardClaimed(0, Easy));
 
-    Fight(0, Easy);
+    OpenPhase(0, Easy);  // its rewards show as taken
+    const auto& shown = Scenes::Find<VovazuvProtocolPopup>()->spawnedRewardFrames;
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Ref<DailyFreeRewardFrame>& frame : shown) EXPECT_TRUE(frame->claimImage->Object().ActiveInHierarchy());
+    game.Tap("BossRushPhase/Window/Body/Fight");
+    game.Step(0.5f);
     Bot(game, {.invulnerable = true}).Play(Bot::kLongestRun);
     game.TapWhenReady("BossRushWin/Window/Body/Continue");  // no second reward
     WaitForMenu();

@@ -3,14 +3,18 @@
 #include "core/economy/economy_manager.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
+#include "engine/scene/faults.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "liveops/league/leader_board_player_data.h"
+#include "liveops/season/season_task_kinds.h"
+#include "liveops/season/season_task_manager.h"
 #include "modes/race/endless_wave_buttons.h"
 #include "modes/race/endless_wave_manager.h"
 #include "modes/race/endless_wave_spawner.h"
 #include "progression/cards/feature.h"
+#include "skills/skill_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -97,9 +101,12 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     game.Tap("StartRun");  // the first run of a race is free
     game.Step(0.5f);
     EXPECT_EQ(GameManager::Instance()->gameType, GameType::ENDLESSWAVE);
+    auto offers = std::make_shared<int>(0);
+    SkillManager::Instance()->OnPanelOpened.Add(&Manager(), [offers] { ++*offers; });
     Bot bot(game, {.invulnerable = true});
     ASSERT_TRUE(bot.PlayUntil([] { return Status() == GameStatus::FAIL; }));
     EXPECT_EQ(EndlessWaveSpawner::Instance()->waveIndex, 20);
+    EXPECT_EQ(*offers, 40);  // two a wave: the families open at this level last the whole run
     EXPECT_EQ(StoredPlayerScore(), 20);  // kept as soon as the run ends
     game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("RaceButton"); }, 30);
     EXPECT_EQ(StoredPlayerScore(), 20);
@@ -125,6 +132,18 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     game.Step(1);
     OpenBoard();
     EXPECT_TRUE(game.CanTap("EnterRace"));
+
+    // The first race ever entered counts as the second.
+    const auto context = [&](std::string_view name) {
+        const std::vector<Json> events = game.services.EventsNamed(std::string(name));
+        return events.size() == 1 ? events[0].At("context").Dump() : fmt::format("{} sent", events.size());
+    };
+    EXPECT_EQ(context("ChampionsRush_StartGame"), R"({"attemptCount":1,"order":0,"nbr_champion_rush":2,"level":8})");
+    EXPECT_EQ(context("ChampionsRush_FinishGame"),
+              R"({"score":20,"attemptCount":1,"reviveUsedByAds":0,"reviveUsedByGem":0,"reviveUsedByIAP":0,)"
+              R"("order":0,"nbr_champion_rush":2,"level":8})");
+    EXPECT_EQ(context("ChampionsRush_FinishEvent"),
+              R"({"cumulativeScore":500,"order":0,"attemptCount":1,"nbr_champion_rush":2,"level":8})");
 }
 
 TEST_F(Race, QuittingJustAfterTheClaimNeitherLosesTheRewardNorPaysItTwice) {
@@ -211,11 +230,16 @@ TEST_F(Race, EachRunCostsMoreAndOnlyWhatThePlayerCanPay) {
     EXPECT_EQ(Manager().currentCost, 50);
 }
 
-TEST_F(Race, ADamagedRaceIsNoRace) {
-    const std::string damaged[] = {"{not json", R"({"leaderBoardPlayerDatas":[{"name":"Bot","score":3}]})"};
+// Rows that cannot be read, more than ten of them or none of the player's hold no race; a start that cannot be read is
+// the earliest date, so the race is over.
+TEST_F(Race, ADamagedRaceIsNoRaceAndADamagedStartEndsIt) {
+    SerializableLeaderBoardPlayerData eleven{std::vector(11, LeaderBoardPlayerData::RealPlayer())};
+    for (int bot = 1; bot < 11; ++bot) eleven.leaderBoardPlayerDatas[bot].name = fmt::format("Bot{}", bot);
+    const std::string damaged[] = {"{not json", R"({"leaderBoardPlayerDatas":[{"name":"Bot","score":3}]})",
+                                   eleven.ToJson()};
     for (const std::string& rows : damaged) {
         game.Set(kRowsKey, rows);
-        game.Set(kStartDateKey, std::string_view("soon"));
+        game.Set(kStartDateKey, game.clock.TrueUtc().AddHours(-1));
         OpenMenu();
         EXPECT_EQ(Manager().status, EndlessWaveStatus::CanStartEndlessWave) << rows;
         EXPECT_FALSE(Save::Has(kRowsKey));
@@ -223,6 +247,71 @@ TEST_F(Race, ADamagedRaceIsNoRace) {
         EXPECT_TRUE(game.CanTap("EnterRace"));
         game.Quit();
     }
+
+    StoreRace(30, 1);
+    game.Set(kStartDateKey, std::string_view("soon"));
+    OpenMenu();
+    EXPECT_EQ(Manager().status, EndlessWaveStatus::WaitForClaimReward);
+    EXPECT_EQ(Save::GetDate(kStartDateKey), DateTime{});
+}
+
+// The season's tasks count the waves that a run of the race reaches and the place on which the race ends.
+TEST_F(Race, TheSeasonsTasksCountItsWavesAndItsPlace) {
+    using SeasonPass::Tasks::SeasonTaskManager;
+    game.Set("SessionPass_IsPremium", 1);
+    StoreRace(0, 1);
+    OpenMenu();
+    SeasonTaskManager& board = *SeasonTaskManager::Instance();
+    std::erase_if(board.dailyTaskPool, [](const auto& asset) {
+        const std::string kind = ClassName(typeid(*asset));
+        return !kind.ends_with("FinishChampionRushTop3TaskSO") && !kind.ends_with("ReachWaveInChampionsRush");
+    });
+    ASSERT_EQ(board.dailyTaskPool.size(), 2u);
+    board.dailyTaskCount = 2;
+    board.ForceRefreshDailyTasks();
+    const auto amountOf = [](std::string_view kind) {
+        for (const auto& task : SeasonTaskManager::Instance()->ActiveDailyTasks())
+            if (ClassName(typeid(*task->TaskSO)).ends_with(kind)) return task->CurrentAmount;
+        ADD_FAILURE() << kind << " is not on the board";
+        return -1;
+    };
+
+    OpenBoard();
+    game.TapWhenReady("StartRun");
+    game.Step(0.5f);
+    Bot bot(game, {.invulnerable = true});
+    ASSERT_TRUE(bot.PlayUntil([&] { return amountOf("ReachWaveInChampionsRush") == 1; }));
+    EXPECT_EQ(EndlessWaveSpawner::Instance()->waveIndex, 0);  // the first wave counts as it begins
+    ASSERT_TRUE(bot.PlayUntil([] { return EndlessWaveSpawner::Instance()->waveIndex == 2; }));
+    EXPECT_EQ(amountOf("ReachWaveInChampionsRush"), 3);
+    GameManager::Instance()->Fail(0);
+    game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("RaceButton"); }, 30);
+    EXPECT_EQ(amountOf("FinishChampionRushTop3TaskSO"), 0);
+
+    Manager().SetPlayerScore(500);
+    game.Set(kStartDateKey, game.clock.TrueUtc().AddHours(-25));
+    Scenes::Reload();
+    game.Step(1);
+    Bot(game).ClearTheWay();
+    ClaimWinnersReward();
+    EXPECT_EQ(amountOf("FinishChampionRushTop3TaskSO"), 1);
+    EXPECT_EQ(amountOf("ReachWaveInChampionsRush"), 3);
+}
+
+// With every family of cards taken, a wave's offers are skipped and the waves go on.
+TEST_F(Race, WavesGoOnWhenNoCardIsLeftToOffer) {
+    StoreRace(0, 1);
+    OpenMenu();
+    OpenBoard();
+    game.TapWhenReady("StartRun");
+    game.Step(0.5f);
+    SkillManager& skills = *SkillManager::Instance();
+    skills.allSkillCards.clear();
+    auto offers = std::make_shared<int>(0);
+    skills.OnPanelOpened.Add(&skills, [offers] { ++*offers; });
+    Bot bot(game, {.invulnerable = true});
+    EXPECT_TRUE(bot.PlayUntil([] { return EndlessWaveSpawner::Instance()->waveIndex == 2; }, 120));
+    EXPECT_EQ(*offers, 0);
 }
 
 TEST_F(Race, ItsPromotionHoldsItsWaysOutBackForAMoment) {

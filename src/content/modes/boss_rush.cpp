@@ -5,16 +5,21 @@
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "core/effects/glow_controllers.h"
+#include "core/ui/ui_manager.h"
 #include "modes/boss_rush/boss_stage_image.h"
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
 #include "modes/boss_rush/vovazuv_protocol_spawner.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 
 constexpr Color kAccent = Palette::Red;
-constexpr Vec2 kCardSize{1000, 390};
+constexpr Vec2 kCardSize{1000, 400};
 constexpr Vec2 kPhaseSize{290, 150};
+constexpr float kEmblemSize = 150;
+constexpr float kEndEmblemSize = 180;
+constexpr float kArtShare = 0.72f;  // of its hexagon
 constexpr int kInfoLines = 5;
 constexpr int kBossIcons = 5;
 constexpr float kBarWidth = 880;
@@ -42,15 +47,22 @@ PhaseParts PhaseButton(SceneObject& row, std::string name, Caption caption, Colo
     return parts;
 }
 
+// A stage's emblem: the art that the rules give it with its stage, in a hexagon.
+Widget<Image> StageEmblem(SceneObject& parent, float size, Color color, Ref<Image>& art) {
+    auto hexagon = Icon(parent, "Emblem", "ui/hexagon", size, color);
+    art = Icon(hexagon, "Art", "icons/boss_rush", size * kArtShare, color);
+    return hexagon;
+}
+
 void BuildStageCard(SceneObject& object) {
     AsBox(object).Size(kCardSize.x, kCardSize.y);
     auto& card = object.Add<VovazuvProtocolStageFrame>();
     auto background = Card(object, "Background", kAccent).Fill();
     AddBreathing(*background);
-    HexIcon(object, "Emblem", "icons/boss_rush", 120, kAccent).At(Anchor::TopLeft, 90, -80);
-    card.stageNameText = LeftLabel(object, "Name", "", 48).Size(760, 70).At(Anchor::TopLeft, 180, -80);
+    StageEmblem(object, kEmblemSize, kAccent, card.stageArtImage).At(Anchor::TopLeft, 100, -84);
+    card.stageNameText = LeftLabel(object, "Name", "", 48).Size(730, 70).At(Anchor::TopLeft, 200, -84);
 
-    auto row = Row(object, "Phases", 24).Size(940, kPhaseSize.y).At(Anchor::Top, 0, -235);
+    auto row = Row(object, "Phases", 24).Size(940, kPhaseSize.y).At(Anchor::Top, 0, -250);
     const PhaseParts easy = PhaseButton(row, "Easy", Tr("Generic.Easy"), Palette::Green);
     const PhaseParts medium = PhaseButton(row, "Medium", Tr("Generic.Medium"), Palette::Gold);
     const PhaseParts hard = PhaseButton(row, "Hard", Tr("Generic.Hard"), Palette::Red);
@@ -120,7 +132,7 @@ Ref<VovazuvProtocolEndPanel> EndPanel(MainScene& scene, std::string name, Captio
     auto window = WindowFrame(root, "Window", std::move(title), {920, height}, color);
     SetShown(window.close, false);
     SceneObject& body = *window.body;
-    HexIcon(body, "Emblem", "icons/boss_rush", 180, color).At(Anchor::Top, 0, -120);
+    StageEmblem(body, kEndEmblemSize, color, panel.stageArtImage).At(Anchor::Top, 0, -120);
     Label(body, "Line", std::move(line), 38, Palette::Dim).Size(800, 110).At(Anchor::Top, 0, -280);
 
     auto rewards = Box(body, "Rewards").Size(860, 320).At(Anchor::Top, 0, -500);
@@ -182,11 +194,15 @@ void BuildBossRush(MainScene& scene) {
     BuildPopUp(scene, controller);
     BuildOnboarding(scene, controller);
     controller.winPanel =
-        EndPanel(scene, "BossRushWin", Tr("BossRush.Won"), Tr("BossRush.WonLine"), Palette::Green, 1250);
+        EndPanel(scene, "BossRushWin", Tr("BossRush.Won"), Tr("BossRush.WonLine"), Palette::Green, 1100);
     controller.failPanel =
         EndPanel(scene, "BossRushFail", Tr("BossRush.Lost"), Tr("BossRush.LostLine"), Palette::Red, 850);
+    for (const Ref<VovazuvProtocolEndPanel>& panel : {controller.winPanel, controller.failPanel})
+        scene.The<UIManager>().modeResultPanels.push_back(Ref<SceneObject>(panel->Object()));
 
     controller.uiToShowOnGameStart = {BuildDisplay(scene, spawner)};
+    // A fight gives no experience, and its bosses' health lies where the bar would be.
+    controller.uiToHideOnGameStart = {scene.The<PlaneLevelController>().progressSlider->Object()};
     BrekableSpawner& campaign = scene.The<BrekableSpawner>();
     spawner.bossIncomingWarningTransform = campaign.bossIncomingWarningTransform;
 }

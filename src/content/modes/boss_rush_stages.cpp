@@ -31,6 +31,7 @@ std::vector<std::shared_ptr<const VovazuvStageDataSO>> BossRushStages() {
         const Json& entry = authored[index];
         auto stage = std::make_shared<VovazuvStageDataSO>();
         stage->stageName = entry.At("name").String();
+        stage->stageArt = Sprite(entry.At("art").String());
         stage->stageIndex = index;
         stage->requiredLevel = entry.At("requiredLevel").Int();
         for (const std::string& boss : entry.At("bosses").Strings()) stage->bossPrefabs.push_back(BossNamed(boss));

@@ -13,6 +13,7 @@
 #include "modes/race/endless_wave_manager.h"
 #include "modes/race/endless_wave_spawner.h"
 #include "progression/cards/card_information_panel.h"
+#include "skills/plane_level_controller.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void BuildWaveDisplay(MainScene& scene, EndlessWaveSpawner& spawner, EndlessWave
     label.Hidden();
     spawner.fixedWaveText = label;
     race.gamePanelElements.push_back(label);
+    // A run of the race gives no experience: its cards come with the waves.
+    race.gamePanelElements.push_back(scene.The<PlaneLevelController>().progressSlider->Object());
 
     // Flies in from the left at four fifths of the height, and out to the right.
     auto banner = Title(scene.modeDisplays, "", kRaceColor).Size(900, 160).Pivot(Anchor::Center);
@@ -75,7 +78,7 @@ Widget<LeaderboardPlayerInfo> RowView(SceneObject& list, int index) {
 }
 
 void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
-    auto screen = FullScreen(scene.screens, "RaceBoard", Tr("Vuvirazor Aved"), kRaceColor, Closing::ByRules);
+    auto screen = FullScreen(scene.screens, "RaceBoard", Tr("Race.Title"), kRaceColor, Closing::ByRules);
     race.panel = screen.Add<CanvasGroup>();
     screen.close->Object().Add<EndlessWaveCloseButton>();
     SceneObject& body = *screen.body;
@@ -121,7 +124,8 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
 
 Ref<SceneObject> Matchmaking(MainScene& scene, std::string name, const std::string& captionKey, bool found) {
     auto panel = Box(scene.popUps, std::move(name)).Fill().Hidden();
-    Dimmer(panel, 0.9f);
+    // Nearly opaque: the board's texts would glow through under its own.
+    Dimmer(panel, 0.97f);
     Halo(panel, 900, kRaceColor).At(0, 150);
     HexIcon(panel, "Emblem", found ? "icons/check" : "icons/race", 300, found ? Palette::Green : kRaceColor).At(0, 150);
     if (!found) Icon(panel, "Spinner", "icons/spinner", 440, kRaceColor.WithAlpha(0.6f)).At(0, 150);

@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/transition.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
 #include "modes/boss_rush/vovazuv_protocol_save_manager.h"
@@ -57,8 +58,10 @@ void VovazuvProtocolController::WireButtons() {
     if (onboardingPlayButton) onboardingPlayButton->OnClick.Add(this, &VovazuvProtocolController::FinishOnboarding);
 }
 
+// The introduction is shown once, however it is left: by its play button, or by its close button.
 void VovazuvProtocolController::OpenFromMenu() {
     if (onBoardingPanel && IsModUnlocked() && !Save::GetFlag(ONBOARDING_SHOWN_KEY)) {
+        Save::SetFlag(ONBOARDING_SHOWN_KEY, true);
         Transition::Show(*onBoardingPanel);
         return;
     }
@@ -66,7 +69,6 @@ void VovazuvProtocolController::OpenFromMenu() {
 }
 
 void VovazuvProtocolController::FinishOnboarding() {
-    Save::SetFlag(ONBOARDING_SHOWN_KEY, true);
     Transition::Hide(*onBoardingPanel);
     OnOpenPanelButtonClicked();
 }
@@ -223,6 +225,8 @@ void VovazuvProtocolController::PlayerFail() {
 
 void VovazuvProtocolController::ShowEndPanel(const Ref<VovazuvProtocolEndPanel>& panel,
                                              std::vector<DailyFreeRewardData> rewards, Action onClaimed) {
+    if (const auto stage = FindStage(currentPlayingStageIndex); stage && stage->stageArt && panel->stageArtImage)
+        panel->stageArtImage->sprite = stage->stageArt;
     SetShown(panel, true);
     panel->Start(panel->InitializeRoutine(std::move(rewards), std::move(onClaimed),
                                           [] { GameManager::Instance()->RestartScene(); }));

@@ -56,6 +56,7 @@ void VovazuvProtocolStageFrame::Initialize(std::shared_ptr<const VovazuvStageDat
     onPhaseClicked = std::move(onPhaseClickedCallback);
     stageIndex = index;
     if (stageNameText) stageNameText->text = Localization::GetTranslation(stageData->stageName);
+    if (stageArtImage && stageData->stageArt) stageArtImage->sprite = stageData->stageArt;
 
     const bool unlocked = playerLevel >= stageData->requiredLevel;
     for (const Ref<MaterialGlowController>& glow : materialGlowControllers) glow->SetGlow(unlocked);

@@ -9,6 +9,7 @@
 
 class Button;
 class DailyFreeRewardFrame;
+class Image;
 class MaterialGlowController;
 class Text;
 
@@ -19,6 +20,7 @@ using PhaseChosen = std::function<void(int stageIndex, VovazuvPhaseType phase)>;
 class VovazuvProtocolStageFrame : public Component {
 public:
     Ref<Text> stageNameText;
+    Ref<Image> stageArtImage;  // may be absent
     Ref<SceneObject> lockOverlay;
     Ref<Text> lockLevelText;
     Ref<Button> easyButton, mediumButton, hardButton;  // the last two carry a glow among their children
@@ -82,6 +84,7 @@ public:
     Template dailyFreeRewardFramePrefab;
     Ref<SceneObject> rewardContentParent;
     Ref<SceneObject> rewardParent;
+    Ref<Image> stageArtImage;  // may be absent
 
     Ref<Button> actionButton;
     std::vector<Ref<DailyFreeRewardFrame>> instantiatedRewardFrames;

@@ -29,8 +29,7 @@ std::vector<DailyFreeRewardData> VovazuvPhaseData::GetRuntimeRewards(float avera
     std::vector<DailyFreeRewardData> runtime;
     for (const DailyFreeRewardData& reward : rewards) {
         DailyFreeRewardData copy = reward;
-        if (copy.itemType == ItemType::Coin && copy.amount > 0)
-            copy.amount = ScaledCoinReward(copy.amount, averageUpgradeCost);
+        if (copy.itemType == ItemType::Coin) copy.amount = ScaledCoinReward(copy.amount, averageUpgradeCost);
         runtime.push_back(std::move(copy));
     }
     return runtime;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "liveops/daily/daily_free_reward_data.h"
 
@@ -37,6 +38,7 @@ struct VovazuvPhaseData {
 // A stage of the boss rush: its bosses, fought one after another in one run, and its three phases.
 struct VovazuvStageDataSO {
     std::string stageName;  // a text key
+    Sprite stageArt;        // the stage's emblem on its card
     int stageIndex = 0;     // its identity in the save's keys; 0 for the first
     int requiredLevel = 0;  // the 0-based campaign level index from which it is open
     std::vector<Template> bossPrefabs;

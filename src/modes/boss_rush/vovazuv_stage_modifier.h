@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +27,7 @@ public:
     virtual void ModifyBoss(Boss& boss, int bossIndex, VovazuvPhaseType phaseType) = 0;
     virtual int GetStageNumber() const = 0;  // 1 to 7
     std::vector<std::string> GetInfoKeyList(VovazuvPhaseType phaseType) const;
+    // Each key with its default English line.
     std::vector<std::pair<std::string, std::string>> GetInfoKeys(VovazuvPhaseType phaseType) const;
 
     std::vector<std::string> GetPhaseInfoTexts(VovazuvPhaseType phaseType) const;  // translated
@@ -38,8 +38,8 @@ public:
     static void SetHealth(Boss& boss, VovazuvPhaseType phaseType, int column);
 
 protected:
-    // The default English lines of each phase.
-    virtual std::span<const char* const> Texts(VovazuvPhaseType phaseType) const = 0;
+    // How many lines describe the phase; their texts, English first, are in the game's text tables.
+    virtual int InfoLineCount(VovazuvPhaseType phaseType) const = 0;
 };
 
 // The stages' own, 1 to 7.

@@ -35,6 +35,10 @@ public:
     bool PlayLevel();   // from the menu back to the menu; whether it was won
     void DoChores();    // claims and buys what it can: see chores.cpp
 
+    // The modes, from the menu back to the menu, through their own controls: see modes.cpp.
+    bool PlayBossRush(int stage, std::string_view phase);  // stage 1 to 7, phase "Easy", "Medium" or "Hard"; won?
+    int PlayRace();  // a run of the race, which it enters first when none runs; the waves completed
+
     // For chores: clears the way, taps the control if that can be done, and waits for the screen to answer.
     bool Visit(std::string_view control);
 

@@ -12,6 +12,14 @@ const std::pair<std::string, Save::Value> kOpen{"LevelIndex", 6};
 const std::pair<std::string, Save::Value> kIntroduced{"VovazuvProtocol_OnboardingShown", 1};
 const std::pair<std::string, Save::Value> kEasyWon{"VovazuvProtocol_S0_P0_Done", 1};
 const std::pair<std::string, Save::Value> kGems{"Gem_Amount", 400.0f};
+// Every stage open, the first two with phases won.
+const std::vector<std::pair<std::string, Save::Value>> kWellOn{{"LevelIndex", 20},
+                                                               {"VovazuvProtocol_OnboardingShown", 1},
+                                                               {"VovazuvProtocol_S0_P0_Done", 1},
+                                                               {"VovazuvProtocol_S0_P1_Done", 1},
+                                                               {"VovazuvProtocol_S0_P2_Done", 1},
+                                                               {"VovazuvProtocol_S1_P0_Done", 1},
+                                                               {"Gem_Amount", 400.0f}};
 
 void StartEasy(Driver& game) {
     game.TapWhenReady("BossRushButton");
@@ -37,6 +45,15 @@ void WinTheFight(Driver& game) {
 const Area kBossRush({
     {.name = "boss_rush_intro", .shows = "BossRushIntro", .save = {kOpen}, .steps = {"BossRushButton"}},
     {.name = "boss_rush_stages", .shows = "BossRushPanel", .save = {kOpen, kIntroduced}, .steps = {"BossRushButton"}},
+    {.name = "boss_rush_progress",
+     .shows = "BossRushStage/Phases/Hard/Face/Done",
+     .save = kWellOn,
+     .steps = {"BossRushButton"}},
+    {.name = "boss_rush_phase_locked",
+     .shows = "BossRushStage/Warning",
+     .save = {kOpen, kIntroduced},
+     .steps = {"BossRushButton", "BossRushStage/Phases/Medium"},
+     .wait = 0.4f},
     {.name = "boss_rush_phase",
      .shows = "BossRushPhase",
      .save = {kOpen, kIntroduced, kEasyWon, kGems},

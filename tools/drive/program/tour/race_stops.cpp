@@ -1,9 +1,11 @@
 // Vuvirazor Aved: its board with and without a race, matchmaking, a run with its wave label, and both results.
+#include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "drive/program/tour/tour.h"
 #include "engine/ui/canvas.h"
 #include "liveops/league/leader_board_player_data.h"
 #include "modes/race/endless_wave_manager.h"
+#include "modes/race/endless_wave_spawner.h"
 
 namespace {
 
@@ -47,6 +49,17 @@ void PlayAWhile(Driver& game) {
     Bot(game, {.invulnerable = true}).Play(4);
 }
 
+// The first wave's banner flies in as the finger goes down.
+void BeginTheRun(Driver& game) {
+    Bot(game, {.invulnerable = true}).Play(0.8f);
+}
+
+// The run ends, and the board counts its waves in.
+void EndTheRun(Driver& game) {
+    Bot(game, {.invulnerable = true}).PlayUntil([] { return EndlessWaveSpawner::Instance()->waveIndex == 1; });
+    GameManager::Instance()->Fail(0);
+}
+
 const Area kRace({
     {.name = "race_entry", .shows = "NewRace", .save = kRaceUnlocked, .steps = {"RaceButton"}},
     {.name = "race_matchmaking",
@@ -69,6 +82,18 @@ const Area kRace({
      .save = kRaceUnlocked,
      .prepare = RaceOf(14, 6),
      .steps = {"RaceButton", WaitForTheBoard, "StartRun", PlayAWhile}},
+    {.name = "race_wave_banner",
+     .shows = "WaveBanner",
+     .save = kRaceUnlocked,
+     .prepare = RaceOf(14, 6),
+     .steps = {"RaceButton", WaitForTheBoard, "StartRun", BeginTheRun},
+     .wait = 0},
+    {.name = "race_counted_in",
+     .shows = "RaceBoard/Window/Body/Rows",
+     .save = kRaceUnlocked,
+     .prepare = RaceOf(14, 6),
+     .steps = {"RaceButton", WaitForTheBoard, "StartRun", EndTheRun},
+     .wait = 2.2f},
     {.name = "race_podium",
      .shows = "RaceWinPopUp",
      .save = kRaceUnlocked,
