@@ -51,10 +51,12 @@ void SellProduct(IAPFrame& frame, IAPProduct product, const ButtonWidget& buy) {
 }
 
 Widget<UiRect> NoForcedAdsRibbon(SceneObject& parent) {
+    // A perk that comes with the purchase, so neither the red of danger nor loud enough to drown the offer.
     auto ribbon = Box(parent, "NoForcedAds").Size(330, 54);
-    Card(ribbon, "Plate", Palette::Red).Fill();
-    Icon(ribbon, "Icon", "icons/no_ads", 38, Palette::Text).At(Anchor::Left, 36);
-    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30).Fill({60, 0, 14, 0});
+    Inset(ribbon, "Plate").Fill();
+    Card(ribbon, "Edge", Palette::Cyan.WithAlpha(0.6f)).Fill();
+    Icon(ribbon, "Icon", "icons/no_ads", 38, Palette::Cyan).At(Anchor::Left, 36);
+    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30, Palette::Cyan).Fill({60, 0, 14, 0});
     ribbon.Add<NOFsIcon>();
     return ribbon;
 }

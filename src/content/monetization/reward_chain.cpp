@@ -80,7 +80,7 @@ void BuildRewardChain(MainScene& scene) {
     chain.paidFramePrefab = {"ChainPaidFrame", [](SceneObject& object) { BuildFrame(object, true); }};
 
     auto button =
-        FeatureButton(scene.rightFeatures, "RewardChainButton", Tr("Chain.Button"), "icons/chain", kPaidColor).Hidden();
+        FeatureButton(scene.leftFeatures, "RewardChainButton", Tr("Chain.Button"), "icons/chain", kPaidColor).Hidden();
     chain.openButton = button;
     chain.notificationDot = button.badge;
 

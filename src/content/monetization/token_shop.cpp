@@ -61,7 +61,7 @@ void BuildTokenShop(MainScene& scene) {
     shop.offerFramePrefab = {"TokenOffer", BuildOffer};
 
     auto button =
-        FeatureButton(scene.rightFeatures, "TokenShopButton", Tr("Tokens.Button"), "icons/token", kTokenColor).Hidden();
+        FeatureButton(scene.leftFeatures, "TokenShopButton", Tr("Tokens.Button"), "icons/token", kTokenColor).Hidden();
     shop.openButton = button;
     shop.notificationDot = button.badge;
 
