@@ -152,6 +152,17 @@ TEST_F(BossTest, TakesHitsOnlyOnceArrivedAndUnshielded) {
     EXPECT_EQ(boss->CurrentHealth(), full);
 }
 
+TEST_F(BossTest, ABossTakesANewPlanesDamageAsItIsAndABonusOnBossesAddsToIt) {
+    Ref<Boss> boss = Place([](BossBuilder&) {});
+    boss->BossInitiliaze();
+    const float full = boss->BaseHealth();
+    boss->Hit(10, {});
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), full - 10);
+    StatOfPlane(StatType::BOSSEXTRADAMAGE) += 0.05f;  // the first node of the tree
+    boss->Hit(10, {});
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), full - 20.5f);
+}
+
 TEST_F(BossTest, DiesOnceAndPaysAfterTellingItsSpawner) {
     Ref<Boss> boss = Place([](BossBuilder&) {});
     std::vector<float> coinsAtDefeat;
@@ -414,27 +425,6 @@ TEST_F(BossTest, AShotDownMineShrapnelOrOrbComesBackAsItsPoolHadItAndIsLeftAlone
     }
 }
 
-TEST_F(BossTest, ThrownDummiesAndPomegranatesGoOnceWellOutsideTheField) {
-    Ref<BossDummyBrekable> held = Instantiate(BossParts::Dummy(), Vec3(0, 12)).Get<BossDummyBrekable>();
-    Ref<BossDummyBrekable> thrown = Instantiate(BossParts::Dummy(), Vec3(0, 3)).Get<BossDummyBrekable>();
-    Ref<BossPomegranateBrekable> fruit =
-        Instantiate(BossParts::Pomegranate(), Vec3(0, 3)).Get<BossPomegranateBrekable>();
-    for (const Ref<BossDummyBrekable>& dummy : {held, thrown}) {
-        dummy->SetHealth(10);
-        dummy->Init();
-    }
-    thrown->Throw({0, 9});
-    fruit->SetHealth(10);
-    fruit->rb->velocity = {0, -9};
-    game.Step(0.3f);
-    EXPECT_TRUE(thrown);
-    EXPECT_TRUE(fruit);
-    game.Step(3);
-    EXPECT_FALSE(thrown);
-    EXPECT_FALSE(fruit);
-    EXPECT_TRUE(held);  // a dummy that a boss holds stays, wherever it is
-}
-
 TEST_F(BossTest, ADashVeersOffShowsItsPathAndEndsWhereItBeganUpright) {
     Ref<Boss> boss = Place([](BossBuilder& builder) {
         auto& dash = builder.Step<BossDashBehaviour>();
@@ -582,6 +572,32 @@ TEST_F(BossTest, SpiralObstaclesThatLeaveTheFieldGoBackToTheirPool) {
     game.Step(6);
     EXPECT_TRUE(Scenes::FindAll<LaserBrekableProjectile>().empty());
     EXPECT_GT(Scenes::FindAll<LaserBrekableProjectile>(Include::Inactive).size(), 10u);  // kept, not destroyed
+}
+
+TEST_F(BossTest, ThrownDummiesAndPomegranatesAreTakenAwayOnceWellOutsideTheField) {
+    const auto make = [](const Template& recipe, Vec3 at) { return Instantiate(recipe, at).Get<BossProjectile>(); };
+    // A ring about a boss that is still moving in hangs above the field: it must stay.
+    Ref<BossDummyBrekable> held = make(BossParts::Dummy(), {0, 8}).As<BossDummyBrekable>();
+    held->SetHealth(10);
+    std::vector<Ref<BossProjectile>> thrown;
+    for (const Vec2& velocity : {Vec2(0, 6), Vec2(4, 0), Vec2(-4, 0), Vec2(0, -6)}) {
+        Ref<BossDummyBrekable> dummy = make(BossParts::Dummy(), {0, 2}).As<BossDummyBrekable>();
+        dummy->SetHealth(10);
+        dummy->Init();
+        dummy->Throw(velocity);
+        thrown.push_back(dummy);
+    }
+    Ref<BossPomegranateBrekable> fruit = make(BossParts::Pomegranate(), {0, 2}).As<BossPomegranateBrekable>();
+    fruit->SetHealth(10);
+    fruit->rb->velocity = {3, 0};
+    thrown.push_back(fruit);
+
+    game.Step(1);
+    for (const Ref<BossProjectile>& projectile : thrown) EXPECT_TRUE(projectile) << "still in the field";
+    game.Step(5);
+    for (const Ref<BossProjectile>& projectile : thrown) EXPECT_FALSE(projectile);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(Balls().empty()) << "taken away without bursting";
 }
 
 TEST_F(BossTest, ShieldCrystalsGuardTheBossAndEachSpraysFifteenBalls) {
