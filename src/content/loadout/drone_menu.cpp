@@ -43,7 +43,7 @@ void BuildFrame(SceneObject& object) {
 
     frame.equippedTransform =
         HexIcon(face, "Equipped", "icons/check", 80, Palette::Green).At(Anchor::TopLeft, 60, -60).Hidden();
-    frame.newTransform = NewMark(face, Anchor::TopRight, -80, -40);
+    frame.newTransform = NewMark(face, Anchor::TopRight, -92, -40);
     frame.exclamationTransform = Badge(face).Hidden();
 }
 
