@@ -86,6 +86,14 @@ bool HullsTouch(const ShapePiece& mover, Vec2 way, const ShapePiece& other) {
     return output.distance <= mover.radius + other.radius + kTolerance;
 }
 
+// Pieces whose bounds lie further apart than the tolerance cannot touch, which spares the exact test for most pairs of
+// many-sided shapes.
+bool MayTouch(const Bounds& a, const Bounds& b) {
+    constexpr float kSlack = 4 * kTolerance;
+    return a.min.x <= b.max.x + kSlack && b.min.x <= a.max.x + kSlack && a.min.y <= b.max.y + kSlack &&
+           b.min.y <= a.max.y + kSlack;
+}
+
 bool PiecesTouch(const ShapePiece& a, const ShapePiece& b) {
     if (a.count == 1) return IsWithin(a.points[0], ClosestOnCore(b, a.points[0]), a.radius + b.radius);
     return b.count == 1 ? PiecesTouch(b, a) : HullsTouch(a, {}, b);
@@ -140,6 +148,7 @@ void Shape::Add(const ShapePiece& piece) {
     around = {around.min - piece.radius, around.max + piece.radius};
     bounds = pieces.empty() ? around : Union(bounds, around);
     ShapePiece& added = pieces.emplace_back(piece);
+    added.bounds = around;
     if (added.count > 2 && added.Area() < 0) std::swap(added.points[0], added.points[2]);
 }
 
@@ -197,7 +206,7 @@ void Shape::Place(const Shape& local, Vec2 offset, const SceneObject& object) {
 bool Shape::Touches(const Shape& other) const {
     for (const ShapePiece& ours : pieces) {
         for (const ShapePiece& theirs : other.pieces) {
-            if (PiecesTouch(ours, theirs)) return true;
+            if (MayTouch(ours.bounds, theirs.bounds) && PiecesTouch(ours, theirs)) return true;
         }
     }
     return false;

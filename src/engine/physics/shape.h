@@ -25,6 +25,7 @@ struct ShapePiece {
     std::array<Vec2, 4> points;
     int count = 0;
     float radius = 0;
+    Bounds bounds;  // with the radius; set when a shape takes the piece
 };
 
 // The geometry of a collider or a query. What has shrunk to nothing has no pieces, and so meets nothing.
