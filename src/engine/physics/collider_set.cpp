@@ -96,5 +96,6 @@ void ColliderSet::Refresh(ColliderEntry& entry) {
         collider.Describe(entry.localShape);
     }
     entry.poseVersion = poseVersion;
+    entry.position = collider.Position();
     entry.shape.Place(entry.localShape, collider.Offset(), collider.Object());
 }

@@ -32,6 +32,7 @@ struct ColliderEntry {
     const SceneObject* carrier = nullptr;  // the object of its body, or its own; only ever compared
     Shape localShape;
     Shape shape;
+    Vec3 position;  // of the collider's object, where the shape was last placed
 };
 
 // The enabled colliders by layer. Adding one only takes a slot: its shape is worked out when somebody asks for its

@@ -70,9 +70,8 @@ Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 fr
     Ref<Collider> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
     ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
-        Collider& collider = *entry.collider;
-        const float distance = SquaredLength(collider.Position() - from);
-        if (distance < nearestDistance && accept(collider) && area.Touches(entry.shape)) {
+        const float distance = SquaredLength(entry.position - from);
+        if (distance < nearestDistance && accept(*entry.collider) && area.Touches(entry.shape)) {
             nearest = entry.collider;
             nearestDistance = distance;
         }
