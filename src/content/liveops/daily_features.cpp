@@ -165,37 +165,70 @@ void BuildCardOffers(SceneObject& list) {
 
 // --- The login calendar
 
+// A day still to come reads as clearly as today, only quieter: its edge is plain and its gems a little faded. The
+// seventh day, the week's big prize, keeps a glow of its own even before it can be claimed.
+class DayLook : public Component {
+public:
+    Ref<DailyRewardFrame> frame;
+    Ref<Image> border;
+    Ref<Image> item;
+    Ref<SceneObject> glow;
+    bool last = false;
+
+private:
+    void LateUpdate() override {
+        using enum DailyRewardFrameStatus;
+        const DailyRewardFrameStatus status = frame->ShownStatus();
+        border->color = status == TAKEABLE ? Palette::Magenta
+                        : status == TAKEN  ? Palette::Edge
+                        : last             ? Palette::Magenta.WithAlpha(0.7f)
+                                           : Palette::Dim.WithAlpha(0.8f);
+        if (status == NOTAVAIBLE) item->color = kWhite.WithAlpha(0.7f);
+        if (last && status == NOTAVAIBLE) glow->SetActive(true);
+    }
+};
+
 void BuildDayFrame(SceneObject& object, bool last) {
-    auto& frame = AsBox(object).Size(last ? 880 : 280, 300).Add<DailyRewardFrame>();
+    auto& frame = AsBox(object).Size(last ? 880 : 280, last ? 340 : 300).Add<DailyRewardFrame>();
     auto button = TapArea(object, "ClaimDay").Fill();
+    button->dimsWhenDisabled = false;  // each state has its own look, below
     frame.button = button;
     frame.backgroundImage = Inset(*button.face, "Background").Fill();
     frame.borderImage = Picture(*button.face, "Border", "ui/outline", Palette::Magenta).Fill();
     frame.takenBorderSprite = frame.notAvailableBorderSprite = "ui/outline";
     frame.takeableBorderSprite = "ui/card";
-    frame.headerText = Label(*button.face, "Header", "", 34).Size(260, 50).At(Anchor::Top, 0, -36);
+    frame.headerText = Label(*button.face, "Header", "", last ? 40 : 34).Size(last ? 600 : 260, 50).At(Anchor::Top, 0, -36);
     frame.dayDividerImage =
-        Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(240, 6).At(Anchor::Top, 0, -70);
+        Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(last ? 560 : 240, 6).At(Anchor::Top, 0, -70);
     frame.takenOrNotAvaibleDayDividerSprite = frame.takeableDayDividerSprite = "ui/rule";
-    frame.imageEffectTransform = Halo(*button.face, 240, Palette::Magenta.WithAlpha(0.4f)).At(0, -10);
-    frame.itemImage = Icon(*button.face, "Item", {}, last ? 130 : 110).At(0, last ? 5 : -10);
-    frame.amountText = Label(*button.face, "Amount", "", 38, Palette::Magenta).Size(220, 50).At(Anchor::Bottom, 0, 70);
+    frame.imageEffectTransform =
+        Halo(*button.face, last ? 420 : 240, Palette::Magenta.WithAlpha(last ? 0.9f : 0.4f)).At(0, last ? 0 : -10);
+    frame.itemImage = Icon(*button.face, "Item", {}, last ? 170 : 110).At(0, last ? 0 : -10);
+    frame.amountText =
+        Label(*button.face, "Amount", "", last ? 46 : 38, Palette::Magenta).Size(220, 56).At(Anchor::Bottom, 0, 70);
     frame.claimText =
         Label(*button.face, "Claim", Tr("Generic.Claim"), 32, Palette::Green).Size(220, 44).At(Anchor::Bottom, 0, 28);
     frame.claimedText = Icon(*button.face, "Claimed", "icons/check", 70, Palette::Green).At(Anchor::TopRight, -40, -40);
     frame.lockImage = Icon(*button.face, "Lock", "icons/lock", 50, Palette::Dim).At(Anchor::TopRight, -36, -36);
+
+    auto& look = object.Add<DayLook>();
+    look.frame = frame;
+    look.border = frame.borderImage;
+    look.item = frame.itemImage;
+    look.glow = frame.imageEffectTransform;
+    look.last = last;
 }
 
 void BuildLoginCalendar(MainScene& scene) {
     auto& system = scene.AddManager<DailyRewardSystem>();
-    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1170}, Palette::Magenta,
+    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1250}, Palette::Magenta,
                        Closing::ByRules);
     popUp.close->Object().SetActive(false);  // today's reward closes it
     system.dailyRewardPanel = popUp->Object().Get<CanvasGroup>();
     auto grid = Grid(*popUp.body, "Days", 3, {280, 300}, 20).Size(880, 0).Pivot(Anchor::Top).At(Anchor::Top, 0, -10);
     system.rewardFrameParentTransform = grid;
     system.dailyRewardFramePrefab = {"DayFrame", [](SceneObject& object) { BuildDayFrame(object, false); }};
-    auto seventh = Box(*popUp.body, "Day7").Size(880, 300).At(Anchor::Bottom, 0, 170);
+    auto seventh = Box(*popUp.body, "Day7").Size(880, 340).At(Anchor::Bottom, 0, 190);
     BuildDayFrame(seventh, true);
     system.sevenRewardFrame = seventh->Object().Get<DailyRewardFrame>();
     system.confettiParticle = Halo(*popUp.body, 900, Palette::Magenta.WithAlpha(0.2f)).Hidden();
