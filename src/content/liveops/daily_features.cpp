@@ -105,8 +105,12 @@ void BuildChest(SceneObject& list) {
 
 // --- Card offers
 
-DailyOffer& OfferSlot(SceneObject& parent, std::string name, Color accent) {
-    auto card = Card(parent, std::move(name), accent).Size(300, 520);
+constexpr float kOfferWidth = 300;
+constexpr float kOfferGap = 24;
+
+// A quiet well under each card: the card's own frame carries the colour, so the offers do not stack frame on frame.
+DailyOffer& OfferSlot(SceneObject& parent, std::string name) {
+    auto card = Inset(parent, std::move(name)).Size(kOfferWidth, 520);
     auto& offer = card.Add<DailyOffer>();
     offer.border = card;
     auto tile = PreviewTile(card);
@@ -149,17 +153,17 @@ void BuildCardOffers(SceneObject& list) {
     // Modules on a row of their own; abilities beside the drone; the ultimate last.
     const int kRowOf[] = {0, 1, 1, 2};
     std::vector<Ref<SceneObject>> rows;
-    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 30).Size(kWidth, 590));
+    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 50).Size(kWidth, 610));
     for (int index = 0; index < 4; ++index) {
         const Group& group = kGroups[index];
-        const float width = static_cast<float>(group.slots) * 310;
-        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 590);
+        const float width = static_cast<float>(group.slots) * (kOfferWidth + kOfferGap) - kOfferGap;
+        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 610);
         Label(tab, "Name", group.caption, 36, group.accent).Size(width, 50).At(Anchor::Top, 0, -25);
-        auto slots = Row(tab, "Slots", 10).Size(width, 520).At(Anchor::Bottom, 0, 260);
+        auto slots = Row(tab, "Slots", kOfferGap).Size(width, 520).At(Anchor::Bottom, 0, 260);
         panel.*group.tab = tab;
         for (int slot = 0; slot < group.slots; ++slot)
             (panel.*group.list)
-                .push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1), group.accent));
+                .push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1)));
     }
 }
 
