@@ -49,8 +49,8 @@ Template RewardEntry() {
             auto claim = SolidButton(card, "Claim", Tr("Generic.Claim")).Size(250, 120).At(Anchor::Right, -150);
             element.claimButton = claim;
             auto locked = OutlineButton(card, "NotYet", Tr("LevelRewards_Locked"), Palette::Dim, "icons/lock")
-                              .Size(260, 120)
-                              .At(Anchor::Right, -160);
+                              .Size(300, 120)
+                              .At(Anchor::Right, -170);
             locked->interactable = false;
             element.notAvaibleClaimButton = locked;
             auto done = Box(card, "Claimed").Size(250, 120).At(Anchor::Right, -150);

@@ -234,7 +234,8 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     Icon(locked, "Icon", "icons/lock", 56, Palette::Dim).At(Anchor::Left, 40);
     Label(locked, "Text", Tr("SkillTree.Locked"), 36, Palette::Dim).Size(700, 60).At(Anchor::Left, 440);
     popUp.lockTransform = locked;
-    auto maxed = Label(strip, "Maxed", "MAX", 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 80).Hidden();
+    auto maxed =
+        Label(strip, "Maxed", Tr("Generic.Max"), 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 80).Hidden();
     popUp.maxTransform = maxed;
 }
 
