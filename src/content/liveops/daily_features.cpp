@@ -162,8 +162,7 @@ void BuildCardOffers(SceneObject& list) {
         auto slots = Row(tab, "Slots", kOfferGap).Size(width, 520).At(Anchor::Bottom, 0, 260);
         panel.*group.tab = tab;
         for (int slot = 0; slot < group.slots; ++slot)
-            (panel.*group.list)
-                .push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1)));
+            (panel.*group.list).push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1)));
     }
 }
 
@@ -201,7 +200,8 @@ void BuildDayFrame(SceneObject& object, bool last) {
     frame.borderImage = Picture(*button.face, "Border", "ui/outline", Palette::Magenta).Fill();
     frame.takenBorderSprite = frame.notAvailableBorderSprite = "ui/outline";
     frame.takeableBorderSprite = "ui/card";
-    frame.headerText = Label(*button.face, "Header", "", last ? 40 : 34).Size(last ? 600 : 260, 50).At(Anchor::Top, 0, -36);
+    frame.headerText =
+        Label(*button.face, "Header", "", last ? 40 : 34).Size(last ? 600 : 260, 50).At(Anchor::Top, 0, -36);
     frame.dayDividerImage =
         Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(last ? 560 : 240, 6).At(Anchor::Top, 0, -70);
     frame.takenOrNotAvaibleDayDividerSprite = frame.takeableDayDividerSprite = "ui/rule";

@@ -117,12 +117,11 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
     HexIcon(entry, "Emblem", "icons/race", 500, kRaceColor).At(0, 420);
     Label(entry, "Pitch", Tr("Race.Pitch"), 46).Size(880, 280).At(0, 20);
     auto prizes = Row(entry, "Prizes", 50).Size(760, 210).At(0, -270);
-    const std::pair<const char*, Color> kPrizes[] = {
-        {"currency/gem_pile", Palette::Magenta}, {"currency/card", Palette::Cyan}, {"currency/boss_cell", Palette::Green}};
-    for (const auto& [prize, accent] : kPrizes)
-        Icon(Card(prizes, "Prize", accent).Size(200, 200), "Icon", prize, 130);
-    race.newEndlessWaveStartButton =
-        SolidButton(entry, "EnterRace", Tr("Race.Enter")).Size(600, 170).At(0, -580);
+    const std::pair<const char*, Color> kPrizes[] = {{"currency/gem_pile", Palette::Magenta},
+                                                     {"currency/card", Palette::Cyan},
+                                                     {"currency/boss_cell", Palette::Green}};
+    for (const auto& [prize, accent] : kPrizes) Icon(Card(prizes, "Prize", accent).Size(200, 200), "Icon", prize, 130);
+    race.newEndlessWaveStartButton = SolidButton(entry, "EnterRace", Tr("Race.Enter")).Size(780, 170).At(0, -580);
 
     auto cover = Box(body, "Syncing").Fill().Hidden();
     race.syncPanel = cover.Add<CanvasGroup>();
