@@ -52,6 +52,8 @@ Template RewardEntry() {
                               .Size(300, 120)
                               .At(Anchor::Right, -170);
             locked->interactable = false;
+            locked->dimsWhenDisabled = false;
+            locked.background->Object().SetActive(false);  // a quiet lock, not a row of grey buttons
             element.notAvaibleClaimButton = locked;
             auto done = Box(card, "Claimed").Size(250, 120).At(Anchor::Right, -150);
             Icon(done, "Check", "icons/check", 60, Palette::Green).At(Anchor::Left, 40);
