@@ -24,7 +24,7 @@ namespace {
 
 // Canvas units.
 constexpr float kColumnSpacing = 330;
-constexpr float kRowSpacing = 230;
+constexpr float kRowSpacing = 270;
 constexpr float kTreeMargin = 190;  // below the root and above the highest row
 constexpr float kNodeSize = 160;
 constexpr float kItemNodeSize = 150;
@@ -162,7 +162,9 @@ SkillNodeComponent& BuildStatNode(SceneObject& content, SceneObject& lineLayer, 
 
     auto bar = Bar(visual, "Progress", Palette::Green).Size(128, 14).At(Anchor::Bottom, 0, -14);
     node.progresSlider = bar;
-    node.levelText = Label(visual, "Level", "", 30).Size(110, 38).At(Anchor::Bottom, 0, 32);
+    // The level sits on a tag of its own under the node, where it reads whatever the node's colour.
+    auto tag = Card(visual, "LevelTag", Palette::Edge.Scaled(1.4f)).Size(120, 52).At(Anchor::Bottom, 0, -52);
+    node.levelText = Label(tag, "Level", "", 34).Fill(4);
 
     node.lines = BuildLines(lineLayer, at);
     node.colorList = {kLineDefault, Palette::Green, Palette::Gold};
