@@ -257,7 +257,8 @@ TEST_F(PhysicsTest, CastsReportTheNearestFirst) {
 
 // Measured from the objects, not the shapes; of two as near, the one made first.
 TEST_F(PhysicsTest, TheNearestInACircleIsTheClosestObjectThatTouchesItAndIsAccepted) {
-    Circle("far", kBall, {3, 0});
+    SceneObject& holder = SceneObject::Create("holder");
+    Circle("far", kBall, {3, 0}).SetParent(holder);
     Circle("twin", kBall, {0, 2});
     Circle("second twin", kBall, {0, -2});
     Circle("shot", kShot, {0, 1});
@@ -275,6 +276,10 @@ TEST_F(PhysicsTest, TheNearestInACircleIsTheClosestObjectThatTouchesItAndIsAccep
     EXPECT_EQ(nearest(3, [](Collider& collider) { return collider.Object().name == "wide"; }), "wide");
     EXPECT_EQ(nearest(1, all), "none");
     EXPECT_EQ(nearest(4, [](Collider& collider) { return collider.Object().name == "outside"; }), "none");
+
+    // Where the objects stand now, though only a parent moved.
+    holder.SetPosition({-2.5f, 0});
+    EXPECT_EQ(nearest(4, all), "far");
 }
 
 }  // namespace
