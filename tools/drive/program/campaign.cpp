@@ -65,8 +65,9 @@ int PlayCampaign(const Json& options) {
             fmt::print("{}\n", error.what());
             record.won = false;
         }
-        fmt::print("{:5}  {:8}  {:7.1f}  {:10.6g}  {:6}  {:10.4g}  {:10.4g}{}\n", number, record.attempts, record.minutes,
-                   record.coins, record.hearts, record.health, record.damage, record.won ? "" : "  stuck");
+        fmt::print("{:5}  {:8}  {:7.1f}  {:10.6g}  {:6}  {:10.4g}  {:10.4g}{}\n", number, record.attempts,
+                   record.minutes, record.coins, record.hearts, record.health, record.damage,
+                   record.won ? "" : "  stuck");
         attempts += record.attempts;
         won += record.won;
         goesOn = record.won;
