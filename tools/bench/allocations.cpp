@@ -35,7 +35,7 @@ double PeakResidentMegabytes() {
 
 // Box2D calls malloc itself, so that is the place to count. AddressSanitizer needs it for its own.
 #ifndef __SANITIZE_ADDRESS__
-extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_malloc(std::size_t size);  // NOLINT(bugprone-reserved-identifier): glibc's own
 
 extern "C" void* malloc(std::size_t size) noexcept {
     ++allocations;

@@ -137,7 +137,9 @@ void Driver::Kill() {
     const auto committed = Save::Entries();
     Quit();
     Save::DeleteAll();
-    for (const auto& [key, value] : committed) std::visit([&](const auto& typed) { Set(key, typed); }, value);
+    for (const auto& entry : committed) {
+        std::visit([&](const auto& typed) { Set(entry.first, typed); }, entry.second);
+    }
 }
 
 void Driver::Restart() {

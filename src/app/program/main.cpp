@@ -33,17 +33,18 @@ void Play(GameOptions options, bool fullscreen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    GameOptions options;
-    bool fullscreen = false;
-    CLI::App app("Zolvane, a one-finger arcade shooter.", "zolvane");
-    app.set_version_flag("--version", fmt::format("{} {}", kName, kVersion));
-    app.add_option("--save", options.engine.savePath, "Play on this save; the log goes beside it")->type_name("FILE");
-    app.add_option("--config", options.configPath, "Settings that replace the shipped ones")->type_name("FILE");
-    app.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    app.add_flag("--developer", options.engine.developer, "Offer the developer's tools");
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        GameOptions options;
+        bool fullscreen = false;
+        CLI::App app("Zolvane, a one-finger arcade shooter.", "zolvane");
+        app.set_version_flag("--version", fmt::format("{} {}", kName, kVersion));
+        app.add_option("--save", options.engine.savePath, "Play on this save; the log goes beside it")
+            ->type_name("FILE");
+        app.add_option("--config", options.configPath, "Settings that replace the shipped ones")->type_name("FILE");
+        app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+        app.add_flag("--developer", options.engine.developer, "Offer the developer's tools");
+        CLI11_PARSE(app, argc, argv);
+
         if (options.engine.savePath.empty()) options.engine.savePath = Window::UserDataFolder(kName) + "save.db";
         OpenLogBeside(options.engine.savePath);
         Play(options, fullscreen);

@@ -126,7 +126,7 @@ public:
     Ref<Body> rb;
 
     void SetHealth(float health);
-    void Initiliaze(float splitPowerMultiplier, BreakableSizeType breakableSizeType, int splitCount);
+    void Initiliaze(float splitPowerMultiplier, BreakableSizeType size, int count);
     void Bounce(Vec3 velocity) override;
 
 private:

@@ -22,7 +22,7 @@ void SnakeBreakable::OnCreated() {
 }
 
 void SnakeBreakable::Initiliaze(float health, Ref<SplinePath> splineComputer) {
-    Initiliaze(health, std::move(splineComputer), nullptr);
+    Initiliaze(health, splineComputer, nullptr);
 }
 
 void SnakeBreakable::Initiliaze(float health, Ref<SplinePath> splineComputer, std::shared_ptr<SkillCard> card) {

@@ -74,7 +74,7 @@ void Flash(BossProjectile& projectile, std::vector<Ref<Renderer>> renderers) {
 void Harmful(SceneObject& object, Sprite art, float scale, Collider& shape) {
     object.SetLayer(Layers::PlaneDamager);
     shape.isTrigger = true;
-    AddArt(object, "Art", std::move(art), {.color = Palette::Red, .layer = SortingLayers::Danger, .scale = scale});
+    AddArt(object, "Art", art, {.color = Palette::Red, .layer = SortingLayers::Danger, .scale = scale});
     AddArt(
         object, "Glow", "effects/glow",
         {.color = Palette::Red.WithAlpha(0.35f), .layer = SortingLayers::Danger, .order = -1, .scale = scale * 1.6f});
@@ -261,7 +261,7 @@ Template LaserPattern() {
                         line.SetLocalScale({0, 0.0727f, 1});
                         auto& art = line.Add<SpriteRenderer>();
                         art.sprite = "effects/beam";
-                        art.color = Color(0.45f, 0.12f, 0.2f, 0.9f);
+                        art.color = Color{0.45f, 0.12f, 0.2f, 0.9f};
                         art.sortingLayer = SortingLayers::Danger;
                         auto& solid = line.Add<BoxCollider>();
                         solid.SetSize({1.28f, 0.6f});

@@ -6,7 +6,7 @@
 #include "content/widgets/palette.h"
 #include "engine/scene/template.h"
 
-class MainScene;
+struct MainScene;
 class SceneObject;
 
 // What bosses throw, hold and fire, and the pools that some of it comes from. Whatever hurts the plane is red, and is

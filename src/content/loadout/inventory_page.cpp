@@ -206,7 +206,7 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, cons
     tab.selectionImages = {rule.diamond};
     tab.selectionColors = {color};
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
-    entry.panel = std::move(panel);
+    entry.panel = panel;
     entry.button = button;
     return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 72, 10)};
 }

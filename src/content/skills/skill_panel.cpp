@@ -43,8 +43,9 @@ SkillButton& CardSlot(SceneObject& row, int slot) {
 }
 
 TempSkillButton& FamilyMember(SceneObject& row, int place) {
-    auto box =
-        Box(row, fmt::format("Member{}", place)).Size(136, 136).At((place - kFamilySize / 2) * kFamilySpacing, 0);
+    auto box = Box(row, fmt::format("Member{}", place))
+                   .Size(136, 136)
+                   .At((static_cast<float>(place) - (kFamilySize - 1) / 2.0f) * kFamilySpacing, 0);
     auto& member = box.Add<TempSkillButton>();
     if (place + 1 < kFamilySize) member.arrows = {Picture(box, "Link", {}).Size(64, 7).At(kFamilySpacing / 2, 0)};
     member.arrowTakenColor = Palette::Text;

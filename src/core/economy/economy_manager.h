@@ -50,3 +50,11 @@ private:
 
     std::vector<Item> items;
 };
+
+// The player's two everyday currencies.
+inline Item& Coins() {
+    return EconomyManager::Instance()->GetItem(ItemType::Coin);
+}
+inline Item& Gems() {
+    return EconomyManager::Instance()->GetItem(ItemType::Gem);
+}

@@ -26,7 +26,9 @@ bool IsPlainText(const std::string& value) {
 void Send(HttpRequest request, const Tracked* owner, WebCallback done) {
     const auto& [name, value] = WebRequest::RequestHeader();
     if (IsPlainText(value)) request.headers[name] = value;
-    Http::Send(request, owner, [url = request.url, done](const HttpResponse& response) { done({url, response}); });
+    Http::Send(request, owner, [url = request.url, done = std::move(done)](const HttpResponse& response) {
+        done({url, response});
+    });
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ DateTime NetworkTime::DateTimeNow() const {
     return serverStartUtc.AddSeconds(Time::RealtimeSinceLaunch() - localStartRealtime);
 }
 
+DateTime TrustedNow() {
+    return NetworkTime::Instance()->DateTimeNow();
+}
+
 void NetworkTime::OnStarted() {
     Object().KeepAcrossScenes();
     const bool cold = !Save::Has(PREF_APP_RUNNING);

@@ -29,3 +29,6 @@ private:
     double localStartRealtime = 0;
     bool initialized = false;
 };
+
+// Now by the NetworkTime, in UTC: the time that timed features go by.
+DateTime TrustedNow();

@@ -84,6 +84,8 @@ void TriggerPass::UpdateTree(int layer) {
         if (!mover.takesPart) {
             Forget(slot);
         } else if (mover.proxy < 0) {
+            // The tree keeps a pointer for each proxy; ours holds the slot's number.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
             mover.proxy = trees[layer]->CreateProxy(ToBox(mover.reach), reinterpret_cast<void*>(std::intptr_t{slot}));
         } else {
             trees[layer]->MoveProxy(mover.proxy, ToBox(mover.reach), {mover.way.x, mover.way.y});

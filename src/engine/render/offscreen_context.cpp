@@ -34,9 +34,9 @@ OffscreenContext::OffscreenContext(int width, int height) {
     window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) {
-        const std::runtime_error error = NoContext();
+        const std::runtime_error error = NoContext();  // before Release, which would clear SDL's message
         Release();
-        throw error;
+        throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): a copy of the message taken above
     }
 }
 

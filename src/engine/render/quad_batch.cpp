@@ -28,8 +28,9 @@ QuadBatch::QuadBatch() : vertices(kMostQuads * 4) {
     GLuint location = 0;
     const auto attribute = [&](int floats, std::size_t offset) {
         glEnableVertexAttribArray(location);
+        // GL takes the offset into the bound buffer as a pointer.
         glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     };
     attribute(4, offsetof(QuadVertex, position));
     attribute(4, offsetof(QuadVertex, multiply));
@@ -77,7 +78,8 @@ void QuadBatch::Flush() {
 void QuadBatch::Draw(const Shader& shader, int firstQuad, int endQuad) {
     if (firstQuad == endQuad) return;
     shader.Use();
-    glDrawElements(GL_TRIANGLES, (endQuad - firstQuad) * 6, GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint16_t)));
+    glDrawElements(
+        GL_TRIANGLES, (endQuad - firstQuad) * 6, GL_UNSIGNED_SHORT,
+        reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint16_t)));  // NOLINT(performance-no-int-to-ptr)
     ++drawCalls;
 }

@@ -29,7 +29,7 @@ std::vector<float> Numbers(std::string_view tag, const std::string& attribute) {
     std::istringstream stream(value);
     stream.ignore();  // the opening quote
     std::vector<float> numbers;
-    for (float number; stream >> number;) numbers.push_back(number);
+    for (float number = 0; stream >> number;) numbers.push_back(number);
     return numbers;
 }
 

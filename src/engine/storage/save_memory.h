@@ -12,7 +12,7 @@ using SaveChanges = std::map<std::string, std::optional<Save::Value>>;  // no va
 // The side of `Save` that only SaveFile uses.
 namespace SaveMemory {
 
-void Reset(SaveEntries entries);
+void Reset(SaveEntries loaded);
 SaveChanges TakeChanges();  // since the last call
 
 }  // namespace SaveMemory

@@ -37,6 +37,7 @@ DateTime Clamped(TimeSpan sinceYearOne, DateTime::Kind kind) {
 
 // Whole units and the fraction are converted apart, so that a long span keeps its last ticks.
 TimeSpan SpanOf(double amount, std::int64_t unit) {
+    // NOLINTNEXTLINE(bugprone-integer-division): the bound is in whole units
     if (!(std::abs(amount) < static_cast<double>(Limits::max() / unit))) return {TruncateToInt64(amount * 1e19)};
     const double whole = std::trunc(amount);
     return {TruncateToInt64(whole) * unit + std::llround((amount - whole) * static_cast<double>(unit))};

@@ -1,7 +1,5 @@
 #include "engine/ui/ui_system.h"
 
-#include <ranges>
-
 #include "engine/input/input.h"
 #include "engine/render/flat_pose.h"
 #include "engine/scene/faults.h"
@@ -43,8 +41,9 @@ bool IsHit(const SceneObject& object, Vec2 point) {
 
 void CollectHits(SceneObject& object, const CanvasContext& context, Vec2 point, std::vector<Ref<SceneObject>>& hits) {
     if (!context.blocksTaps || (context.clip && !context.clip->Contains(point))) return;
-    for (SceneObject* child : object.Children() | std::views::reverse) {
-        if (BelongsToParentCanvas(*child)) CollectHits(*child, context.Entering(*child), point, hits);
+    const std::vector<SceneObject*>& children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (BelongsToParentCanvas(**child)) CollectHits(**child, context.Entering(**child), point, hits);
     }
     if (IsHit(object, point)) hits.emplace_back(object);
 }

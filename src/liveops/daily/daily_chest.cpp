@@ -20,10 +20,6 @@ constexpr int kCardsPerEntry = 10;
 constexpr int kMostEntries = 6;
 constexpr int kEntriesOfRoundBundles = 3;
 
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 std::string ToJson(const CardRewards& cards) {
     Json list = Json::Array();
     for (const CardRewardInformation& card : cards)

@@ -41,8 +41,8 @@ public:
     bool PurchasedInThisWindow() const;
     void SetPurchasedInThisWindow(bool purchased) const;
 
-    // How many kinds a bundle of `cardCount` cards is spread over, at most.
-    static int EntriesFor(int cardCount);
+    // How many kinds a bundle of `cards` cards is spread over, at most.
+    static int EntriesFor(int cards);
 
     void OnBuyButtonPressed();
     void EnsureOfferWindow();

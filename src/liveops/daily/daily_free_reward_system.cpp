@@ -28,10 +28,6 @@ constexpr int kSlots = static_cast<int>(kMultipliers.size());
 constexpr float kBossCellBase = 3;
 constexpr float kStepSeconds = 0.2f;
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 int FirstUnclaimed(const std::vector<DailyFreeRewardData>& row) {
     const auto found = std::ranges::find(row, false, &DailyFreeRewardData::isClaimed);
     return found == row.end() ? -1 : static_cast<int>(found - row.begin());

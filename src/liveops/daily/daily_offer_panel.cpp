@@ -30,14 +30,6 @@ constexpr Deal kMiddleDeal{10, 250};
 constexpr Deal kBigDeal{20, 450};
 constexpr OfferGroup kGroups[] = {OfferGroup::Module, OfferGroup::Ability, OfferGroup::Drone, OfferGroup::Ultimate};
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 OfferGroup GroupOf(CardType type) {
     switch (type) {
         case CardType::MODULE: return OfferGroup::Module;

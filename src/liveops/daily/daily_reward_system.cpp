@@ -20,10 +20,6 @@ constexpr float kFadeInSeconds = 0.2f;
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kCloseDelay = 0.5f;
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 }  // namespace
 
 // --- A day

@@ -44,10 +44,6 @@ constexpr float kRankMoveScaleSeconds = 0.1f;
 constexpr float kRankMoveCentringSeconds = 0.75f;
 constexpr float kRankMoveSeconds = 0.6f;
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 Item& Trophies() {
     return EconomyManager::Instance()->GetItem(ItemType::LeaderBoardTrophy);
 }

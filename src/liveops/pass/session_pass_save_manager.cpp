@@ -19,10 +19,6 @@ constexpr char kPremiumKey[] = "SessionPass_IsPremium";
 constexpr char kClaimedFreeKey[] = "SessionPass_ClaimedFree";
 constexpr char kClaimedPremiumKey[] = "SessionPass_ClaimedPremium";
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 // The claims in the order they were made; an unreadable list is an empty one.
 std::vector<int> ClaimOrder(const char* key) {
     std::vector<int> levels;

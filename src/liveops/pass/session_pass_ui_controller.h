@@ -83,7 +83,7 @@ private:
     void BuildPassTab();
     void SpawnLevelFrames();
     void ScrollToCurrentLevel();
-    Routine Scroll(float to);
+    Routine Scroll(float frame);
     Routine Countdown();
     void StopCountdown();
     void UpdateHeader();

@@ -18,10 +18,6 @@ namespace SeasonPass::Tasks {
 
 namespace {
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 int PassLevelShown() {
     return SessionPassController::Instance()->CurrentLevel() + 1;
 }

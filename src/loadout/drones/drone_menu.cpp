@@ -22,10 +22,6 @@ constexpr Color kShort{1, 0, 0, 1};
 constexpr float kTintDelay = 0.15f;
 constexpr float kTintTime = 0.6f;
 
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 }  // namespace
 
 void DroneFrame::OnStarted() {

@@ -47,10 +47,6 @@ void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 float PerWin(const std::vector<float>& list, int winCount) {
     return list.empty() ? 0 : list.at(PerWinIndex(winCount, Count(list)));
 }
@@ -229,6 +225,7 @@ Routine PVPModeManager::UpdateTimerRoutine() {
         const std::int64_t now = Now();
         const bool panelShown = pvpModePanel && pvpModePanel->ActiveInHierarchy() &&
                                 GameManager::Instance()->gameStatus == GameStatus::MENU;
+        // NOLINTBEGIN(bugprone-branch-clone): a running timer goes first; only then does an ended one take its turn.
         if (modeData.IsCooldownActive(now)) {
             UpdateCooldownTimer();
         } else if (modeData.isActive && !modeData.IsModeExpired(now)) {
@@ -238,6 +235,7 @@ Routine PVPModeManager::UpdateTimerRoutine() {
         } else if (panelShown && modeData.isActive) {
             UpdateModeTimer();
         }
+        // NOLINTEND(bugprone-branch-clone)
     }
 }
 

@@ -73,10 +73,6 @@ struct PlaceReward {
 };
 constexpr std::array kPlaceRewards{PlaceReward{1250, 10, 2, 5}, PlaceReward{1000, 5, 1, 0}, PlaceReward{750, 0, 0, 0}};
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 void SortByScore(std::vector<LeaderBoardPlayerData>& rows) {
     std::ranges::stable_sort(rows, std::greater(), &LeaderBoardPlayerData::score);
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 template <class... Args>
 std::function<void(Args...)> WhileAlive(const Tracked* owner, std::function<void(Args...)> callback) {
     return [owner = Handle(owner), callback = std::move(callback)](Args... args) {

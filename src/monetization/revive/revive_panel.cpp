@@ -25,10 +25,6 @@ constexpr float kGoTime = 0.5f;
 constexpr int kSuperReviveHearts = 3;
 constexpr std::array kWayNames{"Ads", "Gem", "SuperRevive"};
 
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 void ShowOneOf(const Ref<IAPFrame>& plain, const Ref<IAPFrame>& withForcedAds, bool offered) {
     const bool hasForcedAds = AdsControlManager::HasForcedAds();
     SetShown(plain, offered && !hasForcedAds);

@@ -21,14 +21,6 @@ constexpr Color kAffordable{0, 1, 0, 0.722f};
 constexpr Color kTooDear{1, 0, 0, 1};
 constexpr float kDamageCountTime = 0.5f;
 
-Item& Coins() {
-    return EconomyManager::Instance()->GetItem(ItemType::Coin);
-}
-
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 bool GemsAccepted() {
     return Pellory::GetItemOrDefault<HardCurrencyUpgrade>().isEnabled;
 }

@@ -30,10 +30,6 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kPunchSeconds = 0.1f;
 constexpr float kCostGrowth = 1.01f;
 
-Item& Coins() {
-    return EconomyManager::Instance()->GetItem(ItemType::Coin);
-}
-
 int UpgradeCount() {
     return Save::GetInt(kUpgradeCountKey);
 }

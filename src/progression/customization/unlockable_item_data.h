@@ -42,7 +42,7 @@ public:
     void SetAsSelectedForType();
     static std::string GetSelectedItemId(UnlockableItemType type);
 
-    UnlockableItem ToUnlockableItem() const { return *this; }
+    UnlockableItem ToUnlockableItem() const { return static_cast<const UnlockableItem&>(*this); }
 };
 
 // A paint for the plane, or for its pattern if it wears one.
@@ -50,7 +50,7 @@ class ColorPackItemData : public UnlockableItemData {
 public:
     std::optional<Material> colorMaterial;
 
-    ColorPackItem ToUnlockableItem() const { return {*this, colorMaterial}; }
+    ColorPackItem ToUnlockableItem() const { return {static_cast<const UnlockableItem&>(*this), colorMaterial}; }
 };
 
 // Markings drawn over the plane.
@@ -59,7 +59,7 @@ public:
     std::vector<Sprite> patternSprites;  // one for each model
 
     Sprite SpriteFor(int planeIndex) const;  // clamped; empty if there are none
-    PatternItem ToUnlockableItem() const { return {*this, patternSprites}; }
+    PatternItem ToUnlockableItem() const { return {static_cast<const UnlockableItem&>(*this), patternSprites}; }
 };
 
 // What the plane leaves behind it.
@@ -67,7 +67,7 @@ class TrailItemData : public UnlockableItemData {
 public:
     Template trailPrefab;
 
-    TrailItem ToUnlockableItem() const { return {*this, trailPrefab}; }
+    TrailItem ToUnlockableItem() const { return {static_cast<const UnlockableItem&>(*this), trailPrefab}; }
 };
 
 using UnlockableItems = std::vector<std::shared_ptr<UnlockableItemData>>;

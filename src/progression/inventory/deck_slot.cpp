@@ -18,7 +18,7 @@ void DeckSlot::UnlockIt() {
 
 void DeckSlot::ShowEquipped(Sprite icon) {
     SetShown(equippedInfo, true);
-    equippedIcon->sprite = std::move(icon);
+    equippedIcon->sprite = icon;
 }
 
 void ModuleDeckSlot::EquipModule(std::shared_ptr<PlaneModule> planeModule) {

@@ -99,7 +99,7 @@ Routine ItemMovementPanel::FlyToCounter(std::vector<Flight> flights, ItemType it
 }
 
 void CardChestVisual::Initiliaze(Sprite sprite, float count, std::string name) {
-    cardSprite->sprite = std::move(sprite);
+    cardSprite->sprite = sprite;
     amountText->text = fmt::format("+{:.0f}", count);
     nameText->text = std::move(name);
 }

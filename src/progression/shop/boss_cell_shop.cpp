@@ -21,10 +21,6 @@ constexpr int kFallbackCells = 5;
 constexpr int kFallbackCost = 100;
 constexpr std::int64_t kSecondsPerHour = 3600;
 
-Item& Gems() {
-    return EconomyManager::Instance()->GetItem(ItemType::Gem);
-}
-
 std::optional<std::int64_t> ParseSeconds(std::string_view text) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -7,7 +7,6 @@
 
 namespace {
 
-using ZphSdkUtils::EqualsIgnoringCase;
 using ZphSdkUtils::Trimmed;
 
 bool Strip(std::string_view& text, std::string_view part, bool atFront) {

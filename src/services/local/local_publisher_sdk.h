@@ -29,7 +29,7 @@ public:
 
     void TrackGameInteractable() override;
     void TrackGameStarted(const GameStartedParameters& parameters) override;
-    void TrackGameFinished(const GameFinishedParameters& parameters) override;
+    void TrackGameFinished(const GameFinishedParameters& reported) override;
     void TrackItemTransaction(const ItemTransactionParameters& parameters) override;
     void TrackRewardedButtonShown(const std::string& placement) override;
     void TrackCustomEvent(const std::string& name, const Json& context, const std::string& type,

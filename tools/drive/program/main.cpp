@@ -18,16 +18,16 @@ void Declare(CLI::App& parser, const Command::Option& option, Json& values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Plays Zolvane from outside, in simulated time.", "zolvane-drive");
-    app.require_subcommand(1);
-    std::map<std::string, Json> values;
-    for (const Command* command : Command::All()) {
-        CLI::App& parser = *app.add_subcommand(command->name, command->help);
-        for (const Command::Option& option : command->options) Declare(parser, option, values[command->name]);
-    }
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        CLI::App app("Plays Zolvane from outside, in simulated time.", "zolvane-drive");
+        app.require_subcommand(1);
+        std::map<std::string, Json> values;
+        for (const Command* command : Command::All()) {
+            CLI::App& parser = *app.add_subcommand(command->name, command->help);
+            for (const Command::Option& option : command->options) Declare(parser, option, values[command->name]);
+        }
+        CLI11_PARSE(app, argc, argv);
+
         for (const Command* command : Command::All()) {
             if (app.got_subcommand(command->name)) return command->run(values[command->name]);
         }

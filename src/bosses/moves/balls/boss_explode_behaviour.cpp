@@ -34,32 +34,33 @@ Ref<BossDummyBrekable> BossExplodeBehaviour::PlaceOn(SceneObject& arm, float sid
 
 // An arm points along its +x, in the plane of the field.
 Routine BossExplodeBehaviour::ExplodeRoutine() {
-    co_await Seconds(kFirstWait);
-    const Quat leftRest = leftArm->Rotation();
-    const Quat rightRest = rightArm->Rotation();
-    const std::array<Ref<BossDummyBrekable>, 2> dummies{PlaceOn(*leftArm, 1), PlaceOn(*rightArm, -1)};
-    for (const Ref<BossDummyBrekable>& dummy : dummies) dummy->SetHealth(armHealth);
-    for (const Ref<BossDummyBrekable>& dummy : dummies) dummy->Init();
-    co_await Seconds(waitTime);
+    for (;;) {
+        co_await Seconds(kFirstWait);
+        const Quat leftRest = leftArm->Rotation();
+        const Quat rightRest = rightArm->Rotation();
+        const std::array<Ref<BossDummyBrekable>, 2> dummies{PlaceOn(*leftArm, 1), PlaceOn(*rightArm, -1)};
+        for (const Ref<BossDummyBrekable>& dummy : dummies) dummy->SetHealth(armHealth);
+        for (const Ref<BossDummyBrekable>& dummy : dummies) dummy->Init();
+        co_await Seconds(waitTime);
 
-    // The arms swing up to throw what they hold.
-    const Vec3 leftPointing = leftArm->Right();
-    const Vec3 rightPointing = rightArm->Right();
-    for (float timer = 0; timer < 1;) {
-        timer += Time::Delta() * kSwingSpeed;
-        leftArm->SetAngle(AngleOf(Lerp(leftPointing, kUp, timer)));
-        rightArm->SetAngle(AngleOf(Lerp(rightPointing, kUp, timer)));
-        co_await NextFrame();
+        // The arms swing up to throw what they hold.
+        const Vec3 leftPointing = leftArm->Right();
+        const Vec3 rightPointing = rightArm->Right();
+        for (float timer = 0; timer < 1;) {
+            timer += Time::Delta() * kSwingSpeed;
+            leftArm->SetAngle(AngleOf(Lerp(leftPointing, kUp, timer)));
+            rightArm->SetAngle(AngleOf(Lerp(rightPointing, kUp, timer)));
+            co_await NextFrame();
+        }
+        for (const Ref<BossDummyBrekable>& dummy : dummies) {
+            if (!dummy) continue;
+            Explode(dummy->Position());
+            dummy->HitByPercent(100);
+        }
+        leftArm->SetRotation(leftRest);
+        rightArm->SetRotation(rightRest);
+        co_await Seconds(kRest);
     }
-    for (const Ref<BossDummyBrekable>& dummy : dummies) {
-        if (!dummy) continue;
-        Explode(dummy->Position());
-        dummy->HitByPercent(100);
-    }
-    leftArm->SetRotation(leftRest);
-    rightArm->SetRotation(rightRest);
-    co_await Seconds(kRest);
-    Start(ExplodeRoutine());
 }
 
 void BossExplodeBehaviour::Explode(Vec3 position) {

@@ -67,7 +67,7 @@ Routine BossEyeLaser::Execute(Ref<Boss> /*owner*/) {
     for (const auto& [beam, target, line] : eyes) {
         line->SetEnabled(false);
         const std::vector<Vec3>& path = target == current0 ? left : right;
-        Tweens::Path(*target, {path.begin() + 1, path.end()}, moveTime).OnUpdate(this, [beam, target] {
+        Tweens::Path(*target, {path.begin() + 1, path.end()}, moveTime).OnUpdate(this, [beam = beam, target = target] {
             if (beam && target) AimBeam(*beam, target->Position());
         });
     }

@@ -31,7 +31,7 @@ private:
 // One black hole: balls of one health for its lifetime, then a second of quiet before it goes.
 class BlackHoleSpawner : public Component {
 public:
-    void InitHole(float holeLifeTime, float spawnRate, BreakableSizeType toSpawnBreakableSizeType);
+    void InitHole(float holeLifeTime, float spawnRate, BreakableSizeType size);
 
 private:
     void Update() override;

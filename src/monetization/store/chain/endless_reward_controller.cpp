@@ -22,10 +22,6 @@ constexpr int kShownFrames = 3;
 constexpr float kDefaultFadeDistance = 100;
 constexpr char kTierProduct[] = "endless_reward_tier_";
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 }  // namespace
 
 bool EndlessRewardController::IsSwitchedOn() {

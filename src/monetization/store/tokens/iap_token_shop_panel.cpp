@@ -18,10 +18,6 @@ namespace {
 
 constexpr float kClosedScale = 0.8f;
 
-DateTime TrustedNow() {
-    return NetworkTime::Instance()->DateTimeNow();
-}
-
 }  // namespace
 
 bool IAPTokenShopPanel::IsSwitchedOn() {
