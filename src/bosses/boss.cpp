@@ -59,6 +59,10 @@ float BossHealth(float wantedHealth, float playerDamagePerSec) {
     return Clamp(health, 0, Brekable::kMaxHealth);
 }
 
+void Boss::OnCreated() {
+    if (bossEyes) eyelids = AddEyelids(*bossEyes);
+}
+
 void Boss::OnStarted() {
     healthSlider = BrekableSpawner::Instance()->bossHealthSlider;
     SetShown(healthSlider, true);
@@ -67,9 +71,8 @@ void Boss::OnStarted() {
 }
 
 Routine Boss::BlinkRoutine() {
-    const Ref<SpriteRenderer> lids = AddEyelids(*bossEyes);
-    while (currentHealth > 0) {
-        blinkTween = Tweens::Field(*lids, lids->material.clipDown, 0, kBlinkTime).SetLoops(2, Loop::Yoyo);
+    while (eyelids && currentHealth > 0) {
+        blinkTween = Tweens::Field(*eyelids, eyelids->material.clipDown, 0, kBlinkTime).SetLoops(2, Loop::Yoyo);
         co_await Seconds(kBlinkInterval);
     }
 }

@@ -42,6 +42,7 @@ public:
     float BaseHealth() const override { return baseHealth; }
 
 private:
+    void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 
@@ -63,6 +64,7 @@ private:
     int sequencesPlayed = 0;
     Ref<Slider> healthSlider;
     Tween scaleTween;
+    Ref<SpriteRenderer> eyelids;  // made with the boss, so that whatever fades its sprites fades these too
     Tween blinkTween;
     std::vector<Ref<IBossOnHitListener>> hitListeners;
     Ref<IShieldable> shieldListener;

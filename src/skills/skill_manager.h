@@ -106,6 +106,7 @@ private:
     void ShowOrdinaryLabels();
 
     SkillCards tempTakenSkillCards;  // kept out of a reroll's draw
+    SkillPanelConfig panelConfig;    // of the open panel, so that a reroll keeps to it
     std::map<std::string, int, std::less<>> skillLevelDatas;
     bool skillSelectDelay = false;  // the take button works
     bool takeAllClaim = false;

@@ -93,6 +93,7 @@ Routine SkillManager::OpenWhenTimeRuns(SkillPanelConfig config) {
 
 void SkillManager::OpenSkillPanel(const SkillPanelConfig& config) {
     if (GameManager::Instance()->gameStatus != GameStatus::GAME) return;
+    panelConfig = config;
     selectedSkillCards = GetThreeRandomDifferentFamilyCards(config);
     if (selectedSkillCards.empty()) return OnPanelClosed();
 
@@ -210,7 +211,7 @@ void SkillManager::TakeAllSkills() {
 
 void SkillManager::ReRollSkills() {
     tempTakenSkillCards = selectedSkillCards;
-    SkillCards newOffer = GetThreeRandomDifferentFamilyCards();
+    SkillCards newOffer = GetThreeRandomDifferentFamilyCards(panelConfig);
     tempTakenSkillCards.clear();
     if (newOffer.empty()) return;
 

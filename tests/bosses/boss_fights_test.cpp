@@ -1,11 +1,14 @@
 // Fights every boss of the catalogue: through two whole sequences, each of its behaviours must be seen to act, and a
-// few seconds after it is killed in the middle of an attack nothing that it fired may be left burning.
+// few seconds after it is killed in the middle of an attack nothing that it fired may be left burning. A behaviour
+// whose signs another behaviour of the same boss also leaves is fought once more alone, without that other one.
 
 #include <bitset>
 #include <map>
+#include <set>
 
 #include "bosses/boss.h"
 #include "bosses/lasers/enemy_laser.h"
+#include "bosses/moves/held/boss_held_sets.h"
 #include "bosses/moves/lasers/boss_laser_bombs.h"
 #include "bosses/moves/lasers/boss_laser_patterns.h"
 #include "bosses/moves/specials/boss_reflecting_orbs.h"
@@ -14,14 +17,18 @@
 #include "bosses/projectiles/boss_crystals.h"
 #include "content/bosses/boss_catalogue.h"
 #include "content/bosses/boss_display.h"
+#include "content/breakables/level_catalogue.h"
+#include "content/modes/boss_rush.h"
 #include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer_registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/per_launch.h"
 #include "engine/ui/canvas.h"
+#include "modes/boss_rush/vovazuv_stage_data.h"
 #include "support/quiet_level_test.h"
 
 namespace {
@@ -132,35 +139,49 @@ std::vector<Ref<LineRenderer>> BurningLines() {
     return lines;
 }
 
-bool SpecialBallsOut() {
-    return std::ranges::any_of(Scenes::FindAll<Brekable>(), [](const Ref<Brekable>& ball) {
-        return ball->poolTag == BossSniperTurretsSequence::turretPrefabTag ||
-               ball->poolTag == BossReflectingOrbsSequence::specialOrbTag;
-    });
+bool IsSpecial(const Brekable& ball) {
+    return ball.poolTag == BossSniperTurretsSequence::turretPrefabTag ||
+           ball.poolTag == BossReflectingOrbsSequence::specialOrbTag;
 }
 
-class BossFightTest : public QuietLevelTest, public testing::WithParamInterface<std::string> {
+bool SpecialBallsOut() {
+    return std::ranges::any_of(Scenes::FindAll<Brekable>(), [](const Ref<Brekable>& ball) { return IsSpecial(*ball); });
+}
+
+// The behaviours of a boss, in the order of its components.
+std::vector<Component*> BehavioursOf(const Boss& boss) {
+    std::vector<Component*> behaviours;
+    for (Component* component : boss.Object().Components()) {
+        if (dynamic_cast<const IBossBehaviour*>(component) || dynamic_cast<const ISequentialBossBehaviour*>(component))
+            behaviours.push_back(component);
+    }
+    return behaviours;
+}
+
+Signs SignsOf(const Component& behaviour) {
+    Signs signs;
+    const auto found = SignsOfBehaviours().find(ClassName(typeid(behaviour)));
+    EXPECT_NE(found, SignsOfBehaviours().end()) << ClassName(typeid(behaviour)) << " has no sign to look for";
+    if (found != SignsOfBehaviours().end())
+        for (Sign sign : found->second) signs.set(sign);
+    return signs;
+}
+
+constexpr int kMostBehavioursOfABoss = 4;
+
+class BossFight : public QuietLevelTest {
 protected:
     void SetUp() override { EnterLevel(1); }  // before the devil trade, which would stop the time after the boss
 
-    Signs Expected(const Boss& boss) {
+    static Signs Expected(const Boss& boss) {
         Signs expected;
-        for (const Component* component : boss.Object().Components()) {
-            if (!dynamic_cast<const IBossBehaviour*>(component) &&
-                !dynamic_cast<const ISequentialBossBehaviour*>(component))
-                continue;
-            const std::string name = ClassName(typeid(*component));
-            const auto found = SignsOfBehaviours().find(name);
-            EXPECT_NE(found, SignsOfBehaviours().end()) << name << " has no sign to look for";
-            if (found != SignsOfBehaviours().end())
-                for (Sign sign : found->second) expected.set(sign);
-        }
+        for (const Component* behaviour : BehavioursOf(boss)) expected |= SignsOf(*behaviour);
         return expected;
     }
 
     Signs Seen(const Boss& boss) {
         Signs seen;
-        seen[kBalls] = !Balls().empty();
+        seen[kBalls] = std::ranges::any_of(Balls(), [](const Ref<Brekable>& ball) { return !IsSpecial(*ball); });
         for (const Ref<BossDummyBrekable>& dummy : Scenes::FindAll<BossDummyBrekable>())
             (dummy->Held() ? seen[kHeldDummies] : seen[kThrownDummies]) = true;
         seen[kLaserObstacles] = Any(Scenes::FindAll<LaserBrekableProjectile>());
@@ -215,6 +236,8 @@ protected:
     float lastHealth = 0;
 };
 
+class BossFightTest : public BossFight, public testing::WithParamInterface<std::string> {};
+
 TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
     ASSERT_TRUE(Spawner().CallBossNow(BossNamed(GetParam())));
     Ref<Boss> boss = Spawner().currentBoss;
@@ -222,6 +245,7 @@ TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
     arrivedAt = boss->Position();
     lastHealth = boss->CurrentHealth();
     const Signs expected = Expected(*boss);
+    EXPECT_LE(Count(BehavioursOf(*boss)), kMostBehavioursOfABoss) << "some are never fought alone";
 
     Signs seen;
     float highestHeld = -kFieldHalfHeight;
@@ -234,7 +258,6 @@ TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
         highestHeld = std::max(highestHeld, HighestHeld());
     }
     EXPECT_TRUE(!inSteps || boss->SequencesPlayed() >= 2);
-    std::cerr << GetParam() << " expected " << expected << " seen " << seen << " t " << Time::Now() << "\n";
     for (int sign = 0; sign < kSignCount; ++sign) EXPECT_TRUE(!expected[sign] || seen[sign]) << "sign " << sign;
     EXPECT_LT(highestHeld, kUnderTheTopBar) << "what it holds passes behind the top bar";
 
@@ -246,6 +269,124 @@ TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
     EXPECT_EQ(LeftBurning(), std::vector<std::string>{});
 }
 
+// The behaviour at this place among the boss's own, fought without the others that leave the same signs.
+class LoneBehaviourTest : public BossFight, public testing::WithParamInterface<std::tuple<std::string, int>> {
+protected:
+    const std::string& BossName() const { return std::get<0>(GetParam()); }
+    int Place() const { return std::get<1>(GetParam()); }
+
+    // Takes `others` off the boss before it arrives, and out of its sequence.
+    static void TakeAway(Boss& boss, const std::vector<Component*>& others) {
+        const auto isOther = [&](const Ref<Component>& component) {
+            return std::ranges::find(others, component.Get()) != others.end();
+        };
+        std::erase_if(boss.orderedSequence, [&](const BossBehaviourSlot& slot) { return isOther(slot.component); });
+        for (BossBehaviourSlot& slot : boss.orderedSequence) std::erase_if(slot.parallelBehaviours, isOther);
+        for (Component* other : others) other->Remove();
+    }
+};
+
+TEST_P(LoneBehaviourTest, ActsOnItsOwn) {
+    ASSERT_TRUE(Spawner().CallBossNow(BossNamed(BossName())));
+    Ref<Boss> boss = Spawner().currentBoss;
+    const std::vector<Component*> behaviours = BehavioursOf(*boss);
+    if (Place() >= Count(behaviours)) GTEST_SKIP() << BossName() << " has fewer behaviours";
+    Component& alone = *behaviours.at(Place());
+    const Signs signs = SignsOf(alone);
+    std::vector<Component*> sharing;
+    Signs others;
+    for (Component* other : behaviours) {
+        if (other == &alone) continue;
+        others |= SignsOf(*other);
+        if ((SignsOf(*other) & signs).any()) sharing.push_back(other);
+    }
+    if ((signs & ~others).any()) GTEST_SKIP() << "a sign of its own shows it in the whole fight";
+    const std::string name = ClassName(typeid(alone));
+    TakeAway(*boss, sharing);
+    game.StepUntil([&] { return boss->bossCanGetHit; });
+    arrivedAt = boss->Position();
+    lastHealth = boss->CurrentHealth();
+
+    Signs seen;
+    for (float fight = 0; fight < kLongestFight && (seen & signs) != signs; fight += kSampleTime) {
+        boss->Hit(boss->BaseHealth() * kHitShare, {});
+        game.Step(kSampleTime);
+        seen |= Seen(*boss);
+    }
+    EXPECT_EQ(seen & signs, signs) << name << " on " << BossName();
+}
+
+// The roster: whom the player meets, and what they carry.
+
+// Their Kill does not stop them, so they must run for the whole fight and never for one step.
+const std::set<std::string> kAlwaysOn{
+    "BossBombThrower",     "BossLaserProjectile", "BossPomegranateShooter",     "BossRevolver",
+    "BossBreakableCircle", "BossShieldBreakable", "BossDownLabyrent",           "BossMultipleProjectThrower",
+    "BossWithTwoArm",      "BossBigBrain",        "BossSingleLaser",            "BossLaserLabyrent",
+    "LaserArmBehaviour",   "BossThreeShield",     "BossBrekableHealer",         "BossBrekableWall",
+    "BossBurst",           "BossBrekableSpawnerOnHit"};
+
+constexpr float kMoveIn = 1.5f;
+constexpr int kBehaviourClasses = 55;
+constexpr int kBossRushSets = 32;
+
+std::set<std::string> NamesOf(const std::vector<Component*>& behaviours) {
+    std::set<std::string> names;
+    for (const Component* behaviour : behaviours) names.insert(ClassName(typeid(*behaviour)));
+    return names;
+}
+
+using BossRosterTest = BossFight;
+
+TEST_F(BossRosterTest, EveryBehaviourSitsOnABossThatAPlayerMeets) {
+    std::set<std::string> inCampaign;
+    for (const LevelEntry& level : ReadLevels()) inCampaign.insert(level.bosses.begin(), level.bosses.end());
+    std::set<std::string> inBossRush;
+    for (const auto& stage : BossRushStages()) {
+        for (const Template& boss : stage->bossPrefabs) inBossRush.insert(boss.name);
+    }
+
+    std::set<std::string> behaviours, bossRushBehaviours, hulls;
+    std::set<std::set<std::string>> bossRushSets;
+    const std::vector<Template> bosses = AllBosses();
+    EXPECT_GE(Count(bosses), 45);
+    for (const Template& recipe : bosses) {
+        SCOPED_TRACE(recipe.name);
+        SceneObject& object = Instantiate(recipe, {0, 20});
+        const Boss& boss = *object.Get<Boss>();
+        EXPECT_TRUE(inCampaign.contains(recipe.name)) << "the campaign never shows it";
+        const std::set<std::string> names = NamesOf(BehavioursOf(boss));
+        behaviours.insert(names.begin(), names.end());
+        if (inBossRush.contains(recipe.name)) {
+            bossRushBehaviours.insert(names.begin(), names.end());
+            bossRushSets.insert(names);
+        }
+        if (Ref<SceneObject> body = object.FindChild("Body")) hulls.insert(body->Get<SpriteRenderer>()->sprite.Name());
+
+        // The boss rush tunes a boss once it has arrived: a first move that started at once would miss that.
+        if (!boss.orderedSequence.empty()) {
+            EXPECT_GT(boss.orderedSequence.front().waitBefore, 0);
+        }
+        for (const BossBehaviourSlot& slot : boss.orderedSequence) {
+            for (const Ref<Component>& parallel : slot.parallelBehaviours)
+                EXPECT_FALSE(kAlwaysOn.contains(ClassName(typeid(*parallel)))) << ClassName(typeid(*parallel));
+        }
+        // A countdown that ends before the boss has arrived places a second set, which is never thrown.
+        for (const Ref<BossHeldSet>& set : object.GetAll<BossHeldSet>()) {
+            EXPECT_GT(set->rotationDuration, kMoveIn + 1);
+        }
+        object.Destroy();
+    }
+
+    std::set<std::string> catalogue;
+    for (const auto& [name, signs] : SignsOfBehaviours()) catalogue.insert(name);
+    EXPECT_EQ(Count(catalogue), kBehaviourClasses);
+    EXPECT_EQ(behaviours, catalogue);
+    EXPECT_EQ(Count(bossRushSets), kBossRushSets);
+    EXPECT_EQ(Count(bossRushBehaviours), kBossRushSets);
+    EXPECT_GE(Count(hulls), 15);
+}
+
 std::vector<std::string> BossNames() {
     std::vector<std::string> names;
     for (const Template& boss : AllBosses()) names.push_back(boss.name);
@@ -254,5 +395,11 @@ std::vector<std::string> BossNames() {
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossFightTest, testing::ValuesIn(BossNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+INSTANTIATE_TEST_SUITE_P(EveryBoss, LoneBehaviourTest,
+                         testing::Combine(testing::ValuesIn(BossNames()), testing::Range(0, kMostBehavioursOfABoss)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace

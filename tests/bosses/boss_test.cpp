@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "bosses/lasers/enemy_laser.h"
+#include "bosses/moves/balls/boss_snake_shape_drop.h"
 #include "bosses/moves/boss_mini_brekable_spawner.h"
 #include "bosses/moves/boss_path_moves.h"
+#include "bosses/moves/dashes/boss_dashes.h"
 #include "bosses/moves/guards/boss_three_shield.h"
 #include "bosses/moves/held/boss_held_sets.h"
 #include "bosses/moves/lasers/boss_aimed_lasers.h"
@@ -12,6 +14,8 @@
 #include "bosses/moves/lasers/boss_laser_sprays.h"
 #include "bosses/moves/move_steps.h"
 #include "bosses/moves/patterns/boss_bullet_patterns.h"
+#include "bosses/moves/specials/boss_mines.h"
+#include "bosses/moves/specials/boss_reflecting_orbs.h"
 #include "bosses/moves/specials/boss_sniper_turrets.h"
 #include "bosses/moves/throwers/boss_projectile_throwers.h"
 #include "bosses/projectiles/boss_crystals.h"
@@ -22,8 +26,11 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/pool/object_pooler.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/idle_motion.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "support/quiet_level_test.h"
@@ -143,6 +150,17 @@ TEST_F(BossTest, TakesHitsOnlyOnceArrivedAndUnshielded) {
     EXPECT_FLOAT_EQ(Spawner().bossHealthSlider->Value(), 0.75f);
     boss->Heal(0.5f);
     EXPECT_EQ(boss->CurrentHealth(), full);
+}
+
+TEST_F(BossTest, ABossTakesANewPlanesDamageAsItIsAndABonusOnBossesAddsToIt) {
+    Ref<Boss> boss = Place([](BossBuilder&) {});
+    boss->BossInitiliaze();
+    const float full = boss->BaseHealth();
+    boss->Hit(10, {});
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), full - 10);
+    StatOfPlane(StatType::BOSSEXTRADAMAGE) += 0.05f;  // the first node of the tree
+    boss->Hit(10, {});
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), full - 20.5f);
 }
 
 TEST_F(BossTest, DiesOnceAndPaysAfterTellingItsSpawner) {
@@ -339,6 +357,163 @@ TEST_F(BossTest, AFanTimesOutOnlyItsOwnLifeOfABall) {
     EXPECT_TRUE(reused->Object().ActiveSelf());
 }
 
+// What a move may have changed on a ball, and whether something still tweens it.
+auto PooledState(const Brekable& ball) {
+    return std::tuple(ball.Object().LocalScale().x, ball.rb->type, ball.rb->gravityScale, ball.rb->linearDamping,
+                      ball.rb->freezePosition, ball.velocityLock, Tweens::IsTweening(ball.Object()));
+}
+
+TEST_F(BossTest, AShotDownMineShrapnelOrOrbComesBackAsItsPoolHadItAndIsLeftAloneByTheMove) {
+    struct Case {
+        const char* what;
+        std::string poolTag;
+        std::function<void(BossBuilder&)> addMove;
+        float shootAfter;
+    };
+    const Case cases[] = {
+        {"a mine in flight", PoolTagOf(BreakableSizeType::BIG),
+         [](BossBuilder& boss) {
+             auto& mines = boss.Step<BossClusterMinesSequence>();
+             mines.mineCount = 1;
+             mines.warningDuration = 1;
+         },
+         0.1f},
+        {"a piece of shrapnel", PoolTagOf(BreakableSizeType::SMALL),
+         [](BossBuilder& boss) {
+             auto& mines = boss.Step<BossClusterMinesSequence>();
+             mines.mineCount = 1;
+             mines.warningDuration = 0.1f;
+             mines.gravityMultiplier = 0.2f;
+         },
+         1.5f},
+        {"an orb", BossReflectingOrbsSequence::specialOrbTag,
+         [](BossBuilder& boss) {
+             auto& orbs = boss.Step<BossReflectingOrbsSequence>();
+             orbs.orbCount = 1;
+             orbs.duration = 2;
+         },
+         0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Brekable> fresh = TakeBall(c.poolTag, {}, 1);
+        const auto asThePoolHasIt = PooledState(*fresh);
+        fresh->Dispose();
+
+        Ref<Boss> boss = Place(c.addMove);
+        for (Component* move : boss->Object().Components()) {
+            if (auto* step = dynamic_cast<ISequentialBossBehaviour*>(move)) boss->Start(step->Execute(boss));
+        }
+        game.Step(c.shootAfter);
+        std::vector<Ref<Brekable>> out = BallsFrom(c.poolTag);
+        ASSERT_FALSE(out.empty());
+        Ref<Brekable> shot = out[0];
+        ASSERT_NE(PooledState(*shot), asThePoolHasIt);
+        shot->HitByPercent(1);
+        game.StepFrames(6);
+
+        Ref<Brekable> reused = TakeBall(c.poolTag, Vec3(0, -2), 10);
+        ASSERT_EQ(&reused->Object(), &shot->Object());
+        EXPECT_EQ(PooledState(*reused), asThePoolHasIt);
+        reused->rb->freezePosition = true;
+        game.Step(3);  // the mine's burst and the orbs' shrink are due, for the ball that was theirs
+        EXPECT_TRUE(reused->Object().ActiveSelf());
+        EXPECT_FLOAT_EQ(reused->Object().LocalScale().x, std::get<0>(asThePoolHasIt));
+        reused->Dispose();
+        boss->Object().Destroy();
+        game.StepFrames();
+    }
+}
+
+TEST_F(BossTest, ADashVeersOffShowsItsPathAndEndsWhereItBeganUpright) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& dash = builder.Step<BossDashBehaviour>();
+        dash.warningLine = BossParts::AddWarningLine(builder.Object(), "DashPath").Get<LineRenderer>();
+    });
+    BossDashBehaviour& dash = *boss->Get<BossDashBehaviour>();
+    const Vec3 start = boss->Position();
+    const Vec3 plane = PlayerPosition();
+    for (int bounces : {-1, 0, 3}) {
+        SCOPED_TRACE(bounces);
+        dash.maxBouncesAfterAim = bounces;
+        for (int draw = 0; draw < 6; ++draw) {
+            const std::vector<Vec3> path = dash.BuildTwoPhasePath(plane);
+            ASSERT_GE(path.size(), 2u);
+            const float veer = std::abs(DeltaAngle(AngleOf(plane - start), AngleOf(path[1] - start)));
+            EXPECT_GE(veer, 30 - 1e-3f);
+            EXPECT_LE(veer, 60 + 1e-3f);
+            EXPECT_LT(Distance(start, path[1]), dash.firstLegMaxDistance);  // it stops at an edge of the field
+            EXPECT_LE(path.size(), static_cast<size_t>(2 + std::max(bounces + 1, 0)));
+            EXPECT_LE(BossDashBehaviour::ComputePathLength(path), dash.maxTotalDistance + 1e-3f);
+        }
+    }
+
+    dash.maxTotalDistance = 12;
+    const RoutineHandle move = boss->Start(dash.Execute(boss));
+    game.Step(dash.shakeDuration + 0.1f);
+    ASSERT_TRUE(dash.warningLine->IsLive());
+    EXPECT_EQ(dash.warningLine->points.back(), start);
+    ASSERT_TRUE(game.TryStepUntil([&] { return !move; }, 5));
+    EXPECT_LT(Distance(boss->Position(), start), 1e-3f);
+    EXPECT_NEAR(DeltaAngle(boss->Object().Angle(), 0), 0, 0.5f);
+    EXPECT_FALSE(dash.warningLine->IsLive());
+}
+
+TEST_F(BossTest, APhantomFadesWhollyCannotBeHitMeanwhileAndIsWholeAgainAtHomeOnceKilled) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& phantom = builder.Step<BossPhantomDashSequence>();
+        phantom.bulletPrefab = BossParts::FastBullet();
+    });
+    BossPhantomDashSequence& phantom = *boss->Get<BossPhantomDashSequence>();
+    const Vec3 home = boss->Position();
+    const auto sprites = boss->Object().GetAllInChildren<SpriteRenderer>(Include::Inactive);  // its eyelids too
+    const auto opacityIs = [&](float alpha) {
+        return std::ranges::all_of(
+            sprites, [&](const Ref<SpriteRenderer>& sprite) { return std::abs(sprite->color.a - alpha) < 0.01f; });
+    };
+    const Ref<Collider> outline = boss->Get<Collider>();
+    boss->Start(phantom.Execute(boss));
+    ASSERT_TRUE(game.TryStepUntil([&] { return opacityIs(0); }, 2 * phantom.fadeDuration));
+    EXPECT_FALSE(outline->IsEnabled());
+
+    game.Step(phantom.fadeDuration / 2);  // shown again somewhere near the plane, fading in
+    EXPECT_FALSE(outline->IsEnabled());
+    EXPECT_GT(Distance(boss->Position(), home), 0.5f);
+    boss->StopAllRoutines();
+    phantom.Kill();
+    game.StepFrames(3);
+    EXPECT_TRUE(outline->IsEnabled());
+    EXPECT_EQ(boss->Position(), home);
+    EXPECT_TRUE(opacityIs(1));
+}
+
+TEST_F(BossTest, TheSnakeDropsThirteenPairsAPauseApartAtTheLevelsHealth) {
+    Ref<Boss> boss = Place([](BossBuilder& builder) {
+        auto& snake = builder.Step<BossSnakeShapeDropBrekableBehaviour>();
+        snake.speed = 1;
+        snake.repatCount = 4;
+        snake.spawnRate = 10;
+        snake.horizontalDistance = 0.5f;
+        snake.healthMultiplier = 1;
+        snake.verticalSpeed = 2;
+    });
+    boss->Start(boss->Get<BossSnakeShapeDropBrekableBehaviour>()->Execute(boss));
+    const auto dropped = [] { return Count(BallsFrom(PoolTagOf(BreakableSizeType::SMALL))); };
+    ASSERT_TRUE(game.TryStepUntil([&] { return dropped() == 26; }, 3));
+    game.Step(0.6f);
+    EXPECT_EQ(dropped(), 26);
+    game.Step(0.3f);
+    EXPECT_GT(dropped(), 26);
+
+    const float levelHealth = Spawner().currentHealth;
+    for (const Ref<Brekable>& ball : BallsFrom(PoolTagOf(BreakableSizeType::SMALL))) {
+        EXPECT_GE(ball->baseHealth, std::max(1.0f, 0.75f * levelHealth) - 1e-3f);
+        EXPECT_LE(ball->baseHealth, std::max(1.0f, 1.25f * levelHealth) + 1e-3f);
+        EXPECT_EQ(ball->rb->velocity.x, 0);  // they fall straight, and freely
+        EXPECT_FALSE(ball->velocityLock);
+    }
+}
+
 TEST_F(BossTest, KilledMidCycleTheLaserFiresAgainOnItsNextStep) {
     Ref<Boss> boss = Place([](BossBuilder& builder) {
         auto& laser = builder.Always<BossLaser>();
@@ -397,6 +572,32 @@ TEST_F(BossTest, SpiralObstaclesThatLeaveTheFieldGoBackToTheirPool) {
     game.Step(6);
     EXPECT_TRUE(Scenes::FindAll<LaserBrekableProjectile>().empty());
     EXPECT_GT(Scenes::FindAll<LaserBrekableProjectile>(Include::Inactive).size(), 10u);  // kept, not destroyed
+}
+
+TEST_F(BossTest, ThrownDummiesAndPomegranatesAreTakenAwayOnceWellOutsideTheField) {
+    const auto make = [](const Template& recipe, Vec3 at) { return Instantiate(recipe, at).Get<BossProjectile>(); };
+    // A ring about a boss that is still moving in hangs above the field: it must stay.
+    Ref<BossDummyBrekable> held = make(BossParts::Dummy(), {0, 8}).As<BossDummyBrekable>();
+    held->SetHealth(10);
+    std::vector<Ref<BossProjectile>> thrown;
+    for (const Vec2& velocity : {Vec2(0, 6), Vec2(4, 0), Vec2(-4, 0), Vec2(0, -6)}) {
+        Ref<BossDummyBrekable> dummy = make(BossParts::Dummy(), {0, 2}).As<BossDummyBrekable>();
+        dummy->SetHealth(10);
+        dummy->Init();
+        dummy->Throw(velocity);
+        thrown.push_back(dummy);
+    }
+    Ref<BossPomegranateBrekable> fruit = make(BossParts::Pomegranate(), {0, 2}).As<BossPomegranateBrekable>();
+    fruit->SetHealth(10);
+    fruit->rb->velocity = {3, 0};
+    thrown.push_back(fruit);
+
+    game.Step(1);
+    for (const Ref<BossProjectile>& projectile : thrown) EXPECT_TRUE(projectile) << "still in the field";
+    game.Step(5);
+    for (const Ref<BossProjectile>& projectile : thrown) EXPECT_FALSE(projectile);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(Balls().empty()) << "taken away without bursting";
 }
 
 TEST_F(BossTest, ShieldCrystalsGuardTheBossAndEachSpraysFifteenBalls) {

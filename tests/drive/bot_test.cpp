@@ -15,6 +15,8 @@
 #include "loadout/abilities/ability_use.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_health_controller.h"
+#include "progression/shop/boss_cell_shop.h"
+#include "progression/tree/branch_skill_tree_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -107,6 +109,19 @@ TEST_F(BotTest, FollowsATutorialAndClosesAnOfferWithoutTakingIt) {
     Bot(game).ClearTheWay();
     EXPECT_EQ(tapped, "Lesson");
     EXPECT_FALSE(offer.Object().ActiveSelf());
+}
+
+// Gems that no card level waits for buy boss cells, which the tree takes at once.
+TEST_F(BotTest, SpendsSpareGemsOnBossCellsForTheTree) {
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Set("LevelIndex", 5);
+    game.Set("Gem_Amount", 5000.0f);
+    game.Launch();
+    int levelsBefore = BranchSkillTreeManager::Instance()->BoughtLevelCount();
+    Bot(game).DoChores();
+    const auto& offers = Scenes::Find<BossCellShop>(Include::Inactive)->GetCurrentItems();
+    EXPECT_TRUE(std::ranges::any_of(offers, &BossCellShopItem::isPurchased));
+    EXPECT_GT(BranchSkillTreeManager::Instance()->BoughtLevelCount(), levelsBefore);
 }
 
 TEST_F(BotTest, SaysSoWhenNothingLeadsOn) {

@@ -34,6 +34,27 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndOutlivesDeactivation) {
     EXPECT_FALSE(tween);
 }
 
+// The highest point of a move from 0 to 1 with a back ease, sampled every hundredth of its second.
+TEST_F(TweenTest, ABackEaseSwingsPastItsEndAsFarAsItIsTold) {
+    const auto peak = [this](std::optional<float> overshoot) {
+        object.SetPosition({0, 0});
+        Tween tween = Tweens::MoveX(object, 1, 1);
+        overshoot ? tween.SetEase(Ease::OutBack, *overshoot) : tween.SetEase(Ease::OutBack);
+        float highest = 0;
+        for (int step = 0; step <= 100; ++step) {
+            Pass(0.01f);
+            highest = std::max(highest, X());
+        }
+        EXPECT_FLOAT_EQ(X(), 1);
+        return highest;
+    };
+    const float usual = peak(std::nullopt);
+    const float gentle = peak(1.3f);
+    EXPECT_GT(gentle, 1.05f);
+    EXPECT_LT(gentle, usual - 0.02f);
+    EXPECT_NEAR(usual, 1.1f, 0.01f);  // the common swing of a back ease
+}
+
 TEST_F(TweenTest, IsDroppedWithItsTargetButASequenceGoesOn) {
     SceneObject& doomed = SceneObject::Create("Doomed");
     const Tween tween = Tweens::Scale(doomed, 2, 1).OnComplete(&object, Note("scaled"));

@@ -1,7 +1,12 @@
+#include <set>
+
 #include "core/economy/item.h"
+#include "drive/screen.h"
 #include "engine/storage/save.h"
+#include "engine/ui/text.h"
 #include "liveops/league/leaderboard_manager.h"
 #include "liveops/league/league_screens.h"
+#include "progression/tutorials/loadout_tutorials.h"
 #include "shell/menu_test.h"
 
 namespace {
@@ -51,6 +56,86 @@ TEST_F(LeagueScreenTest, APromotionSurvivesAQuitAndIsPaidOnce) {
     EXPECT_FALSE(Board().IsResultUnclaimed());
     EXPECT_FALSE(Board().IsPromotionUnclaimed());
     EXPECT_FALSE(Board().CheckLeagueDone());
+}
+
+// The podium's slots stay in sight as claimed while their pickups fly, but the claim is stored at the tap.
+TEST_F(LeagueScreenTest, APodiumClaimIsStoredAtTheTapAndShownBeforeThePromotion) {
+    EndWeekAt(2, 0);
+    OpenMenu();
+    game.TapWhenReady("LeagueWinPopUp/Window/Body/Claim");
+    EXPECT_FALSE(Board().IsResultUnclaimed());
+    EXPECT_TRUE(Board().IsPromotionUnclaimed());
+    game.Step(1);
+    EXPECT_TRUE(Screen::IsShown("LeagueWinPopUp/Window/Body/Rewards/Slot1/Taken"));
+    EXPECT_FALSE(Screen::IsShown("LeaguePromotionPopUp/Window"));
+    game.TapWhenReady("LeaguePromotionPopUp/Window/Body/Claim");
+    EXPECT_EQ(Save::GetInt("PlayerLeague"), 1);
+    game.Step(3);
+    EXPECT_FALSE(Screen::IsShown("LeaguePromotionPopUp/Window"));
+    EXPECT_EQ(Gems(), 250 + 250);
+}
+
+// A running tutorial holds the week's end, and the promotion that it owes, for a later start.
+TEST_F(LeagueScreenTest, AWeeksEndWaitsForARunningTutorial) {
+    EndWeekAt(0, 0);
+    game.Set(ModuleTutorial::kDoneKey, 0);
+    OpenMenu(2);  // where the module tutorial begins
+    game.Step(3);
+    EXPECT_FALSE(Screen::IsShown("LeagueWinPopUp/Window"));
+    EXPECT_TRUE(Board().IsResultUnclaimed());
+
+    game.Set(ModuleTutorial::kDoneKey, 1);
+    game.Kill();
+    game.Launch();
+    game.TapWhenReady("LeagueWinPopUp/Window/Body/Claim");
+    game.Kill();  // before the promotion has been shown
+    game.Set(ModuleTutorial::kDoneKey, 0);
+    game.Launch();
+    game.Step(3);
+    EXPECT_FALSE(Screen::IsShown("LeaguePromotionPopUp/Window"));
+    EXPECT_TRUE(Board().IsPromotionUnclaimed());
+}
+
+// At the end of a level the player's row climbs to its new place, showing each rank that it passes.
+TEST_F(LeagueScreenTest, TrophiesOfARunMoveThePlayersRowUpRankByRank) {
+    game.Set("LeaderBoardStartDateLeaderboardManager", game.clock.TrueUtc().AddDays(-1));
+    std::vector<LeaderBoardPlayerData> rows;
+    for (int rival = 0; rival < LeaderboardManager::playercount - 1; ++rival) {
+        LeaderBoardPlayerData& row = rows.emplace_back();
+        row.name = fmt::format("Rival{}", rival);
+        row.countryCode = "DE";
+        row.role = LeaderBoardPlayerRole::Passive;
+        row.score = rival < 5 ? 40 - rival : 5;
+        row.targetHours = {160};
+    }
+    rows.insert(rows.begin() + 5, LeaderBoardPlayerData::RealPlayer());
+    game.Set("LeaderBoardPlayerDatas", SerializableLeaderBoardPlayerData{rows}.ToJson());
+    game.Set("LeaderBoardTrophy_Amount", 10.0f);
+    OpenMenu();
+    ASSERT_EQ(Board().PlayerRank(), 5);
+
+    int continued = 0;
+    Board().OpenWithEOL(31, [&] { ++continued; });
+    EXPECT_EQ(Item(ItemType::LeaderBoardTrophy).Amount(), 41);  // stored before the show
+    const Ref<LeaderboardPlayerInfo> moving = Board().playerInfos.at(5);
+    const Ref<LeaderboardPlayerInfo> top = Board().playerInfos.at(0);
+    std::set<std::string> ranksShown;
+    float highest = -INFINITY;
+    game.StepUntil([&] {
+        ranksShown.insert(moving->playerOrderText->text);
+        if (moving->playerOrderText->text != "6") highest = std::max(highest, moving->Object().LocalPosition().y);
+        return continued > 0;
+    });
+    EXPECT_EQ(ranksShown, (std::set<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_NEAR(highest, top->Object().LocalPosition().y, 5);  // lifted a little, so its middle is higher
+    EXPECT_TRUE(top->leaderboardPlayerInfo.IsRealPlayer());
+    EXPECT_EQ(top->playerOrderText->text, "1");
+    EXPECT_FALSE(moving->leaderboardPlayerInfo.IsRealPlayer());
+    game.Step(1);
+    const auto below = [](const Ref<LeaderboardPlayerInfo>& row) { return row->Object().LocalPosition().y; };
+    EXPECT_LT(below(moving), below(Board().playerInfos.at(4)));  // back in its own place, showing a rival
+    EXPECT_GT(below(moving), below(Board().playerInfos.at(6)));
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(LeagueScreenTest, TheBottomSixGoDownAtTheClaim) {

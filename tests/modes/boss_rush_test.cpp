@@ -392,6 +392,7 @@ TEST_F(BossRushTest, QuittingJustAfterTheClaimKeepsTheRewardsPaidOnce) {
     Fight(0, Easy);
     Bot(game, {.invulnerable = true}).Play(Bot::kLongestRun);
     game.TapWhenReady("BossRushWin/Window/Body/Claim");
+    EXPECT_TRUE(Screen::IsShown("GemCounter"));  // where the won gems fly
     game.StepFrames(1);
     game.Kill();
 

@@ -1,16 +1,24 @@
+#include "breakables/balls/brekable.h"
+#include "breakables/breakable_size.h"
 #include "core/economy/economy_manager.h"
+#include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
+#include "drive/screen.h"
+#include "engine/physics/body.h"
 #include "engine/storage/save.h"
 #include "modes/duel/ai_opponent.h"
 #include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
 #include "modes/duel/pvp_mode_manager.h"
+#include "modes/duel/pvp_spawner.h"
+#include "plane/control/plane_gameplay_area.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/health/plane_health_controller.h"
 #include "plane/stats/plane_stat_controller.h"
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
+#include "skills/skill_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -20,8 +28,8 @@ constexpr float kLongestDuel = 260;  // with the pauses that wait for the rival
 // A player who has reached the duel, on its period's panel, with one period already used.
 class DuelTest : public GameTest {
 protected:
-    void OpenPeriodPanel() {
-        game.Set("LevelIndex", 4);
+    void OpenPeriodPanel(int levelIndex = 4) {
+        game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Set("PVPOnboardingShown", 1);
         game.Launch();
@@ -30,8 +38,8 @@ protected:
         game.StepFrames(2);
     }
 
-    void StartFight(float rivalStrength = 1) {
-        OpenPeriodPanel();
+    void StartFight(float rivalStrength = 1, int levelIndex = 4) {
+        OpenPeriodPanel(levelIndex);
         game.TapWhenReady("StartPeriod");
         PVPModeManager& period = *Scenes::Find<PVPModeManager>();
         for (float& factor : period.enemyDPSMultipliers) factor *= rivalStrength;
@@ -41,6 +49,13 @@ protected:
 
     static void MakeUntouchable(const Ref<SceneObject>& plane) {
         plane->Get<PlaneColliderController>()->DisableContacts();
+    }
+
+    // A rival that can hardly get out of the way is soon shot down.
+    static void ShootDownTheRival(Driver& game) {
+        MakeUntouchable(Planes().playerPlaneTransform);
+        Scenes::Find<EnemyAI>()->moveSpeed = 1;
+        Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
     }
 
     static PVPModeData Period() { return PVPModeData::FromText(Save::GetString("PVPModeData")); }
@@ -92,12 +107,12 @@ TEST_F(DuelTest, APeriodAtItsLimitClosesWhenItsPanelOpensAndSaysWhy) {
 TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJustAfterTheClaim) {
     game.Set("WinStreak", 1);
     StartFight();
-    MakeUntouchable(Planes().playerPlaneTransform);
-    Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    ShootDownTheRival(game);
     ASSERT_EQ(OpponentHealth(), 0);
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     EXPECT_TRUE(game.Shows("VICTORY"));
     EXPECT_TRUE(game.Shows("DEAD"));
+    EXPECT_TRUE(Screen::IsShown("CoinCounter"));  // where the won coins will fly
     EXPECT_EQ(Period().winCount, 1);
     EXPECT_EQ(Save::GetInt("WinStreak"), 2);
 
@@ -114,8 +129,7 @@ TEST_F(DuelTest, ARivalShotDownIsAWinWhoseRewardIsPaidOnceThoughTheGameIsKilledJ
 
 TEST_F(DuelTest, AWinLeftOnItsPanelIsPaidAtTheNextStartAndOnlyThen) {
     StartFight();
-    MakeUntouchable(Planes().playerPlaneTransform);
-    Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
+    ShootDownTheRival(game);
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     const float coins = Coins().Amount();
     const int reward = RoundToInt(PlaneUpgradeControllerABV::Instance()->GetAvgCost());
@@ -157,15 +171,100 @@ TEST_F(DuelTest, APlaneThatNeverDodgesLosesALifeButNotTheWinStreak) {
     EXPECT_EQ(Period().failCount, 1);
 }
 
+// Every card is taken on both sides, so that nothing is left to offer between the waves: the duel goes on regardless.
+TEST_F(DuelTest, WavesFollowOneAnotherWhenNoCardIsLeftToOffer) {
+    StartFight();
+    MakeUntouchable(Planes().playerPlaneTransform);
+    MakeUntouchable(Planes().enemyPlaneTransform);
+    SkillManager& skills = *SkillManager::Instance();
+    skills.takenSkillCards = skills.allSkillCards;
+    AISkillController& rival = *Scenes::Find<AISkillController>();
+    rival.takenSkillCards = rival.skillCards;
+
+    bool offered = false;
+    EXPECT_TRUE(game.TryStepUntil(
+        [&] {
+            offered = offered || game.Shows("CHOOSE A SKILL");
+            return PVPSpawner::Instance()->currentWaveIndex >= 3;
+        },
+        90));
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(rival.takenSkillCards.size(), rival.skillCards.size());
+}
+
+// Far enough into the campaign for frost and the later waves, which the duel never offers, not even after a reroll.
+TEST_F(DuelTest, ARerollKeepsToTheCardsOfTheDuel) {
+    StartFight(1, 10);
+    MakeUntouchable(Planes().playerPlaneTransform);
+    SkillManager& skills = *SkillManager::Instance();
+    const SkillPanelConfig duel = PVPSpawner::DuelSkillConfig();
+    skills.OpenSkillPanel(duel);
+    for (int roll = 0; roll < 30; ++roll) {
+        skills.ReRollSkills();
+        for (const auto& card : skills.selectedSkillCards)
+            EXPECT_FALSE(duel.ShouldExclude(*card, card->Level())) << card->name;
+    }
+}
+
+// Between campaign runs the bot meets the duel's introduction, opens its free period and fights one duel to its end.
+TEST_F(DuelTest, TheBotFightsADuelBetweenRunsThroughTheMenu) {
+    game.Set("LevelIndex", 4);
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Launch();
+    Bot(game).DoChores();
+    EXPECT_TRUE(Period().isActive);
+    EXPECT_EQ(Period().winCount + Period().failCount, 1);
+    EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
+    EXPECT_EQ(Status(), GameStatus::MENU);
+}
+
+// A ball is worth shooting when it is below the rival, in line with it, slow and weak; one level with it is worth
+// nothing. The rival stands still meanwhile, so that only the ball decides.
+TEST_F(DuelTest, TheRivalScoresABallByHowWellItCanBeShot) {
+    StartFight();
+    game.Step(2);  // the spawner starts the rival
+    EnemyAI& rival = *Scenes::Find<EnemyAI>();
+    rival.currentState = AIState::Stop;
+    Planes().enemyPlaneTransform->SetPosition({0, 4, 0});
+    Ref<SceneObject> object = ObjectPooler::Instance()->SpawnFromPool(PoolTagOf(BreakableSizeType::SMALL), {});
+    Ref<Brekable> ball = object->Get<Brekable>();
+    ball->currentHealth = 20;
+    struct Case {
+        Vec3 at;
+        Vec2 velocity;
+        float averageHealth, score;
+    };
+    for (const Case& c :
+         {Case{{0, -1, 0}, {}, 20, 6.5f},  // 1 + 1 + 2 + 0.5 + 2
+          Case{{0.5f, 1.5f, 0}, {}, 20, 1.5f + 1 + 0.5f + 2}, Case{{0, 2, 0}, {0, 9.9f}, 10, 1.4f + 2 + 0.05f + 1},
+          Case{{0, 4, 0}, {}, 20, -10}, Case{{3, 6, 0}, {}, 20, -10}}) {
+        object->SetPosition(c.at);
+        ball->rb->velocity = c.velocity;
+        EXPECT_NEAR(rival.ScoreBreakable({ball, 0.2f, ball->rb}, c.averageHealth), c.score, 1e-4f)
+            << c.at.x << "," << c.at.y;
+    }
+}
+
 // Neither plane can be hurt, so the clock decides; the rival aims, dodges and takes cards on its way.
 TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards) {
     StartFight(0.6f);
     MakeUntouchable(Planes().playerPlaneTransform);
     MakeUntouchable(Planes().enemyPlaneTransform);
     bool dodged = false;
+    const Bounds half = Planes().enemyPlaneTransform->Get<PlaneGameplayArea>()->Bounds();
+    const float radius = Scenes::Find<EnemyAI>()->enemyRadius;
+    bool keptToItsHalf = true;
+    float leftmost = 1000;
+    float rightmost = -1000;
     Bot(game).PlayUntil(
         [&] {
             dodged = dodged || Scenes::Find<EnemyAI>()->currentState == AIState::Evading;
+            const Vec3 at = Planes().enemyPlaneTransform->Position();
+            keptToItsHalf = keptToItsHalf && at.y >= half.min.y + radius - 1e-3f &&
+                            at.y <= half.max.y - radius + 1e-3f && at.x >= half.min.x + radius - 1e-3f &&
+                            at.x <= half.max.x - radius + 1e-3f;
+            leftmost = std::min(leftmost, at.x);
+            rightmost = std::max(rightmost, at.x);
             return false;
         },
         kLongestDuel);
@@ -175,6 +274,10 @@ TEST_F(DuelTest, TheClockDecidesOnScoreAgainstARivalThatAimsDodgesAndTakesCards)
     EXPECT_TRUE(dodged);
     EXPECT_FALSE(Scenes::Find<AISkillController>()->takenSkillCards.empty());
     EXPECT_NEAR((Planes().enemyPlaneTransform->Rotation() * kUp).y, -1, 1e-5f);  // it faces down
+
+    // It weaves across its half and never leaves it.
+    EXPECT_TRUE(keptToItsHalf);
+    EXPECT_GT(rightmost - leftmost, 0.5f * half.Size().x);
 
     game.StepUntil([&] { return game.CanTap("Claim"); }, 10);
     EXPECT_TRUE(game.Shows("VICTORY"));

@@ -2,6 +2,7 @@
 
 #include "core/run/game_manager.h"
 #include "engine/storage/save.h"
+#include "liveops/league/leaderboard_manager.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/store/iap_manager.h"
 #include "monetization/store/offers/pop_up_manager.h"
@@ -101,6 +102,19 @@ TEST_F(OfferPopUpsTest, AnUnreadableStoredTimeCountsAsDue) {
     EXPECT_EQ(Launch(3), "noRv");
     Save::SetString("NextPopUpShownTime", "tomorrow");
     EXPECT_EQ(Reload(), "noRv");
+}
+
+TEST_F(OfferPopUpsTest, TheLeagueClosesTheOffersAndHoldsThemBackWhileItIsOpen) {
+    EXPECT_EQ(Launch(3), "premium");
+    LeaderboardManager::Instance()->OpenPanel();
+    game.Step(1);
+    EXPECT_EQ(Shown(), "");
+
+    game.clock.Advance(TimeSpan::FromMinutes(7));
+    PopUps().CheckPopUps();
+    game.Step(0.5f);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(LeaderboardManager::Instance()->panel->ActiveSelf());
 }
 
 class ForcedAdsOfferTest : public OfferPopUpsTest {

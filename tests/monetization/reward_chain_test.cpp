@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "monetization/store/chain/endless_reward_controller.h"
 #include "monetization/store/chain/endless_reward_frame.h"
+#include "monetization/store/countdown.h"
 #include "monetization/store/iap_manager.h"
 #include "shell/menu_test.h"
 
@@ -58,9 +59,9 @@ TEST(RewardChainRules, CoinsCountInUpgradeCostsRoundedToEven) {
     EXPECT_EQ(ScaledAmount({ItemType::Coin, 2}, 7.3f), 15);
     EXPECT_EQ(ScaledAmount({ItemType::Coin, 0}, 12.5f), 0);
     EXPECT_EQ(ScaledAmount({ItemType::Gem, 3}, 12.5f), 3);
-    EXPECT_EQ(ChainTimeLeft(TimeSpan::FromHours(30.5)), "Ends in: 1d 6h");
-    EXPECT_EQ(ChainTimeLeft(TimeSpan::FromMinutes(75)), "Ends in: 1h 15m");
-    EXPECT_EQ(ChainTimeLeft(TimeSpan::FromSeconds(250)), "Ends in: 4m 10s");
+    EXPECT_EQ(CountdownText(TimeSpan::FromHours(30.5)), "1d 6h");
+    EXPECT_EQ(CountdownText(TimeSpan::FromMinutes(75)), "1h 15m");
+    EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(250)), "4m 10s");
 }
 
 TEST(RewardChainRules, TheRecordReadsBackAndABrokenOneIsRefused) {
@@ -146,6 +147,62 @@ TEST_F(RewardChainTest, APaidFrameIsTakenOnceForEachTierPurchaseWheneverItComple
     IAPManager::Instance()->Purchase(GetId(IAPProduct::Gems120));
     game.Step(1);
     EXPECT_EQ(Chain().PaidCredits(), 1);
+}
+
+TEST_F(RewardChainTest, ATierPurchaseInAMenuWhereTheChainWasNeverOpenedTakesThePaidFrame) {
+    Open();
+    for (int frame = 0; frame < 3; ++frame) ClaimTop();
+    ASSERT_TRUE(Chain().Record().frameStates.at(0).isPaid);
+    Scenes::Reload();  // back from a run: the chain's panel has not been opened in this menu
+    game.Step(0.5f);
+    CloseMenuOffers();
+    const int gems = Amount(ItemType::Gem);
+
+    IAPManager::Instance()->Purchase(GetId(IAPProduct::EndlessRewardTier1));
+    game.Step(3);
+    EXPECT_EQ(Chain().PaidCredits(), 0);
+    EXPECT_EQ(Chain().TotalClaimedCount(), 4);
+    EXPECT_EQ(Amount(ItemType::Gem), gems + 150);
+    EXPECT_EQ(Kinds(Chain().Record().frameStates), "fff");
+
+    game.Tap("CardPanel/Window/Body/OK");  // the frame's cards
+    game.Step(0.5f);
+    game.Tap("RewardChainButton");
+    game.Step(0.5f);
+    ASSERT_EQ(Count(Chain().ActiveFrames()), 3);
+    EXPECT_FALSE(Chain().ActiveFrames().at(0)->IsPaid());
+    EXPECT_FALSE(Chain().ActiveFrames().at(0)->IsLocked());
+}
+
+TEST_F(RewardChainTest, ReopeningOrACycleEndDuringTheMoveLeavesASoundChain) {
+    Open();
+    TapClaim();
+    game.StepFrames(5);
+    ASSERT_TRUE(Chain().IsAnimating());
+    Chain().ClosePanel();
+    Chain().OpenPanel();  // rebuilt from the record at once
+    EXPECT_FALSE(Chain().IsAnimating());
+    game.Step(2);
+    ASSERT_EQ(Count(Chain().ActiveFrames()), 3);
+    EXPECT_FALSE(Chain().ActiveFrames().at(0)->IsLocked());
+    EXPECT_FALSE(Chain().ActiveFrames().at(0)->IsClaimed());
+    EXPECT_TRUE(Chain().ActiveFrames().at(1)->IsLocked());
+    EXPECT_EQ(Chain().TotalClaimedCount(), 1);
+
+    TapClaim();
+    game.StepFrames(5);
+    ASSERT_TRUE(Chain().IsAnimating());
+    game.clock.Advance(TimeSpan::FromHours(49));
+    game.Step(2);  // the timer ends the cycle in the middle of the move
+    EXPECT_FALSE(Chain().IsAnimating());
+    EXPECT_EQ(Chain().TotalClaimedCount(), 0);
+    EXPECT_TRUE(Chain().ActiveFrames().empty());
+    game.Tap("RewardChain/Window/Close");
+    game.Step(0.5f);
+    game.Tap("RewardChainButton");
+    game.Step(0.5f);
+    EXPECT_EQ(Count(Chain().ActiveFrames()), 3);
+    EXPECT_EQ(Kinds(Chain().Record().frameStates), "fff");
 }
 
 TEST_F(RewardChainTest, TheChainStartsOverWhenItsCycleEndsOnTheTrustedClock) {

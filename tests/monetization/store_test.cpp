@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/monetization/purchase_frame.h"
 #include "content/widgets/kit.h"
 #include "core/economy/item.h"
 #include "core/layers.h"
 #include "core/menu/full_screen_message_controller.h"
 #include "core/startup/network_time.h"
+#include "engine/ui/transition.h"
+#include "engine/ui/ui_rect.h"
 #include "monetization/ads/ads_control_manager.h"
 #include "monetization/store/iap_manager.h"
 #include "monetization/store/offer_visibility.h"
+#include "monetization/store/offers/pop_up_manager.h"
 #include "progression/cards/feature.h"
 #include "services/services.h"
 #include "shell/menu_test.h"
@@ -130,6 +135,106 @@ TEST_F(StoreTest, EveryProductGrantsWhatItShouldAndOnlyConsumablesDoSoAgain) {
     }
 }
 
+struct ShopLayout {
+    int adDelay;
+    bool hourly;
+    std::string noAdsGroup;
+};
+
+class ShopLayoutTest : public StoreTest, public testing::WithParamInterface<ShopLayout> {};
+
+// Through the checkout that the player sees, in each of the shop's four no-ads layouts.
+TEST_P(ShopLayoutTest, EveryOfferOfTheShopSellsItsOwnProduct) {
+    const auto& [adDelay, hourly, noAdsGroup] = GetParam();
+    game.services.showsCheckoutScreen = true;
+    SetAdDelay(adDelay);
+    SetRemoteSwitch("LimitedTimeRVOffersEnabled", hourly);
+    OpenMenu(3);
+    game.Tap("Buttons/Shop");
+    game.Step(0.5f);
+    std::vector<std::string> completed;
+    Store().OnPurchaseCompleted.Add(&Store(), [&](const std::string& id) { completed.push_back(id); });
+
+    std::vector<Ref<IAPFrame>> frames;
+    for (const Ref<IAPFrame>& frame : Scenes::FindAll<IAPFrame>()) {
+        if (frame->Object().Path().find("/ShopPage/") != std::string::npos) frames.push_back(frame);
+    }
+    // The no-ads offer that never runs out goes last, since it settles which of them the shop shows.
+    std::ranges::stable_partition(frames, [](const auto& frame) { return frame->productId != NoRewardedVideo; });
+    int noAdsOffers = 0;
+    for (const Ref<IAPFrame>& frame : frames) {
+        const std::string path = frame->Object().Path();
+        SCOPED_TRACE(path);
+        noAdsOffers += path.find(noAdsGroup) != std::string::npos;
+        ASSERT_TRUE(frame->Object().ActiveInHierarchy());
+        completed.clear();
+        game.TapPath(path + "/Buy");
+        game.Step(0.5f);
+        game.Tap("CONFIRM");
+        game.Step(0.5f);
+        EXPECT_THAT(completed, testing::ElementsAre(GetId(frame->productId)));
+        EXPECT_FALSE(IsBlocked());
+        // Keep the layout of a player who has not bought off forced ads.
+        if (frame->productId != NoForcedAds) Save::Delete("NoForcedADSEnabled");
+        Store().CalculateNoRvAndNoFsPanels();
+        game.StepFrames();  // for the shown group's layout
+    }
+    EXPECT_GT(noAdsOffers, 0);
+    EXPECT_GE(Count(frames), 17);  // the packs, gems, drones and bundles, and the no-ads offers
+}
+
+INSTANTIATE_TEST_SUITE_P(NoAdsLayouts, ShopLayoutTest,
+                         testing::Values(ShopLayout{30, false, "NoAds/Lasting/"}, ShopLayout{30, true, "NoAds/Hourly/"},
+                                         ShopLayout{45, true, "NoAds/HourlyWithNoForced/"},
+                                         ShopLayout{45, false, "NoAds/Bundle/"}));
+
+TEST_F(StoreTest, EveryOfferOfThePopUpsSellsItsOwnProductAndANonConsumableOnce) {
+    game.services.showsCheckoutScreen = true;
+    OpenMenu(3);
+    const PopUpManager& popUps = *PopUpManager::Instance();
+    const NoAdsMainMenuButton& noAdsButton = *Scenes::Find<NoAdsMainMenuButton>();
+    std::vector<std::string> completed;
+    Store().OnPurchaseCompleted.Add(&Store(), [&](const std::string& id) { completed.push_back(id); });
+
+    std::set<IAPProduct> bought;
+    auto boughtBefore = [&](IAPProduct product) {
+        if (IAPProductExtensions::TypeOf(product) != ProductType::NonConsumable) return false;
+        return bought.contains(product) || (product == NoForcedAds && bought.contains(NoRewardedVideo));
+    };
+    for (const Ref<SceneObject>& window : {popUps.noRvPopup, popUps.premiumOfferPopup, popUps.premiumOfferPopUpWithFS,
+                                           popUps.starterOfferPopup, popUps.starterOfferWithFS, popUps.fsOfferPopup,
+                                           popUps.rvPopUpsBuyPanel, noAdsButton.rvPopUp, noAdsButton.rvPopUpWithFS}) {
+        const auto frames = window->GetAllInChildren<IAPFrame>(Include::Inactive);
+        EXPECT_FALSE(frames.empty()) << window->name;
+        for (const Ref<IAPFrame>& frame : frames) {
+            const std::string path = frame->Object().Path();
+            SCOPED_TRACE(path);
+            Transition::Show(*window);
+            game.Step(0.5f);
+            const IAPProduct product = frame->productId;
+            EXPECT_EQ(frame->IsOwned(), boughtBefore(product));
+            if (!frame->Object().ActiveInHierarchy()) {
+                EXPECT_TRUE(frame->IsOwned());  // a pack offer goes once its pack is owned
+                continue;
+            }
+            completed.clear();
+            game.TapPath(path + "/Buy");
+            game.Step(0.5f);
+            if (!frame->IsOwned()) {
+                game.Tap("CONFIRM");
+                game.Step(0.5f);
+            }
+            EXPECT_THAT(completed,
+                        boughtBefore(product) ? std::vector<std::string>() : std::vector<std::string>{GetId(product)});
+            EXPECT_FALSE(IsBlocked());
+            bought.insert(product);
+            if (window->ActiveSelf()) Transition::Hide(*window);
+            game.Step(0.5f);
+        }
+    }
+    EXPECT_EQ(bought, (std::set{NoRewardedVideo, NoForcedAds, StarterPack, PremiumPack, NORV24H, NORV72H}));
+}
+
 TEST_F(StoreTest, OnlyTheFirstGemPackIsDoubled) {
     OpenMenu();
     Buy(ShotgunPack);
@@ -161,6 +266,15 @@ TEST_F(StoreTest, APurchaseThatDoesNotCompleteGrantsNothingAndFreesTheScreen) {
     EXPECT_THAT(heard, testing::ElementsAre("failed", "failed", "postponed"));
     EXPECT_EQ(Held(), before);
     EXPECT_FALSE(Save::Has("NoForcedADSEnabled"));
+
+    // Deferred across a reload of the scene, as when a run ends: the new menu is free, and nothing is granted.
+    game.services.checkout = CheckoutOutcome::Deferred;
+    Store().Purchase(GetId(Gems120));
+    Scenes::Reload();
+    game.StepFrames(5);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(Store().IsWaitingForStore());
+    EXPECT_EQ(Held(), before);
 }
 
 TEST_F(StoreTest, ACheckoutConfirmedAfterAReloadIsGrantedOnce) {
@@ -285,6 +399,25 @@ TEST_F(StoreTest, OffersWithNothingLeftToSellHide) {
     EXPECT_TRUE(offers.FindChild("NoAds")->ActiveSelf());
     Buy(NoRewardedVideo);
     EXPECT_FALSE(offers.FindChild("NoAds")->ActiveSelf());
+}
+
+TEST_F(StoreTest, WhatIsOwnedLeavesNoGapInTheShop) {
+    OpenMenu(3);
+    game.Tap("Buttons/Shop");
+    game.Step(0.5f);
+    auto height = [](const Ref<SceneObject>& group) { return group->Get<UiRect>()->Size().y; };
+    const float drones = height(Store().dronePacks);
+
+    game.Tap("Plain/DroneFirstBundlePack/Buy");
+    game.Step(0.5f);
+    EXPECT_LT(height(Store().dronePacks), drones - 300);
+
+    game.Tap("Plain/PremiumPack/Buy");
+    game.Step(0.5f);
+    EXPECT_TRUE(game.Shows("PACKS"));
+    game.Tap("Plain/StarterPack/Buy");
+    game.Step(0.5f);
+    EXPECT_FALSE(game.Shows("PACKS"));
 }
 
 TEST_F(StoreTest, TheNoAdsOfferFitsWhatThePlayerStillLacks) {

@@ -142,6 +142,18 @@ TEST_F(TokenShopTest, BrokenStoredOffersOrDatesAreDrawnAnew) {
     EXPECT_EQ(Count(Shop().CurrentOffers()), 3);
     EXPECT_FALSE(Shop().IsTaken(0));
     EXPECT_NEAR((Shop().NextRefreshTime() - Now()).TotalHours(), 72, 0.01);
+
+    // Sound offers with a taken one, under a refresh date that cannot be read: the date counts as passed.
+    Buy(IAPProduct::Gems120, 5);
+    game.TapControl(FrameAt(2)->purchaseButton);
+    game.Step(1);
+    ASSERT_TRUE(Shop().IsTaken(2));
+    game.clock.Advance(TimeSpan::FromHours(1));
+    game.Kill();
+    game.Set("IAPTokenShop_NextRefreshTime", std::string_view("99999999999999999999"));
+    Launch();
+    EXPECT_FALSE(Shop().IsTaken(2));
+    EXPECT_NEAR((Shop().NextRefreshTime() - Now()).TotalHours(), 72, 0.01);
 }
 
 TEST_F(TokenShopTest, SwitchedOffItCountsNothingAndStaysHidden) {

@@ -77,6 +77,13 @@ TEST_F(OldUpgradePageTest, CoinsLevelTheDamageUntilTheNextPlaneIsDue) {
     EXPECT_TRUE(page.upgradeButton->Object().ActiveSelf());
 }
 
+TEST_F(OldUpgradePageTest, APriceOfThousandsIsWrittenWhole) {
+    game.Set("PlaneUpgradeCount", 100);
+    TestUpgradeController& page = Open(5000);
+    EXPECT_EQ(page.levelUpButtonCost->text, "1420");
+    EXPECT_EQ(page.rankUpButtonCost->text, "1420");
+}
+
 TEST_F(OldUpgradePageTest, AfterAPaidLevelAnAdvertisementPaysForTheNext) {
     TestUpgradeController& page = Open(25);
     EXPECT_FALSE(Save::GetFlag("UpgradeRewardedFlag"));

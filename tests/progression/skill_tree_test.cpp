@@ -63,6 +63,21 @@ TEST_F(SkillTreeTest, DamagedLevelsAreClamped) {
     EXPECT_THROW(Node("Damage_1").Upgrade(), std::out_of_range);
 }
 
+// A stat name from a translation may bring colours and loose closing tags of its own.
+TEST(SkillNodeDescription, MendsLooseClosingTagsAndTurnsHexColoursGreen) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"<color=green>+8%</color> Damage <br>", "<color=green>+8%</color> Damage <br>"},
+        {"<color=green>+8%</ color> Damage <br>", "<color=green>+8%</color> Damage <br>"},
+        {"<color=#FF00aa>Fire  </ color > rate", "<color=#2ecc1e>Fire</color> rate"},
+        {"<color=#123456>a< /color> <color=#abcdef>b \t</color>", "<color=#2ecc1e>a</color> <color=#2ecc1e>b</color>"},
+        {"<color=#12345>short</color>", "<color=#12345>short</color>"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(TidyStatColours(text), expected) << text;
+}
+
 TEST_F(SkillTreeTest, TheWholeTreeCanBeBoughtAndDrawnAndLeavesEveryRechargeAboveZero) {
     game.Launch();
     auto expectLine = [](const auto& from, const auto& to) {

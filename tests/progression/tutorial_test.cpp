@@ -1,9 +1,13 @@
 #include "core/economy/economy_manager.h"
 #include "core/menu/menu_button.h"
 #include "core/menu/menu_button_controller.h"
+#include "engine/render/camera.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/abilities/ability_so.h"
 #include "plane/modules/module_manager.h"
@@ -11,9 +15,11 @@
 #include "plane/upgrades/plane_upgrade_controller_abv.h"
 #include "progression/inventory/inventory_container_button.h"
 #include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tutorials/daily_free_reward_tutorial.h"
 #include "progression/tutorials/loadout_tutorials.h"
 #include "progression/tutorials/tree_tutorials.h"
 #include "progression/tutorials/tutorial_controller.h"
+#include "progression/tutorials/tutorial_pointer.h"
 #include "support/game_test.h"
 
 class TutorialTest : public GameTest {
@@ -51,6 +57,40 @@ TEST_F(TutorialTest, TheBarsOwnLocksAndTheTutorialsAreKeptApart) {
     EXPECT_FALSE(Usable(PanelType::INVENTORY));  // it opens at level index 2
     shop.Unlock();
     EXPECT_TRUE(Usable(PanelType::SHOP));
+}
+
+// The free rewards' tutorial follows the module's, unless it was done before or the player has claimed the free one on
+// their own: then the next claim wants an advertisement, and without one to watch the tutorial would hold the menu.
+TEST_F(TutorialTest, TheModuleTutorialHandsOverToTheFreeRewardsOnlyIfTheyAreNew) {
+    for (const char* doneBefore : {"", DailyFreeRewardTutorial::kDoneKey, DailyFreeRewardSystem::kFirstTimeKey}) {
+        SCOPED_TRACE(doneBefore);
+        const bool freeRewardsDone = *doneBefore != 0;
+        Save::DeleteAll();
+        game.Set("FirstChapterAutoEntry", 1);
+        game.Set("LevelIndex", 2);
+        if (freeRewardsDone) game.Set(doneBefore, 1);
+        if (freeRewardsDone) game.services.ads.reset();  // no advertisement to claim with
+        game.Launch();
+        for (const char* step : {"Buttons/Inventory", "Cards/Module0", "ModulePopUp/Window/Body/Actions/Equip"}) {
+            game.TapWhenReady(step);
+            game.Step(1);
+        }
+        EXPECT_EQ(Save::GetInt(ModuleTutorial::kDoneKey), 1);
+        EXPECT_EQ(Tutorials().tutorialActive, !freeRewardsDone);
+        EXPECT_EQ(Usable(PanelType::FIGHT), freeRewardsDone);
+        if (!freeRewardsDone) {
+            game.TapWhenReady("Buttons/Shop");
+            game.Step(1);
+            const auto& daily = *Scenes::Find<DailyFreeRewardTutorial>(Include::Inactive);
+            EXPECT_FALSE(daily.scrollRect->IsEnabled());  // the claim stays under the hand
+            game.TapWhenReady("ClaimFree");
+            game.Step(1);
+            EXPECT_EQ(Save::GetInt(DailyFreeRewardTutorial::kDoneKey), 1);
+            EXPECT_TRUE(daily.scrollRect->IsEnabled());
+            EXPECT_FALSE(Tutorials().tutorialActive);
+        }
+        game.Quit();
+    }
 }
 
 TEST_F(TutorialTest, AnAbilitysPopUpCannotBeLeftBeforeItIsEquipped) {
@@ -144,4 +184,21 @@ TEST_F(TutorialTest, NoPacedOfferOpensOverATutorial) {
     game.Restart();
     game.Step(1);
     EXPECT_TRUE(Scenes::Find<PopUpManager>()->CloseAllPopUps());
+}
+
+// The hand comes from the left to a button at the right end of the bar, and so stays on the screen at either end.
+TEST_F(TutorialTest, TheHandStaysOnTheScreenAtEitherEndOfTheBar) {
+    game.Set("LevelIndex", 2);
+    game.Launch();
+    game.Step(1);
+    TutorialPointer& pointer = *Scenes::Find<TutorialPointer>();
+    for (PanelType page : {PanelType::SHOP, PanelType::INVENTORY}) {
+        pointer.PointAt({BarButton(page)->Get<UiRect>(), "Tutorial.OpenShop"});
+        game.Step(0.1f);
+        ASSERT_TRUE(pointer.hand->ActiveSelf());
+        const Bounds hand = pointer.handPicture->Get<UiRect>()->WorldBounds();
+        EXPECT_GT(hand.min.x, -Camera::kHalfWidth);
+        EXPECT_LT(hand.max.x, Camera::kHalfWidth);
+    }
+    pointer.Hide();
 }

@@ -4,8 +4,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "plane/modules/module_manager.h"
 #include "progression/tree/branch_skill_tree_manager.h"
+#include "progression/tutorials/daily_free_reward_tutorial.h"
 #include "progression/tutorials/loadout_tutorials.h"
 #include "progression/tutorials/tutorial_controller.h"
 #include "support/campaign_run_test.h"
@@ -51,6 +53,23 @@ protected:
         EXPECT_FALSE(TutorialActive());
     }
 
+    // Follows whatever points anywhere, with a relaunch after the given number of taps, until nothing does.
+    void FollowAllWithARelaunchAfter(int steps) {
+        for (int step = 0; step < 12; ++step) {
+            if (step == steps) {
+                game.Restart();
+                game.StepFrames(2);
+            }
+            if (!FollowOneStep()) break;
+        }
+        EXPECT_FALSE(TutorialActive()) << "stranded";
+    }
+
+    static bool AFreeRewardClaimed() {
+        return std::ranges::any_of(DailyFreeRewardSystem::Instance()->currentDailyFreeRewardDatas,
+                                   &DailyFreeRewardData::isClaimed);
+    }
+
     void ExpectThePlayButtonWorks() {
         game.Step(1);
         EXPECT_FALSE(Veil());
@@ -77,6 +96,8 @@ TEST_F(Tutorials, TheBotFollowsEveryTutorialFromAnEmptySave) {
     bot.ClearTheWay();
     EXPECT_EQ(Save::GetInt(ModuleTutorial::kDoneKey), 1);
     EXPECT_EQ(ModuleManager::Instance()->equippedModules.size(), 1u);
+    EXPECT_EQ(Save::GetInt(DailyFreeRewardTutorial::kDoneKey), 1);
+    EXPECT_TRUE(AFreeRewardClaimed());
 
     game.Set("LevelIndex", AbilityTutorial::kAtLevel);
     game.Restart();
@@ -102,14 +123,20 @@ TEST_F(Tutorials, TheTreeAndPlaneTutorialsSurviveARelaunchAtEachStepAndGiveOneCe
     }
 }
 
-// Three taps each: the inventory's button, the card, and its equip button.
+// Three taps each: the inventory's button, the card, and its equip button. The module's tutorial hands over to the
+// free rewards' (the shop's button and the claim), which a relaunch ends for good.
 TEST_F(Tutorials, TheModuleAndAbilityTutorialsSurviveARelaunchAtEachStep) {
-    for (int relaunchAfter = 0; relaunchAfter <= 3; ++relaunchAfter) {
+    constexpr int kModuleSteps = 3;
+    for (int relaunchAfter = 0; relaunchAfter <= kModuleSteps + 2; ++relaunchAfter) {
         SCOPED_TRACE(relaunchAfter);
         Save::DeleteAll();
         OpenMenuAt(2);
-        FinishWithARelaunchAfter(relaunchAfter, ModuleTutorial::kDoneKey, 1);
+        FollowAllWithARelaunchAfter(relaunchAfter);
+        EXPECT_EQ(Save::GetInt(ModuleTutorial::kDoneKey), 1);
         EXPECT_EQ(ModuleManager::Instance()->equippedModules.size(), 1u);
+        bool dailyLeftMidway = relaunchAfter == kModuleSteps || relaunchAfter == kModuleSteps + 1;
+        EXPECT_EQ(Save::Has(DailyFreeRewardTutorial::kDoneKey), !dailyLeftMidway);
+        EXPECT_EQ(AFreeRewardClaimed(), !dailyLeftMidway);
 
         game.Set("LevelIndex", AbilityTutorial::kAtLevel);
         game.Restart();

@@ -8,7 +8,9 @@
 #include "core/menu/ui_ab_switcher.h"
 #include "core/run/game_manager.h"
 #include "core/ui/ui_manager.h"
+#include "drive/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "services/configuration.h"
 #include "skills/skill_manager.h"
 
@@ -174,6 +176,17 @@ TEST_F(MenuTest, ATapOnABottomIconPressesItsButtonOnce) {
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(ShownPages(), ElementsAre(PanelType::SHOP));
     EXPECT_THAT(game.TakeLog(), testing::Contains(testing::HasSubstr("via ClickForwarder name: Shop")).Times(1));
+
+    // Held near the edge of the icon's area, the button dips as any other, and still takes the tap on release.
+    const Ref<Button> fight = menu.Entry(PanelType::FIGHT).button;
+    const Bounds area = Screen::ControlsAt("Fight/Face/IconArea").at(0)->Get<UiRect>()->WorldBounds();
+    game.Touch(Screen::ToViewport(area.Center() + area.Extents() * 0.97f));
+    game.StepFrames(10);
+    EXPECT_LT(fight->face->LocalScale().x, 0.96f);
+    game.Release();
+    game.Step(0.4f);
+    EXPECT_FLOAT_EQ(fight->face->LocalScale().x, 1);
+    EXPECT_THAT(ShownPages(), ElementsAre(PanelType::FIGHT));
 }
 
 TEST_F(MenuTest, SmallHelpersForwardTapsAndPickTheSecondDesign) {

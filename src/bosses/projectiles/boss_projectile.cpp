@@ -150,6 +150,12 @@ void BossDummyBrekable::OnCreated() {
     Object().SetLocalScale(0);
 }
 
+// Its ring sorts with its inside, so that a held dummy shows whole over the boss that holds it.
+void BossDummyBrekable::OnStarted() {
+    BossProjectile::OnStarted();
+    if (ring) ring->sortingLayer = SortingLayerOf(breakableSizeType);
+}
+
 void BossDummyBrekable::SetHealth(float health) {
     FillHealth(health);
     ShowHealthSoon();

@@ -72,6 +72,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
     bool CanGetHit() const override { return canGetHit; }
     void ShowHealth() override;
     bool Parked() const override { return Held(); }

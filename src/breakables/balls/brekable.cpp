@@ -210,8 +210,9 @@ void Brekable::SetDrawn(bool drawn) {
 }
 
 void Brekable::Dispose() {
-    if (!poolTag.empty()) {
-        ObjectPooler::Instance()->ReturnToPool(poolTag, Object());
+    // While the game quits there is no pool to go back to: a boss's Kill still clears its balls away then.
+    if (const Ref<ObjectPooler> pooler = ObjectPooler::Instance(); pooler && !poolTag.empty()) {
+        pooler->ReturnToPool(poolTag, Object());
     } else {
         Object().Destroy();
     }

@@ -52,6 +52,7 @@ BossBuilder::BossBuilder(SceneObject& root) : boss(root.Add<Boss>()) {
     root.Add<Body>().type = BodyType::Kinematic;
     boss.hitEffect = root.Add<FeedbackPlayer>();
     boss.hitEffect->flash.strength = 0.22f;
+    boss.restDrop = kRoomToSwell;
 }
 
 void BossBuilder::Look(const BossHull& hull, const BossColors& colors) {

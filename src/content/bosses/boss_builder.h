@@ -50,7 +50,10 @@ public:
     // In ball healths of the level or, outside the campaign, in seconds of the player's fire.
     void Health(float multiplier) { boss.baseHealthMultiplier = multiplier; }
     // Below the other bosses, by so much that what circles it stays under the run's top bar.
-    void StandLower(float drop) { boss.restDrop = drop; }
+    void StandLower(float drop) { boss.restDrop = std::max(drop, kRoomToSwell); }
+
+    // A hit swells a boss by a tenth: every boss stands this much lower, so that its hull stays under its health bar.
+    static constexpr float kRoomToSwell = 0.08f;
 
     // A behaviour that runs for the whole fight.
     template <class Behaviour>

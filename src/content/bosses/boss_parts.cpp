@@ -127,9 +127,10 @@ Template WideLaser() {
     return {"WideLaser", [](SceneObject& object) {
                 auto& laser = object.Add<LaserBrekableProjectile>();
                 laser.breakableSizeType = BreakableSizeType::BIG;
-                Shootable(laser, Box({1.25f, 0.22f}), Palette::Red);
-                Ref<SpriteRenderer> bar =
-                    AddArt(object, "Bar", "bosses/parts/wide_laser", {.color = Palette::Red, .order = kShell});
+                // Wide, yet with room for the plane beside it at either edge of the field.
+                Shootable(laser, Box({1.02f, 0.18f}), Palette::Red);
+                Ref<SpriteRenderer> bar = AddArt(object, "Bar", "bosses/parts/wide_laser",
+                                                 {.color = Palette::Red, .order = kShell, .scale = 0.82f});
                 laser.insideSprite = bar;
                 Number(object, laser, 0.3f);
                 AddIce(object, 0.4f, SortingLayers::BIG);

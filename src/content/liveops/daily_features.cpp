@@ -75,9 +75,10 @@ void BuildFreeRewards(MainScene& scene, SceneObject& list) {
 // --- The chest
 
 void BuildChest(SceneObject& list) {
-    auto section = Section(list, "DailyChestSection", Tr("Daily.Chest"), Palette::Gold);
-    auto card = Card(section, "DailyChest", Palette::Gold).Size(kWidth, 640);
-    auto& chest = card.Add<DailyChest>();
+    // The chest is its whole section, heading and all, so that it goes away with it before its level.
+    auto section = Section(list, "DailyChest", Tr("Daily.Chest"), Palette::Gold);
+    auto& chest = section.Add<DailyChest>();
+    auto card = Card(section, "Offer", Palette::Gold).Size(kWidth, 640);
     const Json& data = Assets::Data("daily").At("chest");
     chest.gemCost = data.At("gemCost").Int();
     chest.cardCount = data.At("cardCount").Int();
@@ -87,7 +88,8 @@ void BuildChest(SceneObject& list) {
     HexIcon(card, "Picture", "icons/chest", 180, Palette::Gold).At(Anchor::TopLeft, 130, -130);
     auto tiles = Row(card, "Cards", 20).Size(900, 350).At(Anchor::Bottom, 0, 215);
     chest.cardInformationFramesParent = tiles.Add<CanvasGroup>();
-    for (int index = 0; index < 3; ++index) chest.cardInformationFrames.push_back(PreviewTile(tiles));
+    for (int index = 0; index < DailyChest::EntriesFor(chest.cardCount); ++index)
+        chest.cardInformationFrames.push_back(PreviewTile(tiles));
 
     auto buy =
         PriceButton(card, "Buy", "currency/gem", Palette::Magenta).Size(320, 120).At(Anchor::TopRight, -200, -120);
@@ -164,7 +166,7 @@ void BuildCardOffers(SceneObject& list) {
 // --- The login calendar
 
 void BuildDayFrame(SceneObject& object, bool last) {
-    auto& frame = AsBox(object).Size(last ? 920 : 280, 300).Add<DailyRewardFrame>();
+    auto& frame = AsBox(object).Size(last ? 880 : 280, 300).Add<DailyRewardFrame>();
     auto button = TapArea(object, "ClaimDay").Fill();
     frame.button = button;
     frame.backgroundImage = Inset(*button.face, "Background").Fill();
@@ -176,7 +178,7 @@ void BuildDayFrame(SceneObject& object, bool last) {
         Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(240, 6).At(Anchor::Top, 0, -70);
     frame.takenOrNotAvaibleDayDividerSprite = frame.takeableDayDividerSprite = "ui/rule";
     frame.imageEffectTransform = Halo(*button.face, 240, Palette::Magenta.WithAlpha(0.4f)).At(0, -10);
-    frame.itemImage = Icon(*button.face, "Item", {}, last ? 150 : 110).At(0, -10);
+    frame.itemImage = Icon(*button.face, "Item", {}, last ? 130 : 110).At(0, last ? 5 : -10);
     frame.amountText = Label(*button.face, "Amount", "", 38, Palette::Magenta).Size(220, 50).At(Anchor::Bottom, 0, 70);
     frame.claimText =
         Label(*button.face, "Claim", Tr("Generic.Claim"), 32, Palette::Green).Size(220, 44).At(Anchor::Bottom, 0, 28);
@@ -186,14 +188,14 @@ void BuildDayFrame(SceneObject& object, bool last) {
 
 void BuildLoginCalendar(MainScene& scene) {
     auto& system = scene.AddManager<DailyRewardSystem>();
-    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1420}, Palette::Magenta,
+    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1170}, Palette::Magenta,
                        Closing::ByRules);
     popUp.close->Object().SetActive(false);  // today's reward closes it
     system.dailyRewardPanel = popUp->Object().Get<CanvasGroup>();
     auto grid = Grid(*popUp.body, "Days", 3, {280, 300}, 20).Size(880, 0).Pivot(Anchor::Top).At(Anchor::Top, 0, -10);
     system.rewardFrameParentTransform = grid;
     system.dailyRewardFramePrefab = {"DayFrame", [](SceneObject& object) { BuildDayFrame(object, false); }};
-    auto seventh = Box(*popUp.body, "Day7").Size(920, 300).At(Anchor::Bottom, 0, 170);
+    auto seventh = Box(*popUp.body, "Day7").Size(880, 300).At(Anchor::Bottom, 0, 170);
     BuildDayFrame(seventh, true);
     system.sevenRewardFrame = seventh->Object().Get<DailyRewardFrame>();
     system.confettiParticle = Halo(*popUp.body, 900, Palette::Magenta.WithAlpha(0.2f)).Hidden();
@@ -253,13 +255,14 @@ void BuildDailyFeatures(MainScene& scene) {
     button->Object().SetSiblingIndex(2);  // League, Tasks and Daily head the left rail
     const Ref<ScrollView> scroll = list.GetInParents<ScrollView>();
     const Ref<SceneObject> rewards = list.FindChild("DailyFreeRewards");
-    const Ref<SceneObject> chest = list.FindChild("DailyChestSection");
+    const Ref<SceneObject> chest = list.FindChild("DailyChest");
     button.OnClick(*button, [scroll, rewards, chest] {
         MenuButtonController& menu = *MenuButtonController::Instance();
         menu.OnButtonClicked(menu.Entry(PanelType::SHOP));
         // Once the page has been laid out.
         Tweens::Delay(scroll.Get(), 0, [scroll, rewards, chest] {
             const Ref<SceneObject> first = rewards->ActiveSelf() ? rewards : chest;
+            if (!first->ActiveSelf()) return;  // before the chest's level: the shop as it was
             scroll->SetNormalizedPosition(scroll->PositionCentering(*first->Get<UiRect>()));
         });
     });

@@ -1,5 +1,7 @@
 #include "content/liveops/league.h"
 
+#include <algorithm>
+
 #include "content/liveops/reward_frame.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
@@ -8,12 +10,16 @@
 #include "liveops/league/leaderboard_helper.h"
 #include "liveops/league/leaderboard_manager.h"
 #include "liveops/league/league_screens.h"
+#include "monetization/store/offers/pop_up_manager.h"
 
 namespace {
 
 constexpr Color kLeagueColor = Palette::Violet;
 constexpr Vec2 kRowSize{1000, 130};
 constexpr int kLeagueCount = 5;
+constexpr float kLadderWidth = 1000;
+constexpr float kStepWidth = 150;
+constexpr float kStepGap = 40;
 constexpr Color kLeagueColors[kLeagueCount] = {Palette::Green, Palette::Cyan, Palette::Gold, Palette::Magenta,
                                                Palette::Violet};
 
@@ -56,12 +62,15 @@ LeaderboardPlayerInfo& BuildRow(SceneObject& parent, std::string name) {
     return row;
 }
 
-LeagueRewardButton& BuildRewardButton(SceneObject& parent) {
+// `stepX` is where the step stands on the ladder, from its middle: the frame stays within the ladder's width.
+LeagueRewardButton& BuildRewardButton(SceneObject& parent, float stepX) {
     auto button = IconButton(parent, "Reward", "icons/gift", Palette::Gold).At(Anchor::Bottom, 0, -70);
     auto& reward = button.Add<LeagueRewardButton>();
     reward.button = button;
-    auto frame = WindowFrame(button, "RewardFrame", Tr("League.PromotionReward"), {520, 460}, Palette::Gold)
-                     .At(Anchor::Bottom, 0, -250)
+    constexpr Vec2 kFrameSize{520, 460};
+    const float reach = (kLadderWidth - kFrameSize.x) / 2;
+    auto frame = WindowFrame(button, "RewardFrame", Tr("League.PromotionReward"), kFrameSize, Palette::Gold)
+                     .At(Anchor::Bottom, std::clamp(stepX, -reach, reach) - stepX, -250)
                      .Hidden();
     frame.close->Object().SetActive(false);
     auto slots = Row(*frame.body, "Slots", 24).Fill();
@@ -72,9 +81,9 @@ LeagueRewardButton& BuildRewardButton(SceneObject& parent) {
 }
 
 void BuildLadder(SceneObject& body, LeaderboardManager& league) {
-    auto ladder = Row(body, "Ladder", 40).Size(1000, 160).At(Anchor::Top, 0, -290);
+    auto ladder = Row(body, "Ladder", kStepGap).Size(kLadderWidth, 160).At(Anchor::Top, 0, -290);
     for (int index = 0; index < kLeagueCount; ++index) {
-        auto step = Box(ladder, fmt::format("League{}", index)).Size(150, 150);
+        auto step = Box(ladder, fmt::format("League{}", index)).Size(kStepWidth, 150);
         auto& visual = step.Add<LeagueVisualController>();
         visual.activeTransform = Icon(step, "Active", EmblemOf(index), 130);
         visual.deactiveTransform = Icon(step, "Inactive", EmblemOf(index), 110, Palette::Dim.WithAlpha(0.4f)).Hidden();
@@ -82,7 +91,8 @@ void BuildLadder(SceneObject& body, LeaderboardManager& league) {
             visual.arrow = Icon(step, "Arrow", "icons/arrow_up", 36, Palette::Dim).At(Anchor::Right, 20);
             visual.arrow->Object().SetLocalRotation(RotationZ(-90));
         }
-        visual.reward = BuildRewardButton(step);
+        const float middle = static_cast<float>(kLeagueCount - 1) / 2;
+        visual.reward = BuildRewardButton(step, (static_cast<float>(index) - middle) * (kStepWidth + kStepGap));
         league.leagueTopVisualControllers.push_back(visual);
     }
 }
@@ -193,7 +203,9 @@ void BuildPanel(MainScene& scene, LeaderboardManager& league) {
 
     auto screen = FullScreen(scene.screens, "LeaguePanel", Tr("League.Title"), kLeagueColor, Closing::ByRules);
     league.panel = screen;
+    scene.The<PopUpManager>().leaguePanel = screen;  // no menu offer pushes over the league
     league.closeButton = screen.close;
+    league.staticCurrencyPanel = scene.topBar;
     screen.close->Object().Add<LeaderBoardCloseButton>();
     SceneObject& body = *screen.body;
     BuildBadge(body, league);

@@ -141,6 +141,18 @@ void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
             .Hidden();
 }
 
+// While the tab has no task: one card over the top of the list, where its headers and their idle timers would be.
+Widget<UiRect> TasksNotice(SceneObject& mission, std::string name, Sprite icon, Caption note) {
+    auto notice = Box(mission, std::move(name)).Fill();
+    auto card = Card(notice, "Card", kPremiumColor).Size(1000, 660).At(Anchor::Top, 0, -340);
+    Halo(card, 420, kPremiumColor.WithAlpha(0.5f)).At(Anchor::Top, 0, -190);
+    HexIcon(card, "Crown", "icons/crown", 220, kPremiumColor).At(Anchor::Top, 0, -190);
+    Icon(card, "Mark", icon, 70, Palette::Dim).At(Anchor::Top, 100, -270);
+    Label(card, "Title", Tr("Pass.Premium"), 52, kPremiumColor).Size(820, 70).At(Anchor::Top, 0, -370);
+    Label(card, "Note", std::move(note), 40, Palette::Text).Size(820, 130).At(Anchor::Top, 0, -490);
+    return notice;
+}
+
 void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<SceneObject> tabDot) {
     auto mission = Box(body, "Missions").Fill({0, 130, 0, 0});
     screen.missionPanel = mission;
@@ -152,12 +164,8 @@ void BuildMissionTab(SceneObject& body, SessionPassUIController& screen, Ref<Sce
     panel.seasonTaskFramePrefab = {"SeasonTask", [](SceneObject& row) { BuildTaskRow(row, kPassColor); }};
     panel.dailyTaskFramePrefab = {"DailyTask", [](SceneObject& row) { BuildTaskRow(row, Palette::Cyan); }};
     panel.notificationDot = tabDot;
-    auto hint = Label(mission, "NoTasks", Tr("Pass.NoTasks"), 40, Palette::Dim).Size(860, 140).At(Anchor::Top, 0, -420);
-    panel.emptyHint = hint;
-    panel.startingHint = Label(mission, "TasksSoon", Tr("Pass.TasksSoon"), 40, Palette::Dim)
-                             .Size(860, 140)
-                             .At(Anchor::Top, 0, -420)
-                             .Hidden();
+    panel.emptyHint = TasksNotice(mission, "NoTasks", "icons/lock", Tr("Pass.NoTasks"));
+    panel.startingHint = TasksNotice(mission, "TasksSoon", "icons/clock", Tr("Pass.TasksSoon")).Hidden();
 }
 
 void BuildScreen(MainScene& scene, SessionPassUIController& screen) {

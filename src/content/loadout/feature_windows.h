@@ -17,6 +17,13 @@ inline Ref<SceneObject> NewMark(SceneObject& parent, Vec2 anchor = Anchor::TopLe
     return pill;
 }
 
+// A green arrow in a corner: enough cards to level this up. Calmer than a red alarm on every card of a fresh deck.
+inline Ref<SceneObject> ReadyMark(SceneObject& parent) {
+    auto mark = HexIcon(parent, "Ready", "icons/arrow_up", 62, Palette::Green).At(Anchor::TopRight, -36, -36).Hidden();
+    mark.Add<IdleMotion>().pulse = 0.06f;
+    return mark;
+}
+
 AbilityDescriptionFrame& LevelRow(SceneObject& parent, int level);
 
 // A card-progress bar of a list's card: a fill dark enough for the white count over it to read.

@@ -61,7 +61,7 @@ Frame& FeatureCard(SceneObject& parent, std::string name, Color accent, bool loc
 
     frame.checkImage = HexIcon(face, "Equipped", "icons/check", 64, Palette::Green).At(Anchor::Top, 100, -196).Hidden();
     frame.newImage = NewMark(face);
-    frame.exclamation = Badge(face).Hidden();
+    frame.exclamation = ReadyMark(face);
     return frame;
 }
 

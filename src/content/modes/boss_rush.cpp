@@ -5,6 +5,7 @@
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
 #include "core/effects/glow_controllers.h"
+#include "core/ui/ui_manager.h"
 #include "modes/boss_rush/boss_stage_image.h"
 #include "modes/boss_rush/vovazuv_protocol_controller.h"
 #include "modes/boss_rush/vovazuv_protocol_panels.h"
@@ -75,10 +76,12 @@ void BuildStageCard(SceneObject& object) {
     card.hardLockIndicator = hard.lock;
     card.warningText = Label(object, "Warning", "", 34, Palette::Red).Size(900, 50).At(Anchor::Bottom, 0, 40).Hidden();
 
-    auto lock = Picture(object, "Locked", "ui/solid", Color::Hex(0x03040E, 0.78f)).Fill(6).Hidden();
+    // A stage still shut keeps its name in sight, dimmed, and shows one plate in place of its phases.
+    auto lock = Picture(object, "Locked", "ui/solid", Color::Hex(0x03040E, 0.6f)).Fill(6).Hidden();
     lock->blocksTaps = true;
-    Icon(lock, "Icon", "icons/lock", 110, Palette::Dim).At(0, 40);
-    card.lockLevelText = Label(lock, "Level", "", 42, Palette::Dim).Size(700, 60).At(0, -60);
+    auto plate = Inset(lock, "Plate").Size(960, kPhaseSize.y + 24).At(Anchor::Top, 0, -250);
+    Icon(plate, "Icon", "icons/lock", 64, Palette::Dim).At(Anchor::Left, 90);
+    card.lockLevelText = Label(plate, "Level", "", 42, Palette::Dim).Size(720, 60).At(40, 0);
     card.lockOverlay = lock;
 }
 
@@ -196,6 +199,8 @@ void BuildBossRush(MainScene& scene) {
         EndPanel(scene, "BossRushWin", Tr("BossRush.Won"), Tr("BossRush.WonLine"), Palette::Green, 1100);
     controller.failPanel =
         EndPanel(scene, "BossRushFail", Tr("BossRush.Lost"), Tr("BossRush.LostLine"), Palette::Red, 850);
+    for (const Ref<VovazuvProtocolEndPanel>& panel : {controller.winPanel, controller.failPanel})
+        scene.The<UIManager>().modeResultPanels.push_back(Ref<SceneObject>(panel->Object()));
 
     controller.uiToShowOnGameStart = {BuildDisplay(scene, spawner)};
     // A fight gives no experience, and its bosses' health lies where the bar would be.

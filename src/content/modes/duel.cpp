@@ -3,6 +3,7 @@
 #include "content/liveops/reward_frame.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "content/widgets/space_backdrop.h"
 #include "core/layers.h"
 #include "core/ui/ui_manager.h"
 #include "engine/physics/collider.h"
@@ -35,8 +36,9 @@ ItemType ItemTypeNamed(const std::string& name) {
     throw JsonError("no currency called " + name);
 }
 
-// The balance of the duel: its reward track, the opponent's strength by wins and the spawner's curves.
-void LoadBalance(PVPModeManager& manager, PVPSpawner& spawner) {
+// The balance of the duel: its reward track, the opponent's strength by wins, how its pilot keeps clear, and the
+// spawner's curves.
+void LoadBalance(PVPModeManager& manager, PVPSpawner& spawner, EnemyAI& pilot) {
     const Json& data = Assets::Data("duel");
     for (const Json& slot : data.At("rewards").Items()) {
         PVPRewardData reward{.itemType = ItemTypeNamed(slot.At("currency").String()),
@@ -53,6 +55,7 @@ void LoadBalance(PVPModeManager& manager, PVPSpawner& spawner) {
     manager.extraHealthChanges = opponent.At("extraHealthChances").Floats();
     manager.minusHealthChanges = opponent.At("minusHealthChances").Floats();
     manager.enemyScoreMultipliers = opponent.At("scoreMultipliers").Floats();
+    pilot.dangerDistance = opponent.At("dangerDistance").Float();
 
     const Json& balls = data.At("spawner");
     auto curve = [&](std::string_view name) {
@@ -239,14 +242,17 @@ Template OpponentCard() {
 }
 
 void BuildReel(MainScene& scene, PVPModeManager& manager) {
+    // A screen of its own over deep space, since the menu goes and the duel's display comes while it runs.
     auto panel = Box(scene.popUps, "SearchingPVPPanel").Fill().Hidden();
-    auto dimmer = Dimmer(panel, 0.9f);
-    dimmer->blocksTaps = true;
+    Picture(panel, "Space", {}, Palette::Space).Fill()->blocksTaps = true;
+    AddSky(panel, kDuelColor);
     auto& reel = panel.Add<SearchingPVPPanel>();
     reel.opponentCardPrefab = OpponentCard();
     reel.cardWidth = kCardWidth;
 
     auto top = Box(panel, "Top").Size(1080, 700).At(Anchor::Center, 0, 0);
+    auto emblem = HexIcon(top, "Emblem", "icons/duel", 220, kDuelColor).At(Anchor::Top, 0, 260);
+    Halo(emblem, 420, kDuelColor).Object().SetSiblingIndex(0);
     Title(top, Tr("Duel.Searching"), kDuelColor).Size(1000, 90).At(Anchor::Top, 0, -40);
     auto window = Inset(top, "Window").Size(1080, 360).At(0, -20);
     window.Add<ClipRect>();
@@ -303,10 +309,12 @@ void BuildPeriodPanel(MainScene& scene, PVPModeManager& manager) {
             RewardFrame(track, "Win" + std::to_string(slot + 1), {.size = {176, 206}, .cardInfoButton = false}));
     }
 
-    auto period = Timer(body, "ModeTimer").At(Anchor::Top, 0, -1120);
+    auto period = Timer(body, "ModeTimer").At(Anchor::Top, 0, -1360);
+    Label(period, "Caption", Tr("Duel.PeriodEnds"), 30, Palette::Dim).Size(420, 44).At(Anchor::Top, 0, 30);
     manager.modeTimerParent = period;
     manager.modeTimerText = period.label;
-    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Top, 0, -1120);
+    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Top, 0, -1360);
+    Label(cooldown, "Caption", Tr("Duel.NextPeriod"), 30, Palette::Dim).Size(420, 44).At(Anchor::Top, 0, 30);
     cooldown.icon->color = Palette::Dim;
     manager.cooldownTimerParent = cooldown;
     manager.cooldownTimerText = cooldown.label;
@@ -361,7 +369,7 @@ void BuildDuel(MainScene& scene) {
     auto& duel = object.Add<PVPGameController>();
 
     PVPSpawner& spawner = BuildArena(scene);
-    LoadBalance(manager, spawner);
+    LoadBalance(manager, spawner, *spawner.Get<EnemyAI>());
 
     auto button = FeatureButton(scene.rightFeatures, "DuelButton", Tr("Duel.Button"), "icons/duel", kDuelColor);
     button.OnClick(manager, &PVPModeManager::OnOpenPVPModePanelButtonClicked);
@@ -376,4 +384,6 @@ void BuildDuel(MainScene& scene) {
     manager.failPanel = BuildEndPanel(scene, "PVPFailPanel", Tr("Duel.Defeat"), Palette::Red, false);
     manager.staticCurrencyPanel = scene.topBar;
     manager.uiToHide = {scene.menuPanel};
+    for (const Ref<PVPEndPanel>& panel : {manager.winPanel, manager.failPanel})
+        scene.The<UIManager>().modeResultPanels.push_back(Ref<SceneObject>(panel->Object()));
 }

@@ -5,6 +5,7 @@
 #include "content/widgets/kit.h"
 #include "core/effects/glow_controllers.h"
 #include "core/ui/ui_manager.h"
+#include "engine/scene/idle_motion.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
 #include "liveops/league/leaderboard_helper.h"
@@ -50,6 +51,10 @@ void BuildWaveDisplay(MainScene& scene, EndlessWaveSpawner& spawner, EndlessWave
     banner->fontSize = 100;
     banner.Rect().SetAnchors(Anchor::BottomLeft, Anchor::BottomLeft);
     banner->Object().name = "WaveBanner";
+    // Ruled above and below, with a flag at each end, so that the number reads as an event of the race.
+    for (Vec2 edge : {Anchor::Top, Anchor::Bottom}) Picture(banner, "Edge", {}, kRaceColor).Size(780, 5).At(edge);
+    for (float x : {-380.0f, 380.0f})
+        HexIcon(banner, "Flag", "icons/race", 110, kRaceColor).At(x, 0).Add<IdleMotion>().pulse = 0.06f;
     banner.Hidden();
     spawner.waveText = banner;
 }

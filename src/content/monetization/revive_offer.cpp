@@ -70,6 +70,9 @@ void BuildRevivePanel(MainScene& scene) {
 
     auto countdown = Box(root, "Countdown").Fill().Hidden();
     panel.returnParent = countdown;
+    // The count sits in the player's cyan, inside the same turning brackets that framed the heart.
+    Halo(countdown, 900, Palette::Cyan.WithAlpha(0.5f)).At(0, 160);
+    Icon(countdown, "Brackets", "road/signal", 460, Palette::Cyan).At(0, 160).Add<IdleMotion>().spin = 18;
     panel.countDownText = Label(countdown, "Number", "", 260).Size(900, 360).At(0, 160);
     panel.countDownText->shadow = Palette::Space;
 }

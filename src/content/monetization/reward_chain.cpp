@@ -50,10 +50,11 @@ void BuildFrame(SceneObject& object, bool paid) {
     AsBox(object).Size(kFrameSize.x, kFrameSize.y);
     Card(object, "Plate", accent).Fill();
     auto& frame = object.Add<EndlessRewardFrame>();
-    auto row = Row(object, "Rewards", 16).Size(600, 230).At(Anchor::Left, 320, -10);
+    // Three slots stay clear of the button on the right.
+    auto row = Row(object, "Rewards", 16).Size(560, 230).At(Anchor::Left, 310, -10);
     for (int index = 0; index < kSlots; ++index) {
         frame.rewardFrames.push_back(RewardFrame(row, fmt::format("Reward{}", index + 1),
-                                                 {.size = {180, 210}, .accent = accent, .cardInfoButton = false}));
+                                                 {.size = {170, 200}, .accent = accent, .cardInfoButton = false}));
     }
     Label(object, "Kind", Tr(paid ? "Chain.Paid" : "Chain.Free"), 32, accent)
         .Size(240, 44)
@@ -79,7 +80,7 @@ void BuildRewardChain(MainScene& scene) {
     chain.paidFramePrefab = {"ChainPaidFrame", [](SceneObject& object) { BuildFrame(object, true); }};
 
     auto button =
-        FeatureButton(scene.rightFeatures, "RewardChainButton", Tr("Chain.Button"), "icons/chain", kPaidColor).Hidden();
+        FeatureButton(scene.leftFeatures, "RewardChainButton", Tr("Chain.Button"), "icons/chain", kPaidColor).Hidden();
     chain.openButton = button;
     chain.notificationDot = button.badge;
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kWidth = 980;
 constexpr float kHeadingHeight = 90;
-constexpr Vec2 kTileSize{312, 420};
+constexpr Vec2 kTileSize{312, 440};
 constexpr Vec2 kPackSize{kWidth, 520};
 constexpr float kSpacing = 24;
 
@@ -52,11 +52,14 @@ struct Layouts {
     Ref<SceneObject> withNoFs;
 };
 
+// Each layout is a column as tall as what it shows, so that an offer that goes once it is owned leaves no gap.
 template <class Fill>
-Layouts BothLayouts(SceneObject& section, float bodyHeight, Fill fill) {
+Layouts BothLayouts(SceneObject& section, Fill fill) {
     Layouts layouts;
     for (const ForcedAdsNote note : {ForcedAdsNote::Without, ForcedAdsNote::With}) {
-        auto layout = Box(section, note == ForcedAdsNote::With ? "WithNoForcedAds" : "Plain").Size(kWidth, bodyHeight);
+        auto layout = Column(section, note == ForcedAdsNote::With ? "WithNoForcedAds" : "Plain", kSpacing);
+        layout.Size(kWidth, 0);
+        layout->fitHeight = true;
         fill(layout, note);
         (note == ForcedAdsNote::With ? layouts.withNoFs : layouts.plain) = layout;
     }
@@ -92,16 +95,15 @@ void GemTile(SceneObject& grid, const GemLook& look, ForcedAdsNote note) {
     auto twice = Amount(doubled, "Amount", "currency/gem", 46).Size(280, 60).At(Anchor::Top, 0, -30);
     twice.label->text = std::to_string(gems * IAPManager::kFirstGemPackFactor);
     twice.label->color = Palette::Gold;
-    Label(doubled, "Bonus", Tr("Store.FirstPurchaseBonus"), 30, Palette::Gold).Size(290, 44).At(Anchor::Bottom, 0, 20);
+    Label(doubled, "Bonus", Tr("Store.FirstPurchaseBonus"), 30, Palette::Gold).Size(300, 44).At(Anchor::Bottom, 0, 20);
     frame.firstPurchaseAmount = doubled;
     Ribbon(tile, note, {0, -24});
 }
 
 void BuildGems(SceneObject& list, IAPManager& store) {
-    constexpr float kBody = 2 * kTileSize.y + kSpacing;
     auto section = Section(list, "Gems");
     Heading(section, Tr("Store.Gems"), Palette::Magenta);
-    const Layouts layouts = BothLayouts(section, kBody, [](SceneObject& layout, ForcedAdsNote note) {
+    const Layouts layouts = BothLayouts(section, [](SceneObject& layout, ForcedAdsNote note) {
         auto grid = TileGrid(layout);
         for (const GemLook& look : kGems) GemTile(grid, look, note);
     });
@@ -112,13 +114,12 @@ void BuildGems(SceneObject& list, IAPManager& store) {
 // --- Packs
 
 void BuildPacks(SceneObject& list, IAPManager& store) {
-    constexpr float kBody = 2 * kPackSize.y + kSpacing;
     auto section = Section(list, "Packs").Hidden();  // from the third level on
+    section.Add<DronePackController>();              // the heading goes with the last pack bought
     Heading(section, Tr("Store.Packs"), Palette::Green);
-    const Layouts layouts = BothLayouts(section, kBody, [&](SceneObject& layout, ForcedAdsNote note) {
-        auto column = Column(layout, "Cards", kSpacing).Fill();
-        PackCard(column, store, PremiumPack, note);
-        PackCard(column, store, StarterPack, note);
+    const Layouts layouts = BothLayouts(section, [&](SceneObject& layout, ForcedAdsNote note) {
+        PackCard(layout, store, PremiumPack, note);
+        PackCard(layout, store, StarterPack, note);
     });
     store.packPanel = layouts.plain;
     store.packWithNoFsPanel = layouts.withNoFs;
@@ -147,14 +148,14 @@ void DroneTile(SceneObject& grid, IAPProduct product, const std::shared_ptr<Dron
     auto tile = Card(grid, NameOf(product), Palette::Cyan);
     auto& frame = tile.Add<IAPFrameDroneShop>();
     frame.droneSO = drone;
-    const DronePicture picture = DroneInFrame(tile, *drone, 180, -118);
+    const DronePicture picture = DroneInFrame(tile, *drone, 180, -120);
     frame.droneShadowImage = picture.shadow;
     frame.droneBackgroundImage = picture.background;
     frame.droneImage = picture.border;
-    frame.droneNameText = Label(tile, "Name", "", 34).Size(290, 48).At(Anchor::Bottom, 0, 186);
+    frame.droneNameText = Label(tile, "Name", "", 34).Size(290, 48).At(Anchor::Bottom, 0, 206);
 
     const ProductContents contents = ContentsOf(product);
-    auto gains = Row(tile, "Gains", 16).Size(290, 50).At(Anchor::Bottom, 0, 146);
+    auto gains = Row(tile, "Gains", 16).Size(290, 50).At(Anchor::Bottom, 0, 158);
     Amount(gains, "Cards", "currency/card", 32).Size(130, 50).label->text = fmt::format("+{}", contents.cardsPerDrone);
     Amount(gains, "Gems", "currency/gem", 32).Size(130, 50).label->text = fmt::format("+{}", contents.gems);
     SellProduct(frame, product, TileBuyButton(tile));
@@ -164,7 +165,7 @@ void DroneTile(SceneObject& grid, IAPProduct product, const std::shared_ptr<Dron
 void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& drones, ForcedAdsNote note) {
     auto card = Card(parent, NameOf(product), Palette::Gold).Size(kWidth, 380);
     card.Add<DronePackController>();
-    Label(card, "Title", Tr(TitleKey(product)), 46, Palette::Gold).Size(640, 64).At(Anchor::TopRight, -340, -52);
+    Label(card, "Title", Tr(TitleKey(product)), 46, Palette::Gold).Size(640, 64).At(Anchor::TopRight, -340, -62);
     const ProductContents contents = ContentsOf(product);
     auto row = Row(card, "Drones", 12).Size(640, 230).At(Anchor::Right, -340, -40);
     for (const int id : contents.droneIds) {
@@ -186,21 +187,17 @@ void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& dro
 
     auto& frame = card.Add<IAPFrame>();
     SellProduct(frame, product, PriceButton(card, "Buy", {}).Size(270, 110).At(Anchor::BottomLeft, 165, 75));
-    Ribbon(card, note, {300, -24});
+    Ribbon(card, note, {300, 0});  // on the edge, clear of the title
 }
 
 void BuildDrones(SceneObject& list, IAPManager& store, const DroneManager& drones) {
-    constexpr float kBody = 2 * kTileSize.y + 2 * 380 + 3 * kSpacing;
     auto section = Section(list, "Drones");
     Heading(section, Tr("Store.Drones"), Palette::Cyan);
-    const Layouts layouts = BothLayouts(section, kBody, [&](SceneObject& layout, ForcedAdsNote note) {
-        auto column = Column(layout, "Offers", kSpacing).Fill();
-        column->alignment = Anchor::Top;
-        auto tiles = Box(column, "Packs").Size(kWidth, 2 * kTileSize.y + kSpacing);
-        auto grid = TileGrid(tiles);
+    const Layouts layouts = BothLayouts(section, [&](SceneObject& layout, ForcedAdsNote note) {
+        auto grid = TileGrid(layout);
         for (const IAPProduct product : kDronePacks)
             DroneTile(grid, product, drones.FindDrone(ContentsOf(product).droneIds.at(0)), note);
-        for (const IAPProduct bundle : kBundles) BundleCard(column, bundle, drones, note);
+        for (const IAPProduct bundle : kBundles) BundleCard(layout, bundle, drones, note);
     });
     store.dronePacks = layouts.plain;
     store.dronePacksWithFs = layouts.withNoFs;

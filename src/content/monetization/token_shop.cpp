@@ -38,12 +38,13 @@ void BuildOffer(SceneObject& object) {
         frame.rewardFrames.push_back(RewardFrame(row, fmt::format("Reward{}", index + 1),
                                                  {.size = {180, 210}, .accent = kTokenColor, .cardInfoButton = false}));
     }
-    auto track = Picture(object, "Progress", "ui/pill", Palette::Space).Size(240, 30).At(Anchor::Right, -150, 80);
+    auto track = Picture(object, "Progress", "ui/pill", Palette::Space).Size(220, 30).At(Anchor::Right, -140, 80);
     auto fill = Picture(track, "Fill", "ui/pill", kTokenColor).Fill();
     fill->fill = Image::Fill::Horizontal;
     frame.progressImage = fill;
-    auto price = Amount(object, "Price", "currency/token", 38).Size(240, 56).At(Anchor::Right, -150, 130);
-    frame.tokenPriceText = price.label;
+    // The token heads the bar, so that it stays when the label goes with the offer taken.
+    Icon(track, "Token", "currency/token", 56).At(Anchor::Left, -8);
+    frame.tokenPriceText = Label(object, "Price", "", 38).Size(240, 56).At(Anchor::Right, -150, 130);
 
     auto buy = SolidButton(object, "Buy", Tr("Generic.Buy"), kTokenColor).Size(250, 120).At(Anchor::Right, -150, -50);
     frame.purchaseButton = buy;
@@ -60,14 +61,14 @@ void BuildTokenShop(MainScene& scene) {
     shop.offerFramePrefab = {"TokenOffer", BuildOffer};
 
     auto button =
-        FeatureButton(scene.rightFeatures, "TokenShopButton", Tr("Tokens.Button"), "icons/token", kTokenColor).Hidden();
+        FeatureButton(scene.leftFeatures, "TokenShopButton", Tr("Tokens.Button"), "icons/token", kTokenColor).Hidden();
     shop.openButton = button;
     shop.notificationDot = button.badge;
 
     // The panel scales in from 0.8: its veil reaches past the screen's edges.
     auto panel = Box(scene.popUps, "TokenShop").Fill().Hidden();
     Dimmer(panel).Fill(-400);
-    auto window = WindowFrame(panel, "Window", Tr("Tokens.Title"), {980, 1600}, kTokenColor);
+    auto window = WindowFrame(panel, "Window", Tr("Tokens.Title"), {980, 1480}, kTokenColor);
     shop.panelObject = panel;
     shop.closeButton = window.close;
     SceneObject& body = *window.body;

@@ -2,6 +2,8 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "core/ui/currency_counter.h"
+#include "core/ui/ui_manager.h"
 #include "engine/engine.h"
 #include "engine/ui/transition.h"
 #include "progression/shop/boss_cell_shop.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr float kOfferWidth = 276;
 constexpr float kOfferHeight = 470;
+constexpr std::array kMoreCells{Vec2{-84, -172}, Vec2{84, -172}};  // behind the first cell, one more for each bigger offer
 
 void BuildOffer(SceneObject& row, BossCellShop& shop, int index) {
     auto card = Card(row, fmt::format("Offer{}", index), Palette::Green).Size(kOfferWidth, kOfferHeight);
@@ -18,11 +21,16 @@ void BuildOffer(SceneObject& row, BossCellShop& shop, int index) {
     shop.shopFrames.push_back(frame);
 
     Halo(card, 300, Palette::Green.WithAlpha(0.18f)).At(0, 80);
+    for (int more = 0; more < std::min(index, Count(kMoreCells)); ++more) {
+        HexIcon(card, fmt::format("MoreCells{}", more), "currency/boss_cell", 92, Palette::Green.WithAlpha(0.75f))
+            .At(Anchor::Top, kMoreCells[more].x, kMoreCells[more].y);
+    }
     auto cells = HexIcon(card, "Cells", "currency/boss_cell", 170, Palette::Green).At(Anchor::Top, 0, -130);
     frame.bossCellImage = cells;
     frame.bossCellAmountText = Label(card, "Amount", "", 56).Size(240, 70).At(Anchor::Top, 0, -262);
 
     auto price = PriceButton(card, "Price", "currency/gem", Palette::Magenta).Size(236, 110).At(Anchor::Bottom, 0, 76);
+    price->dimsWhenDisabled = false;  // a price that the gems do not cover shows in red
     frame.purchaseButton = price;
     frame.priceHolder = *price.face;
     frame.gemCostText = price.label;
@@ -40,6 +48,7 @@ void BuildBossCellShop(MainScene& scene) {
     auto& panel = popUp.Add<BossCellShopUI>();
     panel.titleText = popUp.title;
     panel.closeButton = popUp.close;
+    panel.gemCounter = scene.The<UIManager>().gemImage->Object().GetInParents<CurrencyCounter>();
 
     auto shopObject = Box(*popUp.body, "Shop").Fill();
     auto& shop = shopObject.Add<BossCellShop>();
@@ -48,12 +57,10 @@ void BuildBossCellShop(MainScene& scene) {
     auto row = Row(shopObject, "Offers", 26).Size(900, kOfferHeight).At(Anchor::Top, 0, -110 - kOfferHeight / 2);
     for (int index = 0; index < BossCellShop::kOfferCount; ++index) BuildOffer(row, shop, index);
 
-    auto timer = Timer(shopObject).At(Anchor::Bottom, -200, 90);
-    shop.timerText = timer.label;
-    auto restock = AdButton(shopObject, "Restock", Tr("BossCellShop_Restock"), Palette::Gold)
-                       .Size(360, 120)
-                       .At(Anchor::Bottom, 250, 90);
-    shop.refreshButton = restock;
+    // The timer stands alone in the middle once the restock has been used.
+    auto foot = Row(shopObject, "Foot", 70).Size(900, 120).At(Anchor::Bottom, 0, 90);
+    shop.timerText = Timer(foot).label;
+    shop.refreshButton = AdButton(foot, "Restock", Tr("BossCellShop_Restock"), Palette::Gold).Size(360, 120);
 
     // Developer controls: a new window at the next load of the shop, and gems to buy with. Their texts stand as typed.
     if (Engine::IsDeveloper()) {

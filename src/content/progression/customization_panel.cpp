@@ -49,13 +49,14 @@ void BuildPreview(SceneObject& body, CustimizationPanel& panel, const PlaneUpgra
     for (const auto& profile : planes.planeProfiles) panel.planeSprites.push_back(profile->planeIcon);
 }
 
-// The pattern and the trail over the plane of the upgrade page.
-void DressUpgradePage(const PlaneUpgradeControllerABV& planes, const UnlockableItems& items) {
+// The pattern over the plane of the upgrade page, and the worn trail under the button that opens the looks: the
+// plane's own flames take the place where a trail would show.
+void DressUpgradePage(SceneObject& page, const PlaneUpgradeControllerABV& planes, const UnlockableItems& items) {
     SceneObject& plane = *planes.planeImage->Object().Parent();
     auto& preview = plane.Add<PlaneUpgradePanelCustomization>();
     preview.unlockableItemDatas = items;
     preview.patternPreviewImage = Picture(plane, "Pattern", {}).Fill().Hidden();
-    preview.trailIconImage = Icon(plane, "Trail", {}, 140).At(Anchor::Bottom, 0, -40).Hidden();
+    preview.trailIconImage = Icon(page, "WornTrail", {}, 100).At(Anchor::TopRight, -90, -540).Hidden();
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void BuildCustomizationPanel(MainScene& scene) {
     const UnlockableItems& items =
         scene.The<PlaneLocator>().playerPlaneTransform->Get<PlaneCustomizationController>()->unlockableItemDatas;
     const auto& planes = scene.The<PlaneUpgradeControllerABV>();
-    DressUpgradePage(planes, items);
+    DressUpgradePage(scene.planePage, planes, items);
 
     auto popUp = PopUp(scene.popUps, "CustomizationPanel", Tr("Customization.Title"), {1000, 1900}, Palette::Violet);
     auto content = Box(*popUp.body, "Looks").Fill();

@@ -4,6 +4,7 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "core/localization/translator.h"
 #include "core/menu/menu_button_controller.h"
 #include "core/ui/currency_counter.h"
 #include "core/ui/ui_manager.h"
@@ -206,7 +207,8 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
 
     auto now = Box(strip, "Now").Size(440, 150).At(Anchor::Left, 250, -10);
     popUp.currentStatLayout = now;
-    Label(now, "Caption", Tr("SkillTree.Now"), 32, Palette::Dim).Size(440, 44).At(Anchor::Top, 0, -22);
+    auto caption = Label(now, "Caption", Tr("SkillTree.Now"), 32, Palette::Dim).Size(440, 44).At(Anchor::Top, 0, -22);
+    popUp.currentStatCaption = caption->Get<Translator>();
     popUp.currentStatText = Label(now, "Value", "", 42).Size(440, 90).At(Anchor::Bottom, 0, 45);
 
     auto next = Box(strip, "Next").Size(440, 150).At(Anchor::Right, -250, -10);
@@ -219,6 +221,7 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     popUp.nextStatLayoutTex = Label(next, "Value", "", 42).Size(440, 90).At(Anchor::Bottom, 0, 45);
 
     auto upgrade = PriceButton(strip, "UpgradeNode", "currency/boss_cell", Palette::Green).At(Anchor::Bottom, 0, 80);
+    upgrade->dimsWhenDisabled = false;  // a price that the cells do not cover shows in red
     upgrade.OnClick(popUp, &BranchSkillTreeUpgradePopupUI::UpgradeButtonPressed);
     popUp.upgradeTransform = upgrade;
     popUp.upgradeButton = upgrade;

@@ -5,11 +5,14 @@
 #include "core/menu/menu_button.h"
 #include "core/menu/menu_button_controller.h"
 #include "engine/scene/idle_motion.h"
+#include "engine/ui/scroll_view.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "loadout/abilities/ability_manager.h"
 #include "loadout/menu/ability_frame.h"
 #include "plane/modules/module_manager.h"
 #include "plane/modules/module_slot.h"
 #include "progression/inventory/inventory_container_button.h"
+#include "progression/tutorials/daily_free_reward_tutorial.h"
 #include "progression/tutorials/loadout_tutorials.h"
 #include "progression/tutorials/tree_tutorials.h"
 #include "progression/tutorials/tutorial_controller.h"
@@ -48,10 +51,9 @@ TutorialPointer& BuildPointer(SceneObject& root) {
     pointer.unmask = mask;
 
     auto hand = Box(box, "Hand").Size(150, 150);
-    Icon(hand, "Icon", "icons/hand", 130, Palette::Gold)
-        .At(16, -16)
-        ->Object()
-        .SetLocalRotation(RotationFromEuler({0, 0, 20}));
+    SceneObject& picture = Icon(hand, "Icon", "icons/hand", 130, Palette::Gold).At(16, -16)->Object();
+    picture.SetLocalRotation(RotationFromEuler({0, 0, 20}));
+    pointer.handPicture = picture;
     auto& tap = hand.Add<IdleMotion>();
     tap.bob = {-12, 12};
     tap.pulse = 0.06f;
@@ -105,6 +107,21 @@ VersionUpdateBranchSkillTreeTutorial& BuildNotice(SceneObject& root, const std::
     return notice;
 }
 
+DailyFreeRewardTutorial& BuildDailyFreeRewardTutorial(SceneObject& root, const std::vector<Ref<MenuButton>>& bar,
+                                                      TutorialPointer& pointer, const Places& places) {
+    auto& daily = AddTutorial<DailyFreeRewardTutorial>(root, "DailyFreeRewardTutorial", bar, pointer);
+    const auto& rewards = places.scene.The<DailyFreeRewardSystem>();
+    daily.bottomShopButton = places.BarButton(PanelType::SHOP);
+    daily.menuShopButtonArrow = places.ToPage(PanelType::SHOP, "Tutorial.OpenShop");
+    daily.shopPanel = places.menu().Entry(PanelType::SHOP).panel;
+    daily.scrollRect = rewards.dailyFreeRewardPanelTransform->GetInParents<ScrollView>();
+    daily.targetTransform = rewards.dailyFreeRewardPanelTransform->Get<UiRect>();
+    // Below the button: above it are the rewards that it claims.
+    daily.claimButtonArrow = {rewards.claimButton->Get<UiRect>(), "Tutorial.ClaimFreeReward",
+                              TutorialArrow::Side::Below};
+    return daily;
+}
+
 void BuildLoadoutTutorials(SceneObject& root, TutorialController& controller, const std::vector<Ref<MenuButton>>& bar,
                            TutorialPointer& pointer, const Places& places) {
     MainScene& scene = places.scene;
@@ -120,11 +137,12 @@ void BuildLoadoutTutorials(SceneObject& root, TutorialController& controller, co
     module.modulePopUp = Places::At(scene.popUps, "ModulePopUp");
     module.popUpArrow = Places::To(scene.popUps, "ModulePopUp/Window/Body/Actions/Equip", "Tutorial.EquipModule");
     module.containerButtons = tabButtons;
+    module.dailyFreeRewardTutorial = BuildDailyFreeRewardTutorial(root, bar, pointer, places);
     controller.moduleTutorial = module;
 
     auto& ability = AddTutorial<AbilityTutorial>(root, "AbilityTutorial", bar, pointer);
     ability.bottomAbilityButton = places.BarButton(PanelType::INVENTORY);
-    ability.menuAbilityButtonArrow = places.ToPage(PanelType::INVENTORY, "Tutorial.OpenInventory");
+    ability.menuAbilityButtonArrow = places.ToPage(PanelType::INVENTORY, "Tutorial.OpenAbilities");
     ability.inventoryObject = scene.inventoryPage;
     ability.inventoryContainerButtonController = tabs;
     ability.abilityBuyArrow = {scene.The<AbilityManager>().abilityFrames.at(0)->Get<UiRect>(), "Tutorial.PickAbility"};

@@ -35,15 +35,19 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
     button->dimsWhenDisabled = false;
     SceneObject& face = *button.face;
 
-    auto selected = Box(face, "Selected").Fill();
+    // What dips when the button is pressed, as any button's face does. The icon's tap area lies outside it, so that
+    // the dip never draws the area out from under the finger.
+    auto pressed = Box(face, "Look").Fill();
+    button->face = pressed;
+    auto selected = Box(pressed, "Selected").Fill();
     AddBreathing(*Card(selected, "Frame", Palette::Cyan).Fill({.top = -kSelectedRise, .bottom = -40}));
-    // The icon's area takes the taps around it, and hands them to the button.
-    auto iconArea = Box(face, "IconArea").Size(kIconAreaSize, kIconAreaSize).At(0, kIconHeight);
-    iconArea.Add<ClickForwarder>();
-    auto icon = Icon(iconArea, "Icon", look.icon, 100, kUnselected);
+    auto icon = Icon(pressed, "Icon", look.icon, 100, kUnselected).At(0, kIconHeight);
     auto name = Label(selected, "Name", Tr(std::string("Menu.") + look.name), 36, kUnselected)
                     .Size(260, 50)
                     .At(Anchor::Bottom, 0, 44);
+    // The icon's area takes the taps around it, and hands them to the button.
+    auto iconArea = Box(face, "IconArea").Size(kIconAreaSize, kIconAreaSize).At(0, kIconHeight);
+    iconArea.Add<ClickForwarder>();
 
     auto& menuButton = button.Add<MenuButton>();
     menuButton.images = {icon};
@@ -51,7 +55,7 @@ PanelAndButton AddPageButton(SceneObject& row, const PageLook& look) {
     menuButton.selectedColor = Palette::Cyan;
     menuButton.unselectedColor = kUnselected;
     menuButton.selectedTransform = selected;
-    menuButton.buttonElements = {iconArea};
+    menuButton.buttonElements = {icon, iconArea};
     menuButton.unlockedLevel = Assets::Data("menu").At("unlockedLevel").At(look.name).Int();
     AddLock(menuButton, face, look.icon);
 

@@ -1,6 +1,7 @@
 #include "content/skills/skill_pop_ups.h"
 
 #include "content/widgets/kit.h"
+#include "engine/scene/idle_motion.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
 #include "skills/skill_manager.h"
@@ -47,16 +48,20 @@ void BuildDevilTrade(MainScene& scene) {
     auto cover = Box(scene.runPanels, "DevilTrade").Fill().Hidden();
     cover.Object().SetLocalScale(0);
     Dimmer(cover);
-    auto window = Panel(cover, "Window").Size(900, 1280);
-    Icon(window, "Devil", "skills/trade/devil", 170, Palette::Red).At(Anchor::Top, 0, 0);
+    // The whole offer wears the devil's red: a gift with a price, not one more skill card.
+    auto window = Card(cover, "Window", Palette::Red).Size(900, 1280);
+    AddBreathing(*window);
+    Halo(window, 560, Palette::Red.WithAlpha(0.6f)).At(Anchor::Top, 0, 0);
+    Icon(window, "Devil", "skills/trade/devil", 190, Palette::Red).At(Anchor::Top, 0, 0).Add<IdleMotion>().pulse = 0.05f;
     Title(window, Tr("DevilTrade_Title"), Palette::Red).Size(820, 90).At(Anchor::Top, 0, -140);
     CardFace face = AddCardFace(window, Palette::Gold, -330);
     devil.skillImage = face.icon;
     devil.skillHeaderText = face.name;
     devil.skillDescriptionText = face.description;
 
-    auto price = Card(window, "Price", Palette::Red).Size(760, 150).At(Anchor::Top, 0, -800);
-    devil.descriptionText = Label(price, "Text", "", 38, Palette::Red).Fill(16);
+    auto price = Picture(window, "Price", "ui/inset", Palette::Red).Size(760, 150).At(Anchor::Top, 0, -800);
+    Icon(price, "Sign", "icons/warning", 64, Palette::Red).At(Anchor::Left, 70);
+    devil.descriptionText = Label(price, "Text", "", 38, Palette::Red).Fill({120, 16, 40, 16});
 
     SolidButton(window, "Take", Tr("DevilTrade_Accept"), Palette::Red)
         .Size(560, 150)

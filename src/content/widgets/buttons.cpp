@@ -75,12 +75,13 @@ ButtonWidget IconButton(SceneObject& parent, std::string name, Sprite icon, Colo
 }
 
 ButtonWidget FeatureButton(SceneObject& parent, std::string name, Caption caption, Sprite icon, Color color) {
-    auto button = TapArea(parent, std::move(name)).Size(160, 204);
-    auto tile = Panel(*button.face, "Background").Size(152, 152).At(Anchor::Top, 0, -78);
+    // Compact enough that seven fit down each side of the road above the Play button.
+    auto button = TapArea(parent, std::move(name)).Size(160, 180);
+    auto tile = Panel(*button.face, "Background").Size(132, 132).At(Anchor::Top, 0, -66);
     button.background = tile;
-    button.icon = Icon(tile, "Icon", icon, 100, color);
+    button.icon = Icon(tile, "Icon", icon, 88, color);
     button.label =
-        Label(*button.face, "Label", std::move(caption), 30, Palette::Dim).Size(190, 44).At(Anchor::Bottom, 0, 24);
+        Label(*button.face, "Label", std::move(caption), 30, Palette::Dim).Size(190, 44).At(Anchor::Bottom, 0, 20);
     button.badge = Badge(tile).Hidden();
     return button;
 }

@@ -1,5 +1,7 @@
 #include "core/ui/currency_counter.h"
 
+#include <algorithm>
+
 #include "core/economy/economy_manager.h"
 #include "core/run/game_manager.h"
 #include "core/ui/ui_manager.h"
@@ -43,8 +45,9 @@ bool CurrencyCounter::IsWanted() const {
     if (peekTimeLeft > 0) return true;
     if (GameManager::Instance()->gameStatus == GameStatus::MENU) return shownOver.menu;
     const UIManager& ui = *UIManager::Instance();
+    const bool results = IsShown(ui.eolPanel) || std::ranges::any_of(ui.modeResultPanels, IsShown);
     return (shownOver.run && IsShown(ui.gamePanel)) || (shownOver.reviveOffer && IsShown(ui.revivePanel)) ||
-           (shownOver.results && IsShown(ui.eolPanel));
+           (shownOver.results && results);
 }
 
 void CurrencyCounter::MoveAside() {

@@ -3,7 +3,7 @@
 
 #include "engine/tween/tween.h"
 
-float Eased(Ease ease, float t) {
+float Eased(Ease ease, float t, float overshoot) {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
     switch (ease) {
@@ -25,9 +25,9 @@ float Eased(Ease ease, float t) {
         case Ease::OutExpo: return glm::exponentialEaseOut(t);
         case Ease::InCirc: return glm::circularEaseIn(t);
         case Ease::OutCirc: return glm::circularEaseOut(t);
-        case Ease::InBack: return glm::backEaseIn(t);
-        case Ease::OutBack: return glm::backEaseOut(t);
-        case Ease::InOutBack: return glm::backEaseInOut(t);
+        case Ease::InBack: return glm::backEaseIn(t, overshoot);
+        case Ease::OutBack: return glm::backEaseOut(t, overshoot);
+        case Ease::InOutBack: return glm::backEaseInOut(t, overshoot);
         case Ease::OutElastic: return glm::elasticEaseOut(t);
         case Ease::OutBounce: return glm::bounceEaseOut(t);
     }

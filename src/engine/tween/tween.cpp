@@ -28,6 +28,13 @@ Tween Tween::SetEase(Ease ease) const {
     return Set(*this, &TweenState::ease, ease);
 }
 
+Tween Tween::SetEase(Ease ease, float overshoot) const {
+    return With(*this, [&](TweenState& state) {
+        state.ease = ease;
+        state.overshoot = overshoot;
+    });
+}
+
 Tween Tween::SetDelay(float seconds) const {
     return Set(*this, &TweenState::delay, std::max(0.0f, seconds));
 }

@@ -18,7 +18,9 @@ enum class Ease {
 };
 // clang-format on
 
-float Eased(Ease ease, float t);
+inline constexpr float kBackOvershoot = 1.70158f;  // how far the back eases swing past their ends, by default
+
+float Eased(Ease ease, float t, float overshoot = kBackOvershoot);
 
 enum class Loop { Restart, Yoyo, Incremental };
 inline constexpr int kForever = -1;
@@ -32,7 +34,8 @@ public:
 
     explicit operator bool() const;
 
-    Tween SetEase(Ease ease) const;  // the default is OutQuad; for a sequence, Linear
+    Tween SetEase(Ease ease) const;                   // the default is OutQuad; for a sequence, Linear
+    Tween SetEase(Ease ease, float overshoot) const;  // for the back eases
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, Loop loop = Loop::Restart) const;
     Tween SetId(std::string_view id) const;

@@ -144,7 +144,7 @@ void TweenRunner::Seek(TweenState& state, double time, Callbacks callbacks) {
 }
 
 void TweenRunner::Show(TweenState& state, float fraction, Callbacks callbacks) {
-    const float progress = Eased(state.ease, RunsBackwards(state) ? 1 - fraction : fraction);
+    const float progress = Eased(state.ease, RunsBackwards(state) ? 1 - fraction : fraction, state.overshoot);
     if (state.kind == TweenState::Kind::Sequence) {
         // With an endless step there is no fraction to speak of.
         const double endlessPosition = state.elapsed - state.delay;

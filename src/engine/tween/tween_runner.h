@@ -59,6 +59,7 @@ struct TweenState {
     double duration = 0;
     double delay = 0;
     Ease ease = Ease::OutQuad;
+    float overshoot = kBackOvershoot;
     int loops = 1;
     Loop loopType = Loop::Restart;
     bool unscaled = false;

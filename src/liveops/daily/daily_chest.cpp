@@ -31,11 +31,15 @@ std::string ToJson(const CardRewards& cards) {
     return Json::Object({{"cardRewardInformation", list}}).Dump();
 }
 
-CardRewards FromJson(std::string_view text) {
-    const Json stored = Json::TryParse(text).value_or(Json());
+// Nothing for a text that is not a stored bundle.
+std::optional<CardRewards> FromJson(std::string_view text) {
+    const std::optional<Json> stored = Json::TryParse(text);
+    if (!stored || !(*stored)["cardRewardInformation"].IsArray()) return std::nullopt;
     CardRewards cards;
-    for (const Json& card : stored["cardRewardInformation"].Items())
-        cards.push_back({card["key"].String(""), card["amount"].Int(0)});
+    for (const Json& card : (*stored)["cardRewardInformation"].Items()) {
+        const std::string key = card["key"].String("");
+        if (!key.empty()) cards.push_back({key, card["amount"].Int(0)});
+    }
     return cards;
 }
 
@@ -92,8 +96,12 @@ void DailyChest::EnsureOfferWindow() {
 }
 
 CardRewards DailyChest::LoadRewards() {
-    if (!Save::Has(RewardKey())) RollAndSaveRewards();
-    cachedRewards = FromJson(Save::GetString(RewardKey()));
+    // An unreadable bundle counts as none: the window gets a fresh one.
+    if (const std::optional<CardRewards> stored = FromJson(Save::GetString(RewardKey()))) {
+        cachedRewards = *stored;
+    } else {
+        RollAndSaveRewards();
+    }
     UpdateCardVisuals();
     return cachedRewards;
 }

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr float kFadeTime = 0.2f;
-constexpr float kVeilAlpha = 0.5f;
-constexpr float kFreshVeilAlpha = 0.765f;
+constexpr float kLockedVeilAlpha = 0.5f;
+constexpr float kTakenVeilAlpha = 0.765f;  // where a claim's fade ends, so a row of taken slots looks alike
 
 void Dress(Image& image, const DailyFreeRewardFrame::Look& look) {
     image.sprite = look.sprite;
@@ -46,7 +46,7 @@ void DailyFreeRewardFrame::ShowState(bool isCurrent) {
     const bool taken = dailyFreeRewardData.isClaimed;
     const bool locked = !taken && !isCurrent;
     Dress(*frameImage, taken ? takenLook : locked ? lockLook : avaibleLook);
-    Reset(*blackTransform, taken || locked, kVeilAlpha);
+    Reset(*blackTransform, taken || locked, taken ? kTakenVeilAlpha : kLockedVeilAlpha);
     Reset(*lockImageTransform, locked, 1);
     Reset(*claimImage, taken, 1);
     if (pathImage) pathImage->color = taken ? pathTakenColor : pathLockColor;
@@ -74,7 +74,7 @@ void DailyFreeRewardFrame::OfferCardInformation(bool offered) {
 void DailyFreeRewardFrame::Claim() {
     Dress(*frameImage, takenLook);
     FadeIn(*claimImage, 1);
-    FadeIn(*blackTransform, kFreshVeilAlpha);
+    FadeIn(*blackTransform, kTakenVeilAlpha);
     OfferCardInformation(false);
 }
 

@@ -42,6 +42,7 @@ public:
     void CalculateNewRewardDatas();
     void UpdateFrames();
     void UpdateLogic();
+    bool ClaimsAreFree() const;  // the first claim of all costs no advertisement
 
 private:
     void OnStarted() override;
@@ -50,7 +51,6 @@ private:
     void GetReward();
     void SaveCurrentData() const;
     void ReportButtonShown();
-    bool ClaimsAreFree() const;
 
     bool showFlag = false;
 };

@@ -323,9 +323,10 @@ bool DailyOfferPanel::LoadGroup(OfferGroup group) {
         if (!feature) continue;
         shown = true;
         slots[index]->InitOffer(feature);
-        const int amount = Save::Has(SlotAmountKey(group, index)) ? Save::GetInt(SlotAmountKey(group, index)) : 5;
-        const float cost = Save::Has(SlotCostKey(group, index)) ? Save::GetFloat(SlotCostKey(group, index)) : 150;
-        slots[index]->ConfigureDeal(amount, cost);
+        // A missing or unreadable deal is the small one: never cards for nothing.
+        const int amount = Save::GetInt(SlotAmountKey(group, index), kSmallDeal.amount);
+        const float cost = Save::GetFloat(SlotCostKey(group, index), kSmallDeal.cost);
+        slots[index]->ConfigureDeal(amount > 0 ? amount : kSmallDeal.amount, cost > 0 ? cost : kSmallDeal.cost);
     }
     SetShown(TabOf(group), shown);
     return shown;

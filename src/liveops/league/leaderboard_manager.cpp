@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/economy/economy_manager.h"
+#include "core/layers.h"
 #include "core/localization/localization.h"
 #include "core/run/game_manager.h"
 #include "core/startup/network_time.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/transition.h"
 #include "engine/ui/ui_rect.h"
@@ -21,6 +23,8 @@
 #include "liveops/league/league_rewards.h"
 #include "liveops/league/league_rivals.h"
 #include "liveops/league/league_screens.h"
+#include "monetization/store/offers/pop_up_manager.h"
+#include "progression/cards/card_information_panel.h"
 #include "progression/tutorials/tutorial_controller.h"
 
 namespace {
@@ -35,6 +39,10 @@ constexpr float kWeekHours = 168;
 constexpr int kPodiumRanks = 3;
 constexpr float kCentringSeconds = 0.3f;
 constexpr float kAutoCloseSeconds = 3;
+constexpr float kRankMoveScale = 1.1f;
+constexpr float kRankMoveScaleSeconds = 0.1f;
+constexpr float kRankMoveCentringSeconds = 0.75f;
+constexpr float kRankMoveSeconds = 0.6f;
 
 DateTime TrustedNow() {
     return NetworkTime::Instance()->DateTimeNow();
@@ -72,9 +80,16 @@ void LeaderboardManager::OnStarted() {
 
     SetShown(mainMenuButtonTransform, true);
     UpdateUI(utcTime);
-    // A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is.
+    Start(OfferWeekEnd());
+}
+
+// A week's end that is not yet claimed, or a promotion that is not, comes back at every start until it is; a tutorial
+// keeps both for a later start. The tutorials that this load brings begin with its first frame.
+Routine LeaderboardManager::OfferWeekEnd() {
+    co_await NextFrame();
+    if (TutorialController::Instance()->tutorialActive) co_return;
     if (IsResultUnclaimed()) {
-        if (!TutorialController::Instance()->tutorialActive) OpenPanelThen([this] { ShowPopUp(); });
+        OpenPanelThen([this] { ShowPopUp(); });
     } else if (IsPromotionUnclaimed()) {
         OpenPanelThen([this] { ShowPromotionPopUp(); });
     }
@@ -178,6 +193,7 @@ void LeaderboardManager::OpenWithEOL(int gainTrophyCount, Action action) {
 
 // The trophies are stored before they are shown coming in, so that a quit during the show keeps them.
 Routine LeaderboardManager::EndOfLevelRoutine(int gainTrophyCount) {
+    listWheelSensitivity = std::exchange(scrollRect->wheelSensitivity, 0.0f);  // the list moves by itself here
     SetShown(closeButton, false);
     SetShown(tapToCloseButton, false);
     panel->SetActive(true);
@@ -198,15 +214,31 @@ Routine LeaderboardManager::EndOfLevelRoutine(int gainTrophyCount) {
     row->GainTrophy(gainTrophyCount, [&counted] { counted = true; });
     co_await Until([&counted] { return counted; });
     const int newRank = PlayerRank();
-    if (newRank != oldRank) {
-        row->UpdateOrderDiff(newRank - oldRank);
-        row->UpdateOrder(newRank);
-        co_await Seconds(0.6f);
-        UpdateUI(TrustedNow());
-        LeaderboardHelper::Instance()->CenterToTarget(*scrollRect, *PlayerRowView()->Object().Get<UiRect>(), 0.75f, {},
-                                                      true);
-    }
+    if (newRank != oldRank) co_await MoveToNewRank(row, oldRank, newRank);
     OfferClosing();
+}
+
+// The player's row lifts, climbs over the rows it has passed to its new place while the list follows and its rank
+// counts, and settles; then every row shows the new order.
+Routine LeaderboardManager::MoveToNewRank(Ref<LeaderboardPlayerInfo> row, int oldRank, int newRank) {
+    SceneObject& moving = row->Object();
+    Tween lift = Tweens::Scale(moving, kRankMoveScale, kRankMoveScaleSeconds);
+    co_await lift;
+
+    row->UpdateOrderDiff(newRank - oldRank);
+    const Ref<LeaderboardPlayerInfo> place = playerInfos.at(newRank);
+    LeaderboardHelper::Instance()->CenterToTarget(*scrollRect, *place->Object().Get<UiRect>(), kRankMoveCentringSeconds,
+                                                  {}, true);
+    Tweens::Value(row.Get(), static_cast<float>(oldRank), static_cast<float>(newRank), kRankMoveSeconds,
+                  [row](float shown) { row->UpdateOrder(RoundToInt(shown)); })
+        .SetEase(Ease::InOutSine);
+    Tween climb = Tweens::MoveLocal(moving, place->Object().LocalPosition(), kRankMoveSeconds).SetEase(Ease::InOutSine);
+    co_await climb;
+
+    Tween settle = Tweens::Scale(moving, 1, kRankMoveScaleSeconds);
+    co_await settle;
+    UpdateUI(utcTime);
+    scrollRect->content->RebuildLayout();  // the row that moved goes back to its own place, now showing a rival
 }
 
 void LeaderboardManager::OfferClosing() {
@@ -217,6 +249,7 @@ void LeaderboardManager::OfferClosing() {
 
 void LeaderboardManager::RunClosingAction() {
     if (!closingAction) return;
+    if (scrollRect) scrollRect->wheelSensitivity = listWheelSensitivity;
     const Action action = std::exchange(closingAction, {});
     action();
 }
@@ -235,9 +268,12 @@ void LeaderboardManager::OpenPanelThen(Action closing) {
 }
 
 Routine LeaderboardManager::OpenRoutine(Action closing) {
+    PopUpManager::Instance()->CloseAllPopUps();  // no menu offer stays over or under the league
     SetShown(closeButton, true);
     SetShown(tapToCloseButton, false);
     Transition::Show(*panel);
+    const Ref<CanvasGroup> group = panel->GetOrAdd<CanvasGroup>();
+    group->interactable = false;  // until the list has come to the player's row
     syncPanel->Object().SetActive(true);
     syncPanel->alpha = 1;
     co_await Seconds(0.1f);
@@ -253,6 +289,7 @@ Routine LeaderboardManager::OpenRoutine(Action closing) {
     LeaderboardHelper::Instance()->CenterToTarget(
         *scrollRect, *row->Object().Get<UiRect>(), kCentringSeconds, [&centred] { centred = true; }, true);
     co_await Until([&centred] { return centred; });
+    group->interactable = true;
     bool shone = false;
     row->ShinePlayer([&shone] { shone = true; });
     co_await Until([&shone] { return shone; });
@@ -299,15 +336,37 @@ void LeaderboardManager::ShowPopUp() {
     popUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(), rank,
                 podium ? LeagueRewards::CalculateRewards(rank) : std::vector<DailyFreeRewardData>());
     Transition::Show(popUp->Object());
+    // So that the player sees the rewards land, and can read a card slot's cards over the pop-up.
+    ShowFrontOfPopUp(staticCurrencyPanel);
+    ShowFrontOfPopUp(CardInformationPanel::Instance()->panelTransform);
+}
+
+void LeaderboardManager::ShowFrontOfPopUp(const Ref<SceneObject>& target) {
+    if (!target || target->Get<Canvas>()) return;
+    Canvas& layer = target->Add<Canvas>();
+    layer.sortingLayer = SortingLayers::Canvas;
+    layer.sortingOrder = 1;
+    lifted.push_back(layer);
+}
+
+void LeaderboardManager::RemoveFrontOfPopUp(const Ref<SceneObject>& target) {
+    if (!target) return;
+    const auto found = std::ranges::find_if(
+        lifted, [&](const Ref<Canvas>& layer) { return layer && &layer->Object() == target.Get(); });
+    if (found == lifted.end()) return;
+    (*found)->Remove();
+    lifted.erase(found);
 }
 
 void LeaderboardManager::ShowPromotionPopUp() {
     if (!IsPromotionUnclaimed() || !leaderboardWinLeagueRewardPopUp) return;
+    isPromotionRewardClaimProcessing = false;
     const League league = CurrentLeague();
     leaderboardWinLeagueRewardPopUp->Init(LeaderboardPlayerInfo::DisplayedPlayerName(),
                                           LeagueRewards::CalculateLeagueRewards(league),
                                           std::min(static_cast<int>(league) + 1, static_cast<int>(kHighestLeague)));
     Transition::Show(leaderboardWinLeagueRewardPopUp->Object());
+    ShowFrontOfPopUp(staticCurrencyPanel);
 }
 
 void LeaderboardManager::AddTrophies(int count) {
@@ -325,24 +384,37 @@ bool LeaderboardManager::IsPromotionUnclaimed() const {
     return Save::GetFlag(kPromotionPendingKey);
 }
 
-void LeaderboardManager::LeagueRewardClamied() {
+void LeaderboardManager::StoreResultClaim() {
     if (!IsResultUnclaimed()) return;
+    // The final rank decides the step now, so that the week can be reset without forgetting it.
     Save::SetFlag(kClaimedKey, true);
     if (PlayerRank() < kPromotedRanks) Save::SetFlag(kPromotionPendingKey, true);
     if (PlayerRank() >= playercount - kDemotedRanks) DemotionLeague();
+}
 
+void LeaderboardManager::LeagueRewardClamied() {
+    StoreResultClaim();
     for (const Ref<LeaderboardPopUp>& popUp : {endOfWinPanel, endOfFailPanel}) {
         if (popUp && popUp->Object().ActiveSelf()) Transition::Hide(popUp->Object());
     }
     UpdateUI(TrustedNow());
+    RemoveFrontOfPopUp(CardInformationPanel::Instance()->panelTransform);
     ShowPromotionPopUp();
+    if (!IsPromotionUnclaimed()) RemoveFrontOfPopUp(staticCurrencyPanel);
+}
+
+void LeaderboardManager::StorePromotion() {
+    if (!IsPromotionUnclaimed()) return;
+    Save::Delete(kPromotionPendingKey);
+    PromotionLeague();
 }
 
 void LeaderboardManager::PromotionRewardClaimed() {
-    if (!IsPromotionUnclaimed())
+    StorePromotion();
+    if (isPromotionRewardClaimProcessing)
         return Log::Warning("PromotionRewardClaimed already processing, ignoring duplicate call");
-    Save::Delete(kPromotionPendingKey);
-    PromotionLeague();
+    isPromotionRewardClaimProcessing = true;
+    RemoveFrontOfPopUp(staticCurrencyPanel);
     if (leaderboardWinLeagueRewardPopUp && leaderboardWinLeagueRewardPopUp->Object().ActiveSelf())
         Transition::Hide(leaderboardWinLeagueRewardPopUp->Object());
     UpdateUI(TrustedNow());

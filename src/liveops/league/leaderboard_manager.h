@@ -5,6 +5,7 @@
 #include "liveops/league/leader_board_player_data.h"
 
 class Button;
+class Canvas;
 class CanvasGroup;
 class LeaderboardPlayerInfo;
 class LeaderboardPopUp;
@@ -50,6 +51,7 @@ public:
     Ref<SceneObject> demolitionInfo;
     Ref<SceneObject> promotionInfo;
     Ref<LeaderboardRealPlayerShowAlways> pinnedPlayerRow;
+    Ref<SceneObject> staticCurrencyPanel;  // the currency bar, lifted over the week-end pop-ups
 
     static League CurrentLeague();
     static void SetCurrentLeague(League league);
@@ -70,24 +72,31 @@ public:
     void ClosePanel();  // in the menu only
     void UpdateUI(DateTime now);
 
-    // The end of a week. Call each claim in the frame that pays its reward; a repeated one changes nothing.
+    // The end of a week. Each claim is stored, with what it decides, in the frame that pays its reward; the pop-ups
+    // give way a little later, so that the player sees the claim. A repeated claim changes nothing.
     bool IsResultUnclaimed() const;
     bool IsPromotionUnclaimed() const;
-    void LeagueRewardClamied();
+    void StoreResultClaim();     // the rank reward: the week is claimed, and the step up or down is decided
+    void LeagueRewardClamied();  // stores the claim if need be, and moves on to the promotion
+    void StorePromotion();       // the promotion reward: the step up
     void PromotionRewardClaimed();
     void ResetIfSettled();
 
 private:
     void OnStarted() override;
 
+    Routine OfferWeekEnd();
     void OpenPanelThen(Action closing);
     Routine OpenRoutine(Action closing);
     Routine EndOfLevelRoutine(int gainTrophyCount);
+    Routine MoveToNewRank(Ref<LeaderboardPlayerInfo> row, int oldRank, int newRank);
     void OfferClosing();
     void RunClosingAction();
     void ShowPopUp();
     void ShowPromotionPopUp();
     Ref<LeaderboardPlayerInfo> PlayerRowView() const;
+    void ShowFrontOfPopUp(const Ref<SceneObject>& target);
+    void RemoveFrontOfPopUp(const Ref<SceneObject>& target);
 
     std::string StartDateKey() const;
     float ElapsedHours() const;
@@ -103,4 +112,7 @@ private:
 
     DateTime utcTime;
     Action closingAction;  // of the end of a level
+    bool isPromotionRewardClaimProcessing = false;
+    float listWheelSensitivity = 1;   // set aside while a run's trophies are shown coming in
+    std::vector<Ref<Canvas>> lifted;  // the layers that lift things over the pop-ups
 };

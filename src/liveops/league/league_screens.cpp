@@ -25,6 +25,7 @@ namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr float kSlideSeconds = 0.2f;
+constexpr float kClaimShownSeconds = 2.5f;  // the claimed slots stay in sight while their pickups fly
 
 // Every slot of a row of rewards: cards to their keys, currency as pickups that are kept in the save in flight.
 void HandOut(const std::vector<DailyFreeRewardData>& slots, const std::vector<Ref<DailyFreeRewardFrame>>& frames,
@@ -138,10 +139,13 @@ std::string LeaderboardPopUp::GetOrdinalString(int order) {
 }
 
 void LeaderboardPopUp::ClaimButtonPressed() {
-    // The rank reward and the claim are stored in the one frame, so a quit cannot pay it twice.
     claimButton->interactable = false;
+    if (dailyFreeRewardDatas.empty()) return LeaderboardManager::Instance()->LeagueRewardClamied();
+    // The rank reward and the claim are stored in the one frame, so a quit can neither pay it twice nor lose the
+    // step that the rank earned.
     HandOut(dailyFreeRewardDatas, dailyFreeRewardFrames, TransactionPlacement::leaderboard);
-    LeaderboardManager::Instance()->LeagueRewardClamied();
+    LeaderboardManager::Instance()->StoreResultClaim();
+    AfterRealtime(kClaimShownSeconds, [] { LeaderboardManager::Instance()->LeagueRewardClamied(); });
 }
 
 void LeaderboardWinLeagueRewardPopUp::Init(const std::string& name, std::vector<DailyFreeRewardData> rewards,
@@ -159,8 +163,10 @@ void LeaderboardWinLeagueRewardPopUp::Init(const std::string& name, std::vector<
 
 void LeaderboardWinLeagueRewardPopUp::ClaimButtonPressed() {
     claimButton->interactable = false;
+    if (dailyFreeRewardDatas.empty()) return LeaderboardManager::Instance()->PromotionRewardClaimed();
     HandOut(dailyFreeRewardDatas, dailyFreeRewardFrames, TransactionPlacement::leaderboard_promotion_reward);
-    LeaderboardManager::Instance()->PromotionRewardClaimed();
+    LeaderboardManager::Instance()->StorePromotion();  // with its reward, once
+    AfterRealtime(kClaimShownSeconds, [] { LeaderboardManager::Instance()->PromotionRewardClaimed(); });
 }
 
 // --- The ladder

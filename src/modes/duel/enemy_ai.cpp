@@ -93,6 +93,10 @@ Vec2 EnemyAI::ClampIntoArea(Vec2 point) const {
     return glm::clamp(point, low, high);
 }
 
+float EnemyAI::Ceiling() const {
+    return gameplayBounds.min.y + Clamp01(maxYPosition) * gameplayBounds.Size().y;
+}
+
 // Only the balls that fall upwards are the opponent's.
 void EnemyAI::UpdateBreakablesList() {
     Physics::OverlapCircle(gameplayBounds.Center(), scanRadius, breakableLayer, results, kMostScanned);
@@ -102,7 +106,7 @@ void EnemyAI::UpdateBreakablesList() {
         Ref<Brekable> ball = collider->Get<Brekable>();
         if (!ball || !ball->Object().ActiveInHierarchy() || !ball->rb || ball->rb->gravityScale >= 0) continue;
         const auto* circle = dynamic_cast<const CircleCollider*>(&*collider);
-        const float radius = circle ? circle->Radius() * std::abs(collider->Object().WorldScale().x) : 0.5f;
+        const float radius = circle ? circle->Radius() : 0.5f;
         breakables.push_back({ball, radius, ball->rb});
     }
 }
@@ -191,7 +195,7 @@ void EnemyAI::CalculateAttackPosition() {
     const float x = std::clamp(ball.x + lead, low.x, std::max(high.x, low.x));
     float y = high.y - ball.y > ball.y - low.y ? std::min(ball.y + preferredYDistance, high.y)
                                                : std::max(ball.y - preferredYDistance, low.y);
-    y = std::min(y, gameplayBounds.min.y + Clamp01(maxYPosition) * gameplayBounds.Size().y);
+    y = std::min(y, Ceiling());
     targetPosition = {x, std::clamp(y, low.y, std::max(high.y, low.y))};
 }
 

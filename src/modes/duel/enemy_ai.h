@@ -76,6 +76,7 @@ private:
     Vec2 CalculateObstacleAvoidance() const;
     void MoveToTarget();
     Vec2 ClampIntoArea(Vec2 point) const;
+    float Ceiling() const;  // the highest attack position
     Vec2 PlanePosition() const;
 
     Ref<SceneObject> plane;

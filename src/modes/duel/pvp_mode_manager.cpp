@@ -131,8 +131,7 @@ void PVPModeManager::UpdateUI() {
     if (modeData.IsCooldownActive(now)) {
         ShowCooldownUI();
     } else if (modeData.isActive && !modeData.IsModeExpired(now)) {
-        if (modeData.winCount > PVPModeData::kMaxWinCount - 1 || modeData.failCount > PVPModeData::kMaxFailCount - 1)
-            return EndMode();
+        if (modeData.winCount > MAX_WIN_COUNT - 1 || modeData.failCount > MAX_FAIL_COUNT - 1) return EndMode();
         ShowActiveModeUI();
     } else if (modeData.isActive) {
         return EndMode();
@@ -167,10 +166,10 @@ void PVPModeManager::ShowActiveModeUI() {
     SetShown(startModeButton, false);
     ShowTimer(cooldownTimerText, cooldownTimerParent, false);
     ShowTimer(modeTimerText, modeTimerParent, true);
-    if (modeData.winCount > PVPModeData::kMaxWinCount - 1) {
+    if (modeData.winCount > MAX_WIN_COUNT - 1) {
         SetShown(fightButton, false);
         ShowMessage("PVP_ALL_REWARDS_CLAIMED");
-    } else if (modeData.failCount >= PVPModeData::kMaxFailCount) {
+    } else if (modeData.failCount >= MAX_FAIL_COUNT) {
         SetShown(fightButton, false);
         ShowMessage("PVP_SYSTEM_FAILURE");
     } else {
@@ -183,9 +182,9 @@ void PVPModeManager::ShowActiveModeUI() {
 void PVPModeManager::ShowCooldownUI() {
     SetShown(startModeButton, false);
     SetShown(fightButton, false);
-    if (modeData.winCount > PVPModeData::kMaxWinCount - 1) {
+    if (modeData.winCount > MAX_WIN_COUNT - 1) {
         ShowMessage("PVP_ALL_REWARDS_CLAIMED");
-    } else if (modeData.failCount > PVPModeData::kMaxFailCount - 1) {
+    } else if (modeData.failCount > MAX_FAIL_COUNT - 1) {
         ShowMessage("PVP_SYSTEM_FAILURE");
     } else if (IsModeExpiredButInCooldown()) {
         ShowMessage("PVP_MODE_EXPIRED");
@@ -250,12 +249,12 @@ void PVPModeManager::UpdateFailHearts() {
         if (!element || !element->ignore) child->Destroy();
     }
     for (int lost = 0; lost < modeData.failCount; ++lost) Instantiate(failHeartPrefab, failHeartsContent);
-    for (int left = modeData.failCount; left < PVPModeData::kMaxFailCount; ++left)
+    for (int left = modeData.failCount; left < MAX_FAIL_COUNT; ++left)
         Instantiate(availableHeartPrefab, failHeartsContent);
 }
 
 void PVPModeManager::UpdateWinCountText() {
-    SetText(winCountText, fmt::format("<color=#32FF00>{}/{}</color>", modeData.winCount, PVPModeData::kMaxWinCount));
+    SetText(winCountText, fmt::format("<color=#32FF00>{}/{}</color>", modeData.winCount, MAX_WIN_COUNT));
 }
 
 void PVPModeManager::InitializeRuntimeRewards() {
@@ -273,9 +272,8 @@ void PVPModeManager::UpdateRewardFrames() {
 
 void PVPModeManager::UpdateDebugStatus() {
     const std::int64_t now = Now();
-    debugStatus =
-        fmt::format("Active: {}\nWins: {}/{}\nFails: {}/{}\n", modeData.isActive ? "True" : "False", modeData.winCount,
-                    PVPModeData::kMaxWinCount, modeData.failCount, PVPModeData::kMaxFailCount);
+    debugStatus = fmt::format("Active: {}\nWins: {}/{}\nFails: {}/{}\n", modeData.isActive ? "True" : "False",
+                              modeData.winCount, MAX_WIN_COUNT, modeData.failCount, MAX_FAIL_COUNT);
     if (modeData.isActive) debugStatus += fmt::format("Time Left: {}s\n", modeData.RemainingModeTime(now));
     if (modeData.cooldownEndTime > 0)
         debugStatus += fmt::format("Cooldown Left: {}s\n", modeData.cooldownEndTime - now);
@@ -315,7 +313,7 @@ void PVPModeManager::StartMode() {
 void PVPModeManager::EndMode() {
     SendFinishEvent(modeData.EndReason());
     modeData.isActive = false;
-    modeData.cooldownEndTime = Now() + PVPModeData::kCooldownSeconds;
+    modeData.cooldownEndTime = Now() + COOLDOWN_DURATION_SECONDS;
     SaveToStore();
     UpdateUI();
     Log::Info("[PVPModeManager] Mode ended, cooldown started!");

@@ -19,6 +19,10 @@ class Text;
 class PVPModeManager : public Component {
 public:
     static constexpr int MODE_COST_GEM = 200;
+    static constexpr std::int64_t MODE_DURATION_SECONDS = PVPModeData::kDurationSeconds;
+    static constexpr std::int64_t COOLDOWN_DURATION_SECONDS = PVPModeData::kCooldownSeconds;
+    static constexpr int MAX_WIN_COUNT = PVPModeData::kMaxWinCount;
+    static constexpr int MAX_FAIL_COUNT = PVPModeData::kMaxFailCount;
     static constexpr int UNLOCK_LEVEL = 3;
     static constexpr const char* PVP_GAME_STARTED_KEY = "PVP_GAME_STARTED";
     static constexpr const char* PVP_MODE_COUNT_KEY = "PVP_MODE_COUNT";
@@ -121,5 +125,4 @@ private:
 
     PVPModeData modeData;
     std::vector<PVPRewardData> runtimeRewardList;
-    bool timerRefreshed = false;  // the panel was refreshed when a timer ran out
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
@@ -56,7 +57,9 @@ constexpr std::array<Listing, kProductCount> kListings{{
 }};
 
 const Listing& ListingOf(IAPProduct product) {
-    return kListings.at(static_cast<std::size_t>(product));
+    const auto index = static_cast<std::size_t>(product);
+    if (index >= kListings.size()) throw std::out_of_range(fmt::format("product {} is not sold", index));
+    return kListings[index];
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ int UpgradeCount() {
     return Save::GetInt(kUpgradeCountKey);
 }
 
+// "ATK:" with the damage now and, coloured, the damage after the next level: blue while a new plane is due.
+std::string AttackText(float now, float next, bool rankUpDue) {
+    return fmt::format("ATK:{}{}{}</color>", FormatNumber::FormatDamageNumber(now),
+                       rankUpDue ? "<color=#00D0FF> > " : "<color=green> > ", FormatNumber::FormatDamageNumber(next));
+}
+
 }  // namespace
 
 float TestUpgradeController::CostAt(int level) {
@@ -80,16 +86,14 @@ void TestUpgradeController::UpdateVisual() {
     planeLevelSlider->maxValue = static_cast<float>(levelUpExpCount);
     planeLevelSlider->SetValue(static_cast<float>(currentExp));
     int level = UpgradeCount();
-    attackPower->text = fmt::format("ATK:{}{}{}</color>", FormatNumber::FormatDamageNumber(DamageAt(level)),
-                                    canRankUp ? "<color=#00D0FF> > " : "<color=green> > ",
-                                    FormatNumber::FormatDamageNumber(DamageAt(level + 1)));
+    attackPower->text = AttackText(DamageAt(level), DamageAt(level + 1), canRankUp);
     CalculateButtons();
 }
 
 void TestUpgradeController::CalculateButtons() {
     levelUpCost = CostAt(UpgradeCount());
     auto ads = AdsControlManager::Instance();
-    std::string price = FormatNumber::FormatLargeNumber(levelUpCost);
+    std::string price = fmt::format("{:.0f}", levelUpCost);  // whole, without a suffix for thousands
     Color color = kTooDear;
     bool free = false;
     if (Coins().CanIBuy(levelUpCost)) {
@@ -146,13 +150,12 @@ void TestUpgradeController::RankUp() {
 
 void TestUpgradeController::LevelUpPlane() {
     PlayUpgradeFeedback();
+    bool rankUpDue = currentExp >= levelUpExpCount;
     int level = UpgradeCount();
     float before = DamageAt(level);
     float after = DamageAt(level + 1);
-    Tweens::Value(this, before, after, kCountSeconds, [this, after](float shown) {
-        attackPower->text = fmt::format("ATK:{}<color=green> > {}</color>", FormatNumber::FormatDamageNumber(shown),
-                                        FormatNumber::FormatDamageNumber(after));
-    });
+    Tweens::Value(this, before, after, kCountSeconds,
+                  [this, after, rankUpDue](float shown) { attackPower->text = AttackText(shown, after, rankUpDue); });
     upgradeButton->interactable = false;
     Tweens::Scale(upgradeButton->Object(), -0.1f, kPunchSeconds).Relative().SetLoops(2, Loop::Yoyo);
 

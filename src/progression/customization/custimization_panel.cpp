@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kOpenSeconds = 0.2f;
+constexpr float kOpenOvershoot = 1.3f;
 
 int SelectedPlaneIndex() {
     return Save::GetInt(kSelectedPlaneIndexKey);
@@ -50,7 +51,7 @@ void CustomizationPreview::ApplyTrailPreview(const TrailItemData* trailData) {
 
 void CustimizationPanel::OnEnabled() {
     Object().SetLocalScale(0);
-    Tweens::Scale(Object(), 1, kOpenSeconds).SetEase(Ease::OutBack);
+    Tweens::Scale(Object(), 1, kOpenSeconds).SetEase(Ease::OutBack, kOpenOvershoot);
     RegisterItemHolders();
     RefreshPreview();
 }

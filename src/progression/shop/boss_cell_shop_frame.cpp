@@ -2,6 +2,7 @@
 
 #include "core/economy/economy_manager.h"
 #include "core/localization/localization.h"
+#include "core/ui/currency_counter.h"
 #include "engine/storage/save.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -51,6 +52,11 @@ void BossCellShopUI::OnStarted() {
 
 void BossCellShopUI::OnEnabled() {
     if (bossCellShop) bossCellShop->Object().SetActive(true);
+    if (gemCounter) gemsShownBefore = std::exchange(gemCounter->shownOver.menu, true);
+}
+
+void BossCellShopUI::OnDisabled() {
+    if (gemCounter) gemCounter->shownOver.menu = gemsShownBefore;
 }
 
 void BossCellShopUI::ForceRefreshShop() {

@@ -4,6 +4,7 @@
 #include "progression/shop/boss_cell_shop.h"
 
 class Button;
+class CurrencyCounter;
 class Text;
 
 // One offer of the boss-cell shop: its cells, its price, or the mark that it has been bought.
@@ -35,11 +36,15 @@ public:
     Ref<Text> titleText;
     Ref<Text> refreshTimerText;
     Ref<Button> closeButton;
+    Ref<CurrencyCounter> gemCounter;  // shown while the shop is open, which sells for gems
 
     void ForceRefreshShop();  // developer controls
     void AddTestGems();
 
 private:
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnStarted() override;
+
+    bool gemsShownBefore = false;
 };

@@ -1,6 +1,7 @@
 #include "progression/tree/branch_skill_tree_upgrade_popup_ui.h"
 
 #include "core/economy/economy_manager.h"
+#include "core/localization/translator.h"
 #include "core/menu/menu_button_controller.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -37,6 +38,10 @@ void BranchSkillTreeUpgradePopupUI::UpdateVisual() {
     SetShown(currentStatLayout, true);
 
     int level = data.CurrentLevel();
+    if (currentStatCaption) {
+        currentStatCaption->key = unlocked ? "SkillTree.Now" : "SkillTree.FirstLevel";
+        currentStatCaption->Translate();
+    }
     if (!unlocked) {
         currentStatText->text = data.GetDescription(std::min(level + 1, data.maxUpgradeLevel()));
         return;

@@ -7,6 +7,10 @@ class CanvasGroup;
 class Image;
 class SkillNodeComponent;
 class Text;
+namespace Kestrix::Distribution {
+class Translator;
+}
+using Kestrix::Distribution::Translator;
 
 // The strip under the tree that shows the selected node: what it gives now, what its next level gives, and its price.
 class BranchSkillTreeUpgradePopupUI : public Component {
@@ -19,6 +23,7 @@ public:
     Ref<SceneObject> upgradeTransform;
     Ref<Text> titleText;
     Ref<Image> titleIcon;
+    Ref<Translator> currentStatCaption;  // "now", or what the first level gives while the node is shut
     Ref<Text> currentStatText;
     Ref<Text> nextStatLayoutTex;
     Ref<Text> costText;

@@ -1,6 +1,7 @@
 #include "progression/tree/skill_node_data.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 #include "engine/math/numbers.h"
@@ -58,5 +59,18 @@ std::string SkillNodeData::GetDescription(int level) const {
     bool isCount = stat.statType == StatType::HEALTH || stat.statType == StatType::PROJECTILECOUNT;
     std::string amount = isCount ? ToText(stat.value) : ToText(stat.value * 100) + "%";
     const char* sign = isCount || stat.value >= 0 ? "+" : "";
-    return fmt::format("<color=green>{}{}</color> {} <br>", sign, amount, Stat::GetStatName(stat.statType));
+    return TidyStatColours(
+        fmt::format("<color=green>{}{}</color> {} <br>", sign, amount, Stat::GetStatName(stat.statType)));
+}
+
+// A translated stat name may bring colours of its own: its closing tags are mended, and each of its colours becomes the
+// tree's green, without the blanks before its end.
+std::string TidyStatColours(std::string text) {
+    for (std::string_view loose : {"< /color>", "</ color>", "</ color >"}) {
+        for (std::size_t at = text.find(loose); at != std::string::npos; at = text.find(loose, at)) {
+            text.replace(at, loose.size(), "</color>");
+        }
+    }
+    static const std::regex kHexColour(R"(<color=#[0-9a-fA-F]{6}>(.*?)\s*</color>)");
+    return std::regex_replace(text, kHexColour, "<color=#2ecc1e>$1</color>");
 }

@@ -42,3 +42,5 @@ public:
     int SpentCells() const;
     std::string GetDescription(int level) const;
 };
+
+std::string TidyStatColours(std::string text);  // the colours of a node's description, made alike

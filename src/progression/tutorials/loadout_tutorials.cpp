@@ -8,10 +8,10 @@
 #include "loadout/drones/drone_menu.h"
 #include "plane/modules/module_manager.h"
 #include "progression/inventory/inventory_container_button.h"
+#include "progression/tutorials/daily_free_reward_tutorial.h"
 
 namespace {
 constexpr int kAbilityTab = 1;
-constexpr char kDailyFreeRewardDoneKey[] = "DailyFreeRewardTutorial";
 }  // namespace
 
 // The module and ability tutorials can both be due at a load; the second waits for the first.
@@ -39,7 +39,7 @@ Routine ModuleTutorial::ExecuteTutorial() {
     Save::SetInt(kDoneKey, 1);
     // The free rewards' tutorial carries on, and clears the flag itself; without it the flag would stay set and the
     // play button dead.
-    if (dailyFreeRewardTutorial && !Save::Has(kDailyFreeRewardDoneKey)) {
+    if (dailyFreeRewardTutorial && DailyFreeRewardTutorial::IsDue()) {
         dailyFreeRewardTutorial->Object().SetActive(true);
     } else {
         SetTutorialActive(false);

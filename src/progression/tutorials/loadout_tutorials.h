@@ -2,6 +2,7 @@
 
 #include "progression/tutorials/tutorial.h"
 
+class DailyFreeRewardTutorial;
 class InventoryContainerButtonController;
 
 // From level index 2: into the inventory, and a first module into the deck.
@@ -15,8 +16,8 @@ public:
     TutorialArrow moduleSelectArrow;
     Ref<SceneObject> modulePopUp;
     TutorialArrow popUpArrow;
-    std::vector<Ref<Button>> containerButtons;  // the inventory's tabs
-    Ref<Tutorial> dailyFreeRewardTutorial;      // the shop's free rewards, where the game has them
+    std::vector<Ref<Button>> containerButtons;             // the inventory's tabs
+    Ref<DailyFreeRewardTutorial> dailyFreeRewardTutorial;  // it follows this one
 
 protected:
     Routine ExecuteTutorial() override;

@@ -9,10 +9,12 @@
 
 namespace {
 
-constexpr float kHandOffset = 0.45f;         // world units below and beside the target's middle
-constexpr float kLowestHand = -4.3f;         // world units: the screen ends at -5
-constexpr float kDescriptionOffset = 0.75f;  // world units between the target and the description
-constexpr float kDescriptionBelowFrom = 0;   // targets above this height get their description below them
+constexpr float kHandOffset = 0.45f;           // world units below and beside the target's middle
+constexpr float kLowestHand = -4.3f;           // world units: the screen ends at -5
+constexpr float kRightmostHand = 1.85f;        // world units: the screen ends at 2.31, and the hand reaches 0.45 past it
+constexpr float kDescriptionOffset = 0.75f;    // world units between the target and the description
+constexpr float kDescriptionBelowFrom = 0;     // targets above this height get their description below them
+constexpr float kDescriptionBelowHand = 1.1f;  // world units below the target's middle: clear of the hand
 
 Vec2 ScreenPoint(Vec2 worldPoint) {
     return worldPoint / Canvas::kWorldUnitsPerCanvasUnit + kScreenSize * 0.5f;
@@ -33,6 +35,7 @@ void TutorialPointer::OnCreated() {
 
 void TutorialPointer::PointAt(const TutorialArrow& arrow) {
     target = arrow.target;
+    descriptionSide = arrow.description;
     if (descreptionText) descreptionText->text = Localization::GetTranslation(arrow.textKey);
     Place();
 }
@@ -55,6 +58,16 @@ void TutorialPointer::LateUpdate() {
     Place();
 }
 
+void TutorialPointer::MirrorHand(bool mirrored) {
+    if (mirrored == handMirrored) return;
+    handMirrored = mirrored;
+    Vec3 at = handPicture->LocalPosition();
+    Vec3 scale = handPicture->LocalScale();
+    handPicture->SetLocalPosition({-at.x, at.y, at.z});
+    handPicture->SetLocalScale({-scale.x, scale.y, scale.z});
+    handPicture->SetLocalRotation(RotationFromEuler({0, 0, -EulerAngles(handPicture->LocalRotation()).z}));
+}
+
 void TutorialPointer::Place() {
     bool shown = IsReachable();
     SetShown(unmask, shown);
@@ -65,10 +78,16 @@ void TutorialPointer::Place() {
     unmask->hole = target;
     const Bounds bounds = target->WorldBounds();
     const Vec2 middle = bounds.Center();
-    hand->SetPosition({middle.x + kHandOffset, std::max(middle.y - kHandOffset, kLowestHand), 0});
+    // Beside a target at the right edge the hand comes from the left, mirrored, or it would leave the screen.
+    bool fromLeft = middle.x + kHandOffset > kRightmostHand;
+    hand->SetPosition({fromLeft ? middle.x - kHandOffset : middle.x + kHandOffset,
+                       std::max(middle.y - kHandOffset, kLowestHand), 0});
+    if (handPicture) MirrorHand(fromLeft);
     if (descreptionFrame) {
-        bool below = middle.y > kDescriptionBelowFrom;
-        float y = below ? bounds.min.y - kDescriptionOffset : bounds.max.y + kDescriptionOffset;
+        using enum TutorialArrow::Side;
+        bool below = descriptionSide == ByHeight ? middle.y > kDescriptionBelowFrom : descriptionSide == Below;
+        float y = below ? std::min(bounds.min.y - kDescriptionOffset, middle.y - kDescriptionBelowHand)
+                        : bounds.max.y + kDescriptionOffset;
         descreptionFrame->SetPosition({0, y, 0});
     }
 }

@@ -10,8 +10,11 @@ class UiRect;
 
 // What a tutorial points at: a control, and the text key of what to do with it.
 struct TutorialArrow {
+    enum class Side { ByHeight, Above, Below };
+
     Ref<UiRect> target;
     std::string textKey;
+    Side description = Side::ByHeight;  // where the text goes: by default away from the nearer end of the screen
 };
 
 // The veil of the tutorials: it darkens the screen but for a hole over the control to tap, with a hand that points
@@ -21,6 +24,7 @@ class TutorialPointer : public Component {
 public:
     Ref<CutOutMask> unmask;
     Ref<SceneObject> hand;
+    Ref<SceneObject> handPicture;  // points up and to the left; mirrored for a target at the right edge
     Ref<SceneObject> descreptionFrame;
     Ref<Text> descreptionText;
 
@@ -33,6 +37,9 @@ private:
     void OnCreated() override;
     void LateUpdate() override;
     void Place();
+    void MirrorHand(bool mirrored);
 
     Ref<UiRect> target;
+    TutorialArrow::Side descriptionSide = TutorialArrow::Side::ByHeight;
+    bool handMirrored = false;
 };

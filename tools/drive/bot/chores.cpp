@@ -20,6 +20,7 @@
 #include "loadout/drones/drone_menu.h"
 #include "loadout/menu/ability_frame.h"
 #include "loadout/ultimates/ultimate_manager.h"
+#include "modes/duel/pvp_mode_manager.h"
 #include "modes/race/endless_wave_manager.h"
 #include "monetization/store/chain/endless_reward_controller.h"
 #include "monetization/store/chain/endless_reward_frame.h"
@@ -28,6 +29,8 @@
 #include "plane/upgrades/plane_upgrade_button.h"
 #include "plane/upgrades/plane_upgrade_data.h"
 #include "progression/menu_rewards/reward_page.h"
+#include "progression/shop/boss_cell_shop.h"
+#include "progression/shop/boss_cell_shop_frame.h"
 #include "progression/tree/branch_skill_tree_manager.h"
 #include "progression/tree/skill_node_component.h"
 
@@ -268,10 +271,82 @@ void ClaimPass(Bot& bot) {
     bot.game.Step(kTapInterval * 2);
 }
 
+// A duel whenever its period allows one: the first period is free, a later one costs gems that no drone is waiting
+// for. The bot fights it out, and its end panel is passed like any other, which pays the win's reward.
+void FightDuel(Bot& bot) {
+    constexpr const char* kPanel = "PVPModePanel/Window/";
+    constexpr float kLongestShow = 15;  // from the tap on Fight, through the reel, to the first frame of the duel
+    const Ref<PVPModeManager> duel = Scenes::Find<PVPModeManager>();
+    if (!duel || !duel->IsModUnlocked()) return;
+    bot.Visit("Buttons/Fight");
+    if (!bot.Visit("DuelButton")) return;
+    if (bot.game.CanTap("PVPOnboarding/Window/Body/Continue")) {
+        bot.game.Tap("PVPOnboarding/Window/Body/Continue");
+        bot.game.Step(kTapInterval * 2);
+    }
+    const std::string start = std::string(kPanel) + "Body/StartPeriod";
+    const std::string fight = std::string(kPanel) + "Body/Fight";
+    if (bot.game.CanTap(start) && (!Save::Has(PVPModeManager::kFirstTimeKey) || !SavingForADrone())) {
+        bot.game.Tap(start);
+        bot.game.Step(kTapInterval * 2);
+    }
+    if (!bot.game.CanTap(fight)) {
+        if (bot.game.CanTap(std::string(kPanel) + "Close")) bot.game.Tap(std::string(kPanel) + "Close");
+        bot.game.Step(kTapInterval * 2);
+        return;
+    }
+    bot.game.Tap(fight);
+    bot.game.StepUntil([] { return GameManager::Instance()->gameStatus == GameStatus::GAME; }, kLongestShow);
+    bot.FinishRun();
+}
+
+// The gems that a card level may soon ask for: none are spent on boss cells while some level has its cards but not
+// its gems, and the dearest next level is kept in reserve.
+std::optional<float> GemsToKeep() {
+    std::vector<const Feature*> features;
+    auto add = [&features](const auto& list) {
+        for (const auto& feature : list) features.push_back(feature.get());
+    };
+    add(ModuleManager::Instance()->allPlaneModules);
+    add(AbilityManager::Instance()->allAbilities);
+    add(UltimateManager::Instance()->allUltimates);
+    for (const auto& drone : DroneManager::Instance()->droneSOs) {
+        if (drone->IsPurchased()) features.push_back(drone.get());
+    }
+    float reserve = 0;
+    for (const Feature* feature : features) {
+        if (!feature->IsUnlocked() || feature->IsMaxed()) continue;
+        if (feature->HasEnoughCards(0) && !feature->CanLevelUp()) return std::nullopt;
+        reserve = std::max(reserve, feature->GetGemCountForLevelUp());
+    }
+    return reserve;
+}
+
+// Gems left over once the cards are levelled buy boss cells, which go into the tree at once.
+void BuyBossCells(Bot& bot) {
+    const std::optional<float> keep = GemsToKeep();
+    if (!keep || SavingForADrone()) return;
+    const Item& gems = EconomyManager::Instance()->GetItem(ItemType::Gem);
+    const Ref<BossCellShop> shop = Scenes::Find<BossCellShop>(Include::Inactive);
+    const auto spare = [&](int gemCost) { return gems.Amount() - static_cast<float>(gemCost) >= *keep; };
+    const auto affordable = [&](const BossCellShopItem& offer) { return !offer.isPurchased && spare(offer.gemCost); };
+    // The offers are loaded when the shop first opens.
+    if (!shop || std::ranges::none_of(shop->gemCosts, spare)) return;
+    if (!bot.Visit("Buttons/SkillTree") || !bot.Visit("BossCellShopButton")) return;
+    for (int index = 0; index < Count(shop->shopFrames); ++index) {
+        if (index >= Count(shop->GetCurrentItems()) || !affordable(shop->GetCurrentItems()[index])) continue;
+        bot.game.TapControl(shop->shopFrames[index]->purchaseButton);
+        bot.game.Step(kTapInterval * 8);  // the cells fly to their counter
+    }
+    bot.game.TapWhenReady("BossCellShopPanel/Window/Close");
+    bot.game.Step(kTapInterval * 2);
+    BuyTreeNodes(bot);
+}
+
 // Claims come before what they pay for.
 constexpr std::array kChores{
-    CollectTasks, ClaimFreeReward, ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,
-    UpgradePlane, BuyTreeNodes,    TendDrones,      TendModules,      TendSpecialMoves,
+    CollectTasks, ClaimFreeReward, ClaimRaceResult, ClaimRewardChain, ClaimLevelRewards, ClaimPass,    FightDuel,
+    UpgradePlane, BuyTreeNodes,    TendDrones,      TendModules,      TendSpecialMoves,  BuyBossCells,
 };
 
 }  // namespace

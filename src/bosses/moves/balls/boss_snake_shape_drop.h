@@ -8,13 +8,14 @@
 // sides of itself, so that they fall in two winding columns.
 class BossSnakeShapeDropBrekableBehaviour : public Component, public ISequentialBossBehaviour {
 public:
-    float speed = 0;  // these three start at 0 and must be authored
+    // All but the sweep's width start at 0 and must be authored.
+    float speed = 0;
     int repatCount = 0;
-    float spawnRate = 0;  // pairs a second
     float moveHorizontalDistance = 1.5f;
-    float horizontalDistance = 0.8f;
-    float healthMultiplier = 1;
-    float verticalSpeed = 2;
+    float spawnRate = 0;  // pairs a second
+    float horizontalDistance = 0;
+    float healthMultiplier = 0;
+    float verticalSpeed = 0;
     std::vector<Ref<SceneObject>> portalTransfomrs;
     float baseHealth = 0;  // outside the campaign
 

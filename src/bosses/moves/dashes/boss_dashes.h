@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bosses/boss_behaviour.h"
+#include "core/layers.h"
 
 class Body;
 class Collider;
@@ -28,7 +29,7 @@ public:
     float maxTotalDistance = 80;
     float dashSpeedUnitsPerSec = 40;
     float raySkin = 0.01f;
-    LayerMask collideLayers;  // the edges of the field
+    LayerMask collideLayers{Layers::Border, Layers::Deactivator};  // the edges of the field
 
     Routine Execute(Ref<Boss> owner) override;
     void Kill() override;

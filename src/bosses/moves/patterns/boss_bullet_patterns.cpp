@@ -106,6 +106,7 @@ Routine BossFanFire::Execute(Ref<Boss> /*owner*/) {
             // Only this life of the ball: once shot down it may be out again as somebody else's.
             const Lifetime life(ball->Object());
             _spawned.push_back(life);
+            std::erase_if(timers, [](const Tween& timer) { return !timer; });  // those that have rung
             timers.push_back(AfterRealtime(lifetime, [this, life] {
                 std::erase_if(_spawned, [](const Lifetime& spawned) { return !spawned; });
                 if (life) life->Get<Brekable>()->Dispose();

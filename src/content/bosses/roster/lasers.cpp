@@ -216,7 +216,7 @@ void Bulwark(BossBuilder& boss) {
               {.body = Palette::Gold, .limbs = Palette::Green, .trim = Palette::Red, .eyes = Palette::Red});
     boss.Health(45);
     auto& scatter = boss.Always<BossScatter>();
-    scatter.projectilesPerBurst = 8;
+    scatter.projectilesPerBurst = 6;
     scatter.burstCount = 2;
     scatter.spawnDuration = 9;
     scatter.projectileSpeed = 3.5f;
@@ -225,7 +225,7 @@ void Bulwark(BossBuilder& boss) {
     walls.waveCount = 2;
     walls.timeBetweenWaves = 2.2f;
     walls.moveSpeed = 1.6f;
-    walls.healthMultiplier = 6;
+    walls.healthMultiplier = 3;
 }
 
 // Holds a ring of dummies for good, and lays sweeping laser bombs.

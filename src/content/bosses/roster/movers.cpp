@@ -20,6 +20,8 @@ void Stingray(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Violet, .limbs = Palette::Cyan, .trim = Palette::Red, .eyes = Palette::Red});
     boss.Health(45);
+    // Low enough that its wing tips stay under the bars at the top as it spins home.
+    boss.StandLower(0.7f);
     auto& rain = boss.Always<BossRainDrop>();
     rain.spawnRate = 1.8f;
     rain.randomPosX = true;
@@ -28,8 +30,13 @@ void Stingray(BossBuilder& boss) {
     dash.warningLine = BossParts::AddWarningLine(boss.Object(), "DashPath").Get<LineRenderer>();
     dash.warningLine->SetEnabled(false);
     dash.warningLine->width = 0.12f;
-    dash.collideLayers = {Layers::Border, Layers::Deactivator};
     dash.warnShowSeconds = 0.8f;
+    // A short swerve to a side, then through the plane's place to an edge and home: wherever the plane flies below
+    // it, it never climbs above its place, where its wing tips spin under the bars at the top.
+    dash.initialAngleMin = 15;
+    dash.initialAngleMax = 30;
+    dash.firstLegMaxDistance = 1.2f;
+    dash.maxBouncesAfterAim = 0;
     dash.maxTotalDistance = 16;
     dash.dashSpeedUnitsPerSec = 10;
     auto& fan = boss.Step<BossDummyShieldSequence>({.waitBefore = 1, .waitAfter = 1});
@@ -45,14 +52,16 @@ void Serpent(BossBuilder& boss) {
     boss.Health(45);
     boss.Always<BossBurstParallel>().burstSpeed = 1.2f;
     auto& snake = boss.Step<BossSnakeShapeDropBrekableBehaviour>({.waitBefore = 1, .waitAfter = 2});
-    snake.speed = 2;
+    // The balls come out of the portals beside its tentacles, and its sweep keeps them on the screen.
+    snake.speed = 1.5f;
     snake.repatCount = 2;
     snake.spawnRate = 3;
-    snake.horizontalDistance = 0.9f;
+    snake.moveHorizontalDistance = 0.5f;
+    snake.horizontalDistance = 1.4f;
     snake.healthMultiplier = 0.5f;
     snake.verticalSpeed = 2;
-    for (float x : {-0.9f, 0.9f}) {
-        SceneObject& portal = boss.Point("Portal", {x, -0.7f});
+    for (float x : {-snake.horizontalDistance, snake.horizontalDistance}) {
+        SceneObject& portal = boss.Point("Portal", {x, 0});
         BossParts::Portal().build(portal);
         portal.SetLocalScale(0.6f);
         portal.SetActive(false);
@@ -65,7 +74,8 @@ void Comet(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
     boss.Health(45);
-    boss.Path({{-1.1f, 3.1f}, {1.1f, 3.1f}, {1.1f, 1.9f}, {-1.1f, 1.9f}}, true);
+    // Its wings within the edges, and its ears under the bars at the top.
+    boss.Path({{-0.5f, 2.4f}, {0.5f, 2.4f}, {0.5f, 1.5f}, {-0.5f, 1.5f}}, true);
     boss.Always<BossFollowPathBehaviour>().speed = 1.2f;
     auto& burst = boss.Always<BossBurst>();
     burst.startDistance = 2.2f;
@@ -79,7 +89,7 @@ void Courier(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Blue, .limbs = Palette::Cyan, .trim = Palette::Gold, .eyes = Palette::Gold});
     boss.Health(45);
-    boss.Path({{-1.2f, 3}, {0, 1.6f}, {1.2f, 3}});
+    boss.Path({{-0.5f, 2.4f}, {0, 1.4f}, {0.5f, 2.4f}});
     boss.Step<BossFollowPathBehaviourOrderedSequence>({.waitBefore = 1, .waitAfter = 0.5f}).speed = 1.6f;
     auto& fan = boss.Step<BossFanFire>({.waitBefore = 0.3f, .waitAfter = 1.2f});
     fan.projectileCount = 5;

@@ -57,6 +57,7 @@ void Tremor(BossBuilder& boss) {
     waves.bulletsPerWave = 4;
     waves.travelDuration = 2.2f;
     waves.betweenBulletsDelay = 0.25f;
+    waves.spawnOffsetMeters = 1;  // out from under the hull
 }
 
 // Portals, then arcs of bullets at the plane.
@@ -89,6 +90,8 @@ void Gatling(BossBuilder& boss) {
     gun.bulletSpeed = 6;
     gun.spreadAngle = 6;
     for (float x : {-1.35f, 1.35f}) {
+        // The glass keeps showing the tube once it has drained.
+        boss.Part("Glass", "bosses/parts/tube_glass", Palette::Orange, {x, 0.18f}, 1).Object().SetLocalScale(0.45f);
         SpriteRenderer& tube = boss.Part("Tube", "bosses/parts/tube", Palette::Red, {x, 0.18f}, 2);
         tube.Object().SetLocalScale(0.45f);
         gun.ammoTubeRenderers.push_back(tube);
@@ -104,6 +107,7 @@ void Wraith(BossBuilder& boss) {
     boss.Look(Hulls::Phantom(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Violet, .eyes = Palette::Red});
     boss.Health(45);
+    boss.StandLower(0.15f);  // room for the shake of each sniper shot
     auto& phantom = boss.Step<BossPhantomDashSequence>({.waitBefore = 1, .waitAfter = 1});
     phantom.bulletPrefab = BossParts::FastBullet();
     phantom.dashCount = 3;
@@ -112,14 +116,16 @@ void Wraith(BossBuilder& boss) {
     phantom.spreadAngle = 50;
     phantom.bulletSpeed = 4.5f;
     phantom.waitBeforeAttack = 0.5f;
-    phantom.minArea = {-1.6f, -0.5f};
-    phantom.maxArea = {1.6f, 3.2f};
+    // Its wings stay on the screen wherever it shows up, and its head under the bars at the top.
+    phantom.minArea = {-0.5f, -0.5f};
+    phantom.maxArea = {0.5f, 2.3f};
     auto& sniper = boss.Step<BossSniperWaveSequence>({.waitBefore = 0.5f, .waitAfter = 1.5f});
     sniper.shockwaveBulletPrefab = BossParts::Shockwave();
     sniper.fireSpeed = 9;
     sniper.aimDuration = 1.2f;
     sniper.finalScale = 1.6f;
     sniper.startScale = 0.4f;
+    sniper.wavePosY = -1.3f;  // charged under the hull, in the plane's sight
 }
 
 // Plants turrets that aim at the plane and fire themselves; then throws mines.
@@ -127,9 +133,10 @@ void Howitzer(BossBuilder& boss) {
     boss.Look(Hulls::Fortress(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Red, .eyes = Palette::Gold});
     boss.Health(45);
+    boss.StandLower(1.15f);  // its ring of turrets under the bars at the top
     auto& turrets = boss.Step<BossSniperTurretsSequence>({.waitBefore = 1, .waitAfter = 1});
     turrets.turretCount = 4;
-    turrets.spawnRadius = 1.8f;
+    turrets.spawnRadius = 1.7f;
     turrets.fireSpeed = 5;
     turrets.aimDuration = 1.2f;
     turrets.fireInterval = 0.6f;
@@ -146,6 +153,7 @@ void Pinball(BossBuilder& boss) {
     boss.Look(Hulls::Hive(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Gold, .eyes = Palette::Magenta});
     boss.Health(45);
+    boss.StandLower(0.45f);  // its orbs come out within a unit of it, under the bars at the top
     auto& drop = boss.Always<BossDropBrekable>();
     drop.spawnRate = 3;
     drop.initialSpeed = 1.5f;
@@ -153,8 +161,9 @@ void Pinball(BossBuilder& boss) {
     orbs.orbCount = 4;
     orbs.duration = 10;
     orbs.moveSpeed = 3;
-    orbs.minBounds = {-2.1f, -4.4f};
-    orbs.maxBounds = {2.1f, 4.4f};
+    // An orb turns back with all of itself on the screen, and below the bars at the top.
+    orbs.minBounds = {-1.75f, -4.4f};
+    orbs.maxBounds = {1.75f, 3.1f};
 }
 
 }  // namespace

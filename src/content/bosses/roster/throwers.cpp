@@ -166,12 +166,13 @@ void Gatekeeper(BossBuilder& boss) {
     walls.spacing = 1.2f;
     walls.pushSpeed = 1.5f;
     auto& gate = boss.Step<BossGatekeeperSequence>({.waitBefore = 1, .waitAfter = 3});
-    gate.topStoneCount = 6;
-    gate.topRowWidth = 4;
-    gate.topRowOffsetY = 1.2f;
+    // Stones side by side, the top row under the bars at the top of the screen and the wings within its edges.
+    gate.topStoneCount = 5;
+    gate.topRowWidth = 3.6f;
+    gate.topRowOffsetY = 0.7f;
     gate.sideStoneCount = 3;
-    gate.sideWingWidth = 0.8f;
-    gate.sideOffsetX = 1.6f;
+    gate.sideWingWidth = 1;
+    gate.sideOffsetX = 1.55f;
     gate.sideOffsetY = -1.2f;
 }
 

@@ -1,6 +1,8 @@
 #include "monetization/store/chain/endless_reward_controller.h"
 
 #include "core/economy/currency_drop_manager.h"
+#include "core/localization/localization.h"
+#include "core/localization/placeholders.h"
 #include "core/startup/network_time.h"
 #include "core/startup/remote_records.h"
 #include "engine/platform/log.h"
@@ -25,10 +27,6 @@ DateTime TrustedNow() {
 }
 
 }  // namespace
-
-std::string ChainTimeLeft(TimeSpan remaining) {
-    return "Ends in: " + CountdownText(remaining);
-}
 
 bool EndlessRewardController::IsSwitchedOn() {
     return Pellory::GetItemOrDefault<EndlessRewardEnabled>().isEnabled;
@@ -285,10 +283,11 @@ Routine EndlessRewardController::TimerRoutine() {
 void EndlessRewardController::UpdateTimerDisplay() {
     if (!timerText) return;
     if (IsCycleActive()) {
-        timerText->text = ChainTimeLeft(CycleEndTime() - TrustedNow());
+        timerText->text =
+            FillIn(Localization::GetTranslation("Chain.EndsIn"), CountdownText(CycleEndTime() - TrustedNow()));
         return;
     }
-    timerText->text = "Ended";
+    timerText->text = Localization::GetTranslation("Chain.Ended");
     ResetCycle();
 }
 

@@ -80,6 +80,3 @@ private:
     RoutineHandle timerRoutine;
     RoutineHandle transition;
 };
-
-// "Ends in: 1d 4h", "Ends in: 3h 12m", "Ends in: 4m 10s".
-std::string ChainTimeLeft(TimeSpan remaining);

@@ -1,5 +1,6 @@
 // The tasks and their star chests, the league, and the daily features.
 #include "drive/program/tour/tour.h"
+#include "liveops/daily/daily_free_reward_system.h"
 #include "liveops/league/leaderboard_manager.h"
 
 namespace {
@@ -60,20 +61,32 @@ void ScrollToTheEnd(Driver& game) {
     game.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.3f);
 }
 
+// The run's trophies are counted in, and lift the player past the rivals that have a few.
+void WinATrophyRun(Driver& game) {
+    game.Set("LeaderBoardTrophy_Amount", 4.0f);
+    StartLevel(game);
+    WinRun(game);
+}
+
 const Area kLeague({
     {.name = "league", .shows = "LeaguePanel/Window/Body/List", .steps = {"LeagueButton"}, .wait = 2},
+    {.name = "league_end_of_level",
+     .shows = "LeaguePanel/Window/Body/TapToClose",
+     .steps = {WinATrophyRun, "WinPage/Window/Claim"},
+     .wait = 3.5f},
     {.name = "league_pinned_row",
      .shows = "LeaguePanel/Window/Body/PinnedRow",
      .save = {{"LeaderBoardTrophy_Amount", 900.0f}},
      .steps = {"LeagueButton", ScrollToTheEnd},
      .wait = 1.5f},
     {.name = "league_promotion_reward",
-     .shows = "League2/Reward/RewardFrame",
+     .shows = "League4/Reward/RewardFrame",  // at the ladder's edge
      .save = {{"PlayerLeague", 2}},
-     .steps = {"LeagueButton", WaitForTheRows, "League2/Reward"}},
+     .steps = {"LeagueButton", WaitForTheRows, "League4/Reward"}},
     {.name = "league_week_podium",
      .shows = "LeagueWinPopUp/Window",
-     .prepare = WeekEndedAt(1, 1),
+     .save = {{"LevelIndex", 12}},  // with features unlocked, whose cards the first place wins
+     .prepare = WeekEndedAt(0, 1),
      .from = From::Launch,
      .wait = 3},
     {.name = "league_week_result",
@@ -86,6 +99,18 @@ const Area kLeague({
      .prepare = WeekEndedAt(4, 1),
      .from = From::Launch,
      .steps = {"LeagueResultPopUp/Window/Body/Claim"},
+     .wait = 2},
+    {.name = "league_demoted",
+     .shows = "LeaguePanel/Window/Body/List",
+     .prepare = WeekEndedAt(16, 2),
+     .from = From::Launch,
+     .steps = {"LeagueResultPopUp/Window/Body/Claim"},
+     .wait = 1.5f},
+    {.name = "league_next_week",
+     .shows = "LeaguePanel/Window/Body/List",
+     .prepare = WeekEndedAt(16, 2),
+     .from = From::Launch,
+     .steps = {"LeagueResultPopUp/Window/Body/Claim", WaitForTheRows, "LeaguePanel/Window/Close", "LeagueButton"},
      .wait = 2},
 });
 
@@ -112,6 +137,37 @@ void SwitchVaultOn(Driver& game) {
     CalendarLater(game);
 }
 
+// A row whose last slot is cards, whose information opens over the shop.
+void CardsInTheLastSlot(Driver& game) {
+    CalendarLater(game);
+    std::vector<DailyFreeRewardData> row{DailyFreeRewardData::Of(ItemType::Gem, 60),
+                                         DailyFreeRewardData::Of(ItemType::BossCell, 4),
+                                         DailyFreeRewardData::Of(ItemType::Gem, 150),
+                                         DailyFreeRewardData::Of(CardRewards{{"Module_0_cardCount", 8}})};
+    game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
+    game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
+}
+
+// The last slot's claim is a video's, which the tour's services show at once.
+void AllButTheLastClaimed(Driver& game) {
+    CalendarLater(game);
+    std::vector<DailyFreeRewardData> row{DailyFreeRewardData::Of(ItemType::Gem, 60),
+                                         DailyFreeRewardData::Of(ItemType::BossCell, 4),
+                                         DailyFreeRewardData::Of(ItemType::Gem, 150),
+                                         DailyFreeRewardData::Of(ItemType::Gem, 255)};
+    for (int slot = 0; slot < 3; ++slot) row[slot].isClaimed = true;
+    game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
+    game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
+    game.Set("FirstTimeFreeReward", 1);
+}
+
+// The chest's tiles come up from under the bottom bar.
+void ShowTheChest(Driver& game) {
+    game.Step(0.5f);
+    game.Drag({0.5f, 0.3f}, {0.5f, 0.45f}, 0.3f);
+    game.Step(1);
+}
+
 void ScrollToOffers(Driver& game) {
     game.Step(0.5f);
     game.Drag({0.5f, 0.25f}, {0.5f, 0.7f}, 0.4f);
@@ -129,16 +185,37 @@ const Area kDaily({
      .save = kDailyPlayer,
      .prepare = CalendarLater,
      .steps = {"DailyButton", "ClaimFree"}},
+    {.name = "daily_rewards_all_claimed",
+     .shows = "DailyFreeRewards/Row/RefreshesIn",
+     .save = kDailyPlayer,
+     .prepare = AllButTheLastClaimed,
+     .steps = {"DailyButton", "ClaimFree"},
+     .wait = 1},
+    {.name = "daily_rewards_card_info",
+     .shows = "CardPanel",
+     .save = kDailyPlayer,
+     .prepare = CardsInTheLastSlot,
+     .steps = {"DailyButton", "Reward4/CardInfo"}},
     {.name = "daily_chest_cards",
      .shows = "CardPanel",
      .save = kDailyPlayer,
      .prepare = CalendarLater,
-     .steps = {"DailyButton", "DailyChest/Buy"}},
+     .steps = {"DailyButton", "DailyChest/Offer/Buy"}},
+    {.name = "daily_chest_bought",
+     .shows = "DailyChest/Offer/Purchased",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", "DailyChest/Offer/Buy", "CardPanel/Window/Body/OK", ShowTheChest}},
     {.name = "daily_card_offers",
      .shows = "DailyOffers",
      .save = kDailyPlayer,
      .prepare = CalendarLater,
      .steps = {"DailyButton", ScrollToOffers}},
+    {.name = "daily_card_offer_bought",
+     .shows = "ModulesOffer1/Buy/Bought",
+     .save = kDailyPlayer,
+     .prepare = CalendarLater,
+     .steps = {"DailyButton", ScrollToOffers, "ModulesOffer1/Buy"}},
     {.name = "login_calendar",
      .shows = "DailyRewardPanel/Window",
      .prepare = LoginDue,
@@ -149,6 +226,12 @@ const Area kDaily({
      .save = {{"SpaceVault_AccumulatedGems", 120}},
      .prepare = SwitchVaultOn,
      .steps = {"VaultButton"}},
+    {.name = "space_vault_not_full",
+     .shows = "SpaceVaultPanel/Window/Body/NotFullYet",
+     .save = {{"SpaceVault_AccumulatedGems", 120}},
+     .prepare = SwitchVaultOn,
+     .steps = {"VaultButton", "NotFull"},
+     .wait = 0.8f},
     {.name = "space_vault_full",
      .shows = "SpaceVaultPanel/Window/Body/Offer",
      .save = {{"SpaceVault_AccumulatedGems", 200}},

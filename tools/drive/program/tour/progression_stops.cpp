@@ -1,9 +1,29 @@
 // The skill tree, the looks of the plane, the boss-cell shop and the level-reached rewards.
 #include "drive/program/tour/tour.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
 using namespace Tour;
+
+// A tap on a control once the tutorial's veil has opened over it, as a player who waits for the hand.
+Step Pointed(std::string control) {
+    return [control](Driver& game) {
+        std::string_view name = std::string_view(control).substr(control.rfind('/') + 1);
+        game.StepUntil([name] {
+            for (const Ref<CutOutMask>& veil : Scenes::FindAll<CutOutMask>()) {
+                if (veil->IsLive() && UiSystem::IsVisible(veil->Object()) && veil->hole &&
+                    veil->hole->Object().name == name)
+                    return true;
+            }
+            return false;
+        });
+        game.TapWhenReady(control);
+    };
+}
 
 void ForgetAbilityTutorial(Driver&) {
     Save::Delete("AbilityTutorialComplete");
@@ -39,34 +59,45 @@ const Area kProgression({
      .shows = "TutorialPointer/Veil",
      .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
      .from = From::Launch,
-     .steps = {"Buttons/SkillTree"}},
+     .steps = {Pointed("Buttons/SkillTree")}},
     {.name = "tutorial_plane",
      .shows = "TutorialPointer/Veil",
      .save = {{"ShowTutorial", 1}, {"LevelIndex", 1}},
      .from = From::Launch,
-     .steps = {"Buttons/SkillTree", "UpgradeNode", "Buttons/Upgrade"}},
+     .steps = {Pointed("Buttons/SkillTree"), Pointed("UpgradeNode"), Pointed("Buttons/Upgrade")}},
     {.name = "tutorial_module",
      .shows = "TutorialPointer/Veil",
      .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
      .from = From::Launch,
-     .steps = {"Buttons/Inventory"}},
+     .steps = {Pointed("Buttons/Inventory")}},
     {.name = "tutorial_module_equip",
      .shows = "TutorialPointer/Veil",
      .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
      .from = From::Launch,
-     .steps = {"Buttons/Inventory", "Module0"}},
+     .steps = {Pointed("Buttons/Inventory"), Pointed("Module0")}},
+    {.name = "tutorial_daily_shop",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
+     .from = From::Launch,
+     .steps = {Pointed("Buttons/Inventory"), Pointed("Module0"), Pointed("ModulePopUp/Window/Body/Actions/Equip")}},
+    {.name = "tutorial_daily_claim",
+     .shows = "TutorialPointer/Veil",
+     .save = {{"ModuleTutorialComplete", 0}, {"LevelIndex", 2}},
+     .from = From::Launch,
+     .steps = {Pointed("Buttons/Inventory"), Pointed("Module0"), Pointed("ModulePopUp/Window/Body/Actions/Equip"),
+               Pointed("Buttons/Shop")}},
     {.name = "tutorial_ability",
      .shows = "TutorialPointer/Veil",
      .save = {{"LevelIndex", 6}},
      .prepare = ForgetAbilityTutorial,
      .from = From::Launch,
-     .steps = {"Buttons/Inventory"}},
+     .steps = {Pointed("Buttons/Inventory")}},
     {.name = "tutorial_ability_equip",
      .shows = "TutorialPointer/Veil",
      .save = {{"LevelIndex", 6}},
      .prepare = ForgetAbilityTutorial,
      .from = From::Launch,
-     .steps = {"Buttons/Inventory", "Cards/Shockwave"}},
+     .steps = {Pointed("Buttons/Inventory"), Pointed("Cards/Shockwave")}},
 });
 
 }  // namespace

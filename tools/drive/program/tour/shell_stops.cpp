@@ -1,6 +1,7 @@
 // The splash, the menu's frame, the settings and the stand-in services.
 #include "drive/program/tour/tour.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/json.h"
 #include "monetization/store/iap_manager.h"
 
 namespace {
@@ -20,9 +21,17 @@ void ShowCheckout(Driver& game) {
     IAPManager::Instance()->Purchase(Assets::Data("store_catalogue").At("idPrefix").String() + "consumable.gems_600");
 }
 
+// A player far down the road, with every remote feature switched on: the menu at its most crowded.
+void EverythingOn(Driver& game) {
+    for (const char* record : {"SpaceVaultEnabled", "EndlessRewardEnabled", "PurchaseStoreEnabled"})
+        game.SetRemote(record, Json::Object({{"isEnabled", true}}));
+    game.SetRemote("AdFrequencyConfiguration", Json::Object({{"delayInSecondsBetweenInterstitialAds", 45}}));
+}
+
 const Tour::Area kShell({
     {.name = "splash", .shows = "Wordmark", .from = Tour::From::Splash, .wait = 0.15f},
     {.name = "menu", .shows = "FightPage"},
+    {.name = "menu_everything", .shows = "FightPage", .save = {{"LevelIndex", 150}}, .prepare = EverythingOn},
     {.name = "settings", .shows = "PauseMenu", .steps = {"SettingsButton"}},
     {.name = "privacy", .shows = "PrivacyScreen/PopUp", .steps = {"SettingsButton", "Privacy"}},
     {.name = "pause", .shows = "PauseMenu", .steps = {Tour::StartLevel, "PauseButton"}},

@@ -1,5 +1,6 @@
 // The shop tab, the offers that the menu pushes, the reward chain and the token shop.
 #include "drive/program/tour/tour.h"
+#include "drive/screen.h"
 #include "engine/storage/json.h"
 #include "monetization/ads/ads_control_manager.h"
 
@@ -40,6 +41,44 @@ void AskForInterstitial(Driver& game) {
     AdsControlManager::Instance()->ShowInterstitial(&*AdsControlManager::Instance(), [](bool) {});
 }
 
+// As shipped: a player who has bought no gems yet is offered twice as many.
+void WithFirstPurchaseBonus(Driver& game) {
+    SwitchOn(game, "FirstPurchaseBonusGem");
+}
+
+// Down the shop's list, as a player scrolls, until that offer is in the middle of the screen.
+Step ScrollTo(std::string offer) {
+    return [offer](Driver& game) {
+        game.Step(0.5f);
+        for (const Ref<PointerTarget>& buy : Screen::ControlsAt(offer + "/Buy")) Screen::ScrollIntoView(*buy);
+        game.Step(0.5f);
+    };
+}
+
+// Until the drone offers of that layout fill the screen.
+Step ShowDroneOffers(const std::string& layout) {
+    return ScrollTo(layout + "/DroneFirstBundlePack");
+}
+
+// The chain moves up for a second after each frame is taken, and ignores taps meanwhile; pickups fly.
+void LetItSettle(Driver& game) {
+    game.Step(1.5f);
+}
+
+// The panel that shows the cards of a reward, if it came up.
+void CloseTheCards(Driver& game) {
+    LetItSettle(game);
+    if (game.CanTap("CardPanel/Window/Body/OK")) game.Tap("CardPanel/Window/Body/OK");
+    LetItSettle(game);
+}
+
+void TakeTheFreeFrames(Driver& game) {
+    for (int frame = 0; frame < 3; ++frame) {
+        game.TapWhenReady("ChainFreeFrame/Claim");
+        CloseTheCards(game);
+    }
+}
+
 const std::pair<std::string, Save::Value> kBothPacksOwned[] = {
     {"purchased_game.quarnel.zolvane.nonconsumable.starter_pack", 1},
     {"purchased_game.quarnel.zolvane.nonconsumable.premium_pack", 1},
@@ -63,6 +102,20 @@ const Area kShop({
      .prepare = WithRunningPass,
      .steps = {"Buttons/Shop"},
      .wait = 1.5f},
+    {.name = "shop_gems_first_purchase",
+     .shows = "Gems3600/FirstAmount",
+     .save = {{"LevelIndex", 3}},
+     .prepare = WithFirstPurchaseBonus,
+     .steps = {"Buttons/Shop", ScrollTo("Gems/Plain/Tiles/Gems3600")}},
+    {.name = "shop_drones",
+     .shows = "Drones/Plain",
+     .save = {{"LevelIndex", 3}},
+     .steps = {"Buttons/Shop", ShowDroneOffers("Drones/Plain")}},
+    {.name = "shop_drones_forced_ads",
+     .shows = "Drones/WithNoForcedAds",
+     .save = {{"LevelIndex", 3}},
+     .prepare = WithForcedAds,
+     .steps = {"Buttons/Shop", ShowDroneOffers("Drones/WithNoForcedAds")}},
     {.name = "shop_pack_cards",
      .shows = "CardPanel",
      .save = {{"LevelIndex", 3}},
@@ -72,11 +125,27 @@ const Area kShop({
      .save = {{"LevelIndex", 3}},
      .from = From::Launch,
      .wait = 1},
+    {.name = "offer_premium_pack_forced_ads",
+     .shows = "PremiumOfferWithNoForcedAds",
+     .save = {{"LevelIndex", 3}},
+     .prepare = WithForcedAds,
+     .from = From::Launch,
+     .wait = 1},
+    {.name = "offer_starter_pack",
+     .shows = "StarterOffer",
+     .save = {{"LevelIndex", 3}, {"showPremiumOfferPopUp", 0}},
+     .from = From::Launch,
+     .wait = 1},
     {.name = "offer_starter_pack_forced_ads",
      .shows = "StarterOfferWithNoForcedAds",
      .save = {{"LevelIndex", 3}, {"showPremiumOfferPopUp", 0}},
      .prepare = WithForcedAds,
      .from = From::Launch},
+    {.name = "offer_pack_cards",
+     .shows = "CardPanel",
+     .save = {{"LevelIndex", 3}},
+     .from = From::Launch,
+     .steps = {"PremiumOffer/Window/Body/PremiumPack/Contents/Cards/ShowCards"}},
     {.name = "offer_no_ads",
      .shows = "NoRvOffer",
      .save = {{"LevelIndex", 3}, kBothPacksOwned[0], kBothPacksOwned[1]},
@@ -94,7 +163,7 @@ const Area kShop({
      .from = From::Launch},
     // Its ways out come back after a moment.
     {.name = "offer_race",
-     .shows = "ChampionsRushOffer",
+     .shows = "ChampionsRushOffer/Window/Body/Continue",
      .save = {{"LevelIndex", 7}},
      .from = From::Launch,
      .wait = 2},
@@ -116,11 +185,21 @@ const Area kShop({
      .save = {{"LevelIndex", 3}},
      .prepare = WithRewardChain,
      .steps = {"RewardChainButton"}},
+    {.name = "reward_chain_paid",
+     .shows = "ChainPaidFrame/Buy",
+     .save = {{"LevelIndex", 3}},
+     .prepare = WithRewardChain,
+     .steps = {"RewardChainButton", TakeTheFreeFrames}},
     {.name = "token_shop",
      .shows = "TokenShop",
      .save = {{"LevelIndex", 3}, {"IAPTokenManager_TokenCount", 3}},
      .prepare = WithTokenShop,
      .steps = {"TokenShopButton"}},
+    {.name = "token_shop_offer_taken",
+     .shows = "TokenOffer/Taken",
+     .save = {{"LevelIndex", 3}, {"IAPTokenManager_TokenCount", 4}},
+     .prepare = WithTokenShop,
+     .steps = {"TokenShopButton", "TokenOffer/Buy", CloseTheCards}},
 });
 
 }  // namespace

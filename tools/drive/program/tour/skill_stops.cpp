@@ -44,7 +44,9 @@ const Area kSkills({
     {.name = "devil_trade",
      .shows = "DevilTrade",
      .save = {{"LevelIndex", 3}},
-     .steps = {StartLevel, [](Driver&) { DevilTradeManager::Instance()->OpenTradePanel(); }}},
+     .steps = {StartLevel,
+               [](Driver& game) { Bot(game, {.invulnerable = true}).Play(2); },  // past the first-touch hint
+               [](Driver&) { DevilTradeManager::Instance()->OpenTradePanel(); }}},
     {.name = "spin_wheel",
      .shows = "SkillSpinWheel",
      .save = {{"LevelIndex", 3}},

@@ -1,0 +1,124 @@
+// Bosses keep what the player must read to the screen: under the run's top bar and the boss's health, and within the
+// edges, even when a hit swells them, when they dash or show up elsewhere, and with what they plant about themselves.
+
+#include <gmock/gmock.h>
+
+#include "bosses/boss.h"
+#include "bosses/moves/dashes/boss_dashes.h"
+#include "bosses/moves/specials/boss_reflecting_orbs.h"
+#include "bosses/moves/specials/boss_sniper_turrets.h"
+#include "content/bosses/boss_catalogue.h"
+#include "content/bosses/boss_display.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "support/quiet_level_test.h"
+
+namespace {
+
+constexpr float kUnderTheTopBar = Camera::kHalfHeight - kBossBarBottom * Canvas::kWorldUnitsPerCanvasUnit;
+constexpr float kSlack = 1e-3f;
+
+Bounds Joined(Bounds a, Bounds b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+constexpr Bounds kNothing{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+
+// What is drawn of the boss: its hull and parts, as far as they are shown.
+Bounds Drawn(const Boss& boss) {
+    Bounds drawn = kNothing;
+    for (const Ref<SpriteRenderer>& sprite : boss.Object().GetAllInChildren<SpriteRenderer>()) {
+        if (sprite->IsLive() && sprite->color.a > 0) drawn = Joined(drawn, sprite->WorldBounds());
+    }
+    return drawn;
+}
+
+// The turrets that a boss has planted and not yet fired, and its orbs.
+Bounds SpecialBalls() {
+    Bounds reach = kNothing;
+    for (const Ref<Brekable>& ball : Scenes::FindAll<Brekable>()) {
+        const bool planted = ball->poolTag == BossSniperTurretsSequence::turretPrefabTag && ball->rb->freezePosition;
+        if (planted || ball->poolTag == BossReflectingOrbsSequence::specialOrbTag)
+            reach = Joined(reach, ball->Get<Collider>()->WorldBounds());
+    }
+    return reach;
+}
+
+class BossRoomTest : public QuietLevelTest {
+protected:
+    void SetUp() override { EnterLevel(1); }
+
+    Ref<Boss> Arrived(const std::string& name) {
+        if (Ref<Boss> earlier = Spawner().currentBoss) {
+            earlier->Object().Destroy();
+            game.StepFrames(2);
+        }
+        EXPECT_TRUE(Spawner().CallBossNow(BossNamed(name)));
+        Ref<Boss> boss = Spawner().currentBoss;
+        game.StepUntil([&] { return boss->bossCanGetHit; });
+        return boss;
+    }
+};
+
+TEST_F(BossRoomTest, EveryBossSwellsUnderItsHealthBarWhenHit) {
+    for (const Template& recipe : AllBosses()) {
+        SCOPED_TRACE(recipe.name);
+        Ref<Boss> boss = Arrived(recipe.name);
+        float highest = Drawn(*boss).max.y;
+        boss->Hit(1, {});
+        for (int frame = 0; frame < 15; ++frame) {  // the swell and back
+            game.StepFrames();
+            highest = std::max(highest, Drawn(*boss).max.y);
+        }
+        EXPECT_LE(highest, kUnderTheTopBar);
+    }
+}
+
+// The dash spins the hull as it goes, so it may come as far as its furthest point reaches from its middle.
+TEST_F(BossRoomTest, AStingraysDashKeepsItsSpinningHullUnderTheTopBar) {
+    Ref<Boss> boss = Arrived("Stingray");
+    BossDashBehaviour& dash = *boss->Get<BossDashBehaviour>();
+    float reach = 0;
+    for (Vec2 point : boss->Get<PolygonCollider>()->Points())
+        reach = std::max(reach, glm::length(point * boss->Object().LocalScale().Flat()));
+    // Wherever the player flies in the lower part of the field.
+    for (float x = -2; x <= 2; x += 0.5f) {
+        for (float y = -4.5f; y <= 0.5f; y += 1) {
+            for (int draw = 0; draw < 8; ++draw) {
+                for (const Vec3& point : dash.BuildTwoPhasePath({x, y}))
+                    ASSERT_LE(point.y + reach, kUnderTheTopBar) << "the plane at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Fought through two sequences: the hull's outline, swelling and spinning as it goes, and what the boss planted.
+TEST_F(BossRoomTest, MovingAndPlantingBossesKeepToTheScreen) {
+    struct Case {
+        const char* boss;
+        bool withinTheEdges;  // a dash runs into the edges on purpose
+    };
+    for (const Case& c : {Case{"Stingray", false}, Case{"Wraith", true}, Case{"Howitzer", true},
+                          Case{"Pinball", true}, Case{"Serpent", true}}) {
+        SCOPED_TRACE(c.boss);
+        Ref<Boss> boss = Arrived(c.boss);
+        const Ref<Collider> outline = boss->Get<Collider>();
+        Bounds reach = kNothing;
+        for (float fight = 0; fight < 60 && boss->SequencesPlayed() < 2; fight += 1 / 60.0f) {
+            if (boss->CurrentHealth() > 0.5f * boss->BaseHealth()) boss->Hit(1, {});
+            game.StepFrames();
+            reach = Joined(reach, Joined(outline->WorldBounds(), SpecialBalls()));
+        }
+        EXPECT_GE(boss->SequencesPlayed(), 2);
+        EXPECT_LE(reach.max.y, kUnderTheTopBar);
+        if (c.withinTheEdges) {
+            EXPECT_GE(reach.min.x, -Camera::kHalfWidth);
+            EXPECT_LE(reach.max.x, Camera::kHalfWidth);
+        }
+    }
+}
+
+}  // namespace
