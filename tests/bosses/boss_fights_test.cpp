@@ -319,12 +319,24 @@ TEST_P(LoneBehaviourTest, ActsOnItsOwn) {
 // The roster: whom the player meets, and what they carry.
 
 // Their Kill does not stop them, so they must run for the whole fight and never for one step.
-const std::set<std::string> kAlwaysOn{
-    "BossBombThrower",     "BossLaserProjectile", "BossPomegranateShooter",     "BossRevolver",
-    "BossBreakableCircle", "BossShieldBreakable", "BossDownLabyrent",           "BossMultipleProjectThrower",
-    "BossWithTwoArm",      "BossBigBrain",        "BossSingleLaser",            "BossLaserLabyrent",
-    "LaserArmBehaviour",   "BossThreeShield",     "BossBrekableHealer",         "BossBrekableWall",
-    "BossBurst",           "BossBrekableSpawnerOnHit"};
+const std::set<std::string> kAlwaysOn{"BossBombThrower",
+                                      "BossLaserProjectile",
+                                      "BossPomegranateShooter",
+                                      "BossRevolver",
+                                      "BossBreakableCircle",
+                                      "BossShieldBreakable",
+                                      "BossDownLabyrent",
+                                      "BossMultipleProjectThrower",
+                                      "BossWithTwoArm",
+                                      "BossBigBrain",
+                                      "BossSingleLaser",
+                                      "BossLaserLabyrent",
+                                      "LaserArmBehaviour",
+                                      "BossThreeShield",
+                                      "BossBrekableHealer",
+                                      "BossBrekableWall",
+                                      "BossBurst",
+                                      "BossBrekableSpawnerOnHit"};
 
 constexpr float kMoveIn = 1.5f;
 constexpr int kBehaviourClasses = 55;

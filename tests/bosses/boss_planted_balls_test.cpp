@@ -119,7 +119,8 @@ TEST_F(BossPlantedBallsTest, AMineFliesToTheAreaShakesAndBurstsIntoAFountainOfWe
     // Right, up, left and down, each tilted up by half a unit: the one thrown down falls straight.
     std::ranges::sort(headings);
     const float tilted = glm::degrees(std::atan2(0.5f, 1.0f));
-    EXPECT_THAT(headings, testing::Pointwise(testing::FloatNear(0.5f), std::vector<float>{tilted, 90, 180 - tilted, 270}));
+    EXPECT_THAT(headings,
+                testing::Pointwise(testing::FloatNear(0.5f), std::vector<float>{tilted, 90, 180 - tilted, 270}));
 }
 
 TEST_F(BossPlantedBallsTest, AGatekeeperLaysItsRowFromTheRightAndItsWingsOutwardsAndTheStonesGoAfterTenSeconds) {

@@ -101,8 +101,8 @@ TEST_F(BossRoomTest, MovingAndPlantingBossesKeepToTheScreen) {
         const char* boss;
         bool withinTheEdges;  // a dash runs into the edges on purpose
     };
-    for (const Case& c : {Case{"Stingray", false}, Case{"Wraith", true}, Case{"Howitzer", true},
-                          Case{"Pinball", true}, Case{"Serpent", true}}) {
+    for (const Case& c : {Case{"Stingray", false}, Case{"Wraith", true}, Case{"Howitzer", true}, Case{"Pinball", true},
+                          Case{"Serpent", true}}) {
         SCOPED_TRACE(c.boss);
         Ref<Boss> boss = Arrived(c.boss);
         const Ref<Collider> outline = boss->Get<Collider>();

@@ -70,7 +70,9 @@ protected:
         return move;
     }
 
-    SceneObject& Marker(Vec3 at) { return Instantiate(Template{"Marker", [](SceneObject&) {}}, at); }
+    SceneObject& Marker(Vec3 at) {
+        return Instantiate(Template{"Marker", [](SceneObject&) {}}, at);
+    }
 };
 
 TEST_F(BossVolleysTest, ArcsAndRingsFireWhereTheirCountsAndAnglesSay) {

@@ -106,7 +106,7 @@ TEST_F(Race, AFullRaceIsRunThroughTwentyWavesAndSettledADayLater) {
     Bot bot(game, {.invulnerable = true});
     ASSERT_TRUE(bot.PlayUntil([] { return Status() == GameStatus::FAIL; }));
     EXPECT_EQ(EndlessWaveSpawner::Instance()->waveIndex, 20);
-    EXPECT_EQ(*offers, 40);  // two a wave: the families open at this level last the whole run
+    EXPECT_EQ(*offers, 40);              // two a wave: the families open at this level last the whole run
     EXPECT_EQ(StoredPlayerScore(), 20);  // kept as soon as the run ends
     game.StepUntil([&] { return Status() == GameStatus::MENU && game.CanTap("RaceButton"); }, 30);
     EXPECT_EQ(StoredPlayerScore(), 20);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kOfferWidth = 276;
 constexpr float kOfferHeight = 470;
-constexpr std::array kMoreCells{Vec2{-84, -172}, Vec2{84, -172}};  // behind the first cell, one more for each bigger offer
+constexpr std::array kMoreCells{Vec2{-84, -172},
+                                Vec2{84, -172}};  // behind the first cell, one more for each bigger offer
 
 void BuildOffer(SceneObject& row, BossCellShop& shop, int index) {
     auto card = Card(row, fmt::format("Offer{}", index), Palette::Green).Size(kOfferWidth, kOfferHeight);

@@ -52,7 +52,8 @@ void BuildDevilTrade(MainScene& scene) {
     auto window = Card(cover, "Window", Palette::Red).Size(900, 1280);
     AddBreathing(*window);
     Halo(window, 560, Palette::Red.WithAlpha(0.6f)).At(Anchor::Top, 0, 0);
-    Icon(window, "Devil", "skills/trade/devil", 190, Palette::Red).At(Anchor::Top, 0, 0).Add<IdleMotion>().pulse = 0.05f;
+    Icon(window, "Devil", "skills/trade/devil", 190, Palette::Red).At(Anchor::Top, 0, 0).Add<IdleMotion>().pulse =
+        0.05f;
     Title(window, Tr("DevilTrade_Title"), Palette::Red).Size(820, 90).At(Anchor::Top, 0, -140);
     CardFace face = AddCardFace(window, Palette::Gold, -330);
     devil.skillImage = face.icon;

@@ -20,7 +20,8 @@ public:
     Ref<SceneObject> gamePanel;
     Ref<SceneObject> eolPanel;
     Ref<SceneObject> revivePanel;  // carries a RevivePanel
-    std::vector<Ref<SceneObject>> modeResultPanels;  // a mode's own end panels, where the counters show as on the results
+    std::vector<Ref<SceneObject>>
+        modeResultPanels;  // a mode's own end panels, where the counters show as on the results
     Ref<EOLPanel> winPanel;
     Ref<EOLPanel> losePanel;
     Ref<Text> chapterText;

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr float kHandOffset = 0.45f;           // world units below and beside the target's middle
-constexpr float kLowestHand = -4.3f;           // world units: the screen ends at -5
-constexpr float kRightmostHand = 1.85f;        // world units: the screen ends at 2.31, and the hand reaches 0.45 past it
-constexpr float kDescriptionOffset = 0.75f;    // world units between the target and the description
-constexpr float kDescriptionBelowFrom = 0;     // targets above this height get their description below them
+constexpr float kHandOffset = 0.45f;         // world units below and beside the target's middle
+constexpr float kLowestHand = -4.3f;         // world units: the screen ends at -5
+constexpr float kRightmostHand = 1.85f;      // world units: the screen ends at 2.31, and the hand reaches 0.45 past it
+constexpr float kDescriptionOffset = 0.75f;  // world units between the target and the description
+constexpr float kDescriptionBelowFrom = 0;   // targets above this height get their description below them
 constexpr float kDescriptionBelowHand = 1.1f;  // world units below the target's middle: clear of the hand
 
 Vec2 ScreenPoint(Vec2 worldPoint) {
@@ -80,8 +80,8 @@ void TutorialPointer::Place() {
     const Vec2 middle = bounds.Center();
     // Beside a target at the right edge the hand comes from the left, mirrored, or it would leave the screen.
     bool fromLeft = middle.x + kHandOffset > kRightmostHand;
-    hand->SetPosition({fromLeft ? middle.x - kHandOffset : middle.x + kHandOffset,
-                       std::max(middle.y - kHandOffset, kLowestHand), 0});
+    hand->SetPosition(
+        {fromLeft ? middle.x - kHandOffset : middle.x + kHandOffset, std::max(middle.y - kHandOffset, kLowestHand), 0});
     if (handPicture) MirrorHand(fromLeft);
     if (descreptionFrame) {
         using enum TutorialArrow::Side;

@@ -1,8 +1,8 @@
 // The duel: its period screen, the matchmaking reel, a fight and its two endings.
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
-#include "drive/screen.h"
 #include "drive/program/tour/tour.h"
+#include "drive/screen.h"
 #include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
 #include "modes/duel/pvp_mode_data.h"

@@ -140,10 +140,9 @@ void SwitchVaultOn(Driver& game) {
 // A row whose last slot is cards, whose information opens over the shop.
 void CardsInTheLastSlot(Driver& game) {
     CalendarLater(game);
-    std::vector<DailyFreeRewardData> row{DailyFreeRewardData::Of(ItemType::Gem, 60),
-                                         DailyFreeRewardData::Of(ItemType::BossCell, 4),
-                                         DailyFreeRewardData::Of(ItemType::Gem, 150),
-                                         DailyFreeRewardData::Of(CardRewards{{"Module_0_cardCount", 8}})};
+    std::vector<DailyFreeRewardData> row{
+        DailyFreeRewardData::Of(ItemType::Gem, 60), DailyFreeRewardData::Of(ItemType::BossCell, 4),
+        DailyFreeRewardData::Of(ItemType::Gem, 150), DailyFreeRewardData::Of(CardRewards{{"Module_0_cardCount", 8}})};
     game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
     game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
 }
@@ -151,10 +150,9 @@ void CardsInTheLastSlot(Driver& game) {
 // The last slot's claim is a video's, which the tour's services show at once.
 void AllButTheLastClaimed(Driver& game) {
     CalendarLater(game);
-    std::vector<DailyFreeRewardData> row{DailyFreeRewardData::Of(ItemType::Gem, 60),
-                                         DailyFreeRewardData::Of(ItemType::BossCell, 4),
-                                         DailyFreeRewardData::Of(ItemType::Gem, 150),
-                                         DailyFreeRewardData::Of(ItemType::Gem, 255)};
+    std::vector<DailyFreeRewardData> row{
+        DailyFreeRewardData::Of(ItemType::Gem, 60), DailyFreeRewardData::Of(ItemType::BossCell, 4),
+        DailyFreeRewardData::Of(ItemType::Gem, 150), DailyFreeRewardData::Of(ItemType::Gem, 255)};
     for (int slot = 0; slot < 3; ++slot) row[slot].isClaimed = true;
     game.Set(DailyFreeRewardSystem::kDataKey, DailyFreeRewardSerialized{row}.ToText());
     game.Set(DailyFreeRewardSystem::key, game.clock.TrueUtc().AddHours(20));
