@@ -151,18 +151,9 @@ std::vector<Mutation> MutationsOf(const Save::Value& value) {
     return mutations;
 }
 
-void Restore(const Entries& entries) {
+void Restore(Driver& game, const Entries& entries) {
     Save::DeleteAll();
-    for (const auto& [key, value] : entries) {
-        std::visit(
-            [&](const auto& typed) {
-                using T = std::decay_t<decltype(typed)>;
-                if constexpr (std::is_same_v<T, int>) Save::SetInt(key, typed);
-                if constexpr (std::is_same_v<T, float>) Save::SetFloat(key, typed);
-                if constexpr (std::is_same_v<T, std::string>) Save::SetString(key, typed);
-            },
-            value);
-    }
+    for (const auto& [key, value] : entries) std::visit([&](const auto& typed) { game.Set(key, typed); }, value);
 }
 
 // A save of the kind a player has after many levels: the bot plays from a high level, does its chores and enters
@@ -203,7 +194,7 @@ public:
     // Launches from the sound save, changed by `spoil`, and starts a run.
     Trial Launch(const std::function<void()>& spoil) {
         game.Quit();
-        Restore(sound);
+        Restore(game, sound);
         spoil();
         game.clock.SetTrueUtc(start);
         const std::size_t faultsBefore = game.FaultLines().size();
