@@ -46,9 +46,11 @@ const std::vector<Follower>& Followers() {
             {"^LeaderBoard", "^LeaderBoard"},
             // A daily reward whose time is lost is due at once, and the bot claims it.
             {"^NextRewardTime$", "^Day$|^Gem_|^EarnedGem$"},
-            // The first start sets the dates of the currencies, and the pop-ups of a first start come again.
+            // The first start sets the dates of the currencies.
             {"^FirstTimeOpenForEconomy$", "_DateTime$"},
-            {"^ModuleTutorialComplete$|^ChampionsRushOfferShown$", "^FirstStartForPopUp$"},
+            // Each launch sets this mark, and the offer that the menu shows first clears it; which pop-up comes first
+            // depends on much.
+            {"", "^FirstStartForPopUp$"},
             {"^Gem_Amount$", "^NextDroneShownTime$"},
             // Earnings that wait to be reported are added to the totals.
             {"^Unsent(Coin|Gem)$", "^Earned(Coin|Gem)$"},
