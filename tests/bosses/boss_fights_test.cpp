@@ -20,6 +20,7 @@
 #include "content/breakables/level_catalogue.h"
 #include "content/modes/boss_rush.h"
 #include "core/layers.h"
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
@@ -158,16 +159,37 @@ std::vector<Component*> BehavioursOf(const Boss& boss) {
     return behaviours;
 }
 
-Signs SignsOf(const Component& behaviour) {
+// None for a behaviour of the catalogue that this file does not know: the whole fight reports that.
+Signs KnownSignsOf(const Component& behaviour) {
     Signs signs;
     const auto found = SignsOfBehaviours().find(ClassName(typeid(behaviour)));
-    EXPECT_NE(found, SignsOfBehaviours().end()) << ClassName(typeid(behaviour)) << " has no sign to look for";
     if (found != SignsOfBehaviours().end())
         for (Sign sign : found->second) signs.set(sign);
     return signs;
 }
 
-constexpr int kMostBehavioursOfABoss = 4;
+Signs SignsOf(const Component& behaviour) {
+    EXPECT_TRUE(SignsOfBehaviours().contains(ClassName(typeid(behaviour))))
+        << ClassName(typeid(behaviour)) << " has no sign to look for";
+    return KnownSignsOf(behaviour);
+}
+
+// The other behaviours of the boss that leave a sign of `alone`.
+std::vector<Component*> SharingSigns(const std::vector<Component*>& behaviours, const Component& alone) {
+    std::vector<Component*> sharing;
+    for (Component* other : behaviours) {
+        if (other != &alone && (KnownSignsOf(*other) & KnownSignsOf(alone)).any()) sharing.push_back(other);
+    }
+    return sharing;
+}
+
+// Whether every sign of `alone` is left by some other behaviour too, so that the whole fight cannot show it acting.
+bool HiddenInTheWholeFight(const std::vector<Component*>& behaviours, const Component& alone) {
+    Signs others;
+    for (const Component* other : behaviours)
+        if (other != &alone) others |= KnownSignsOf(*other);
+    return (KnownSignsOf(alone) & ~others).none();
+}
 
 class BossFight : public QuietLevelTest {
 protected:
@@ -245,7 +267,6 @@ TEST_P(BossFightTest, ActsThroughTwoSequencesAndLeavesNothingBurning) {
     arrivedAt = boss->Position();
     lastHealth = boss->CurrentHealth();
     const Signs expected = Expected(*boss);
-    EXPECT_LE(Count(BehavioursOf(*boss)), kMostBehavioursOfABoss) << "some are never fought alone";
 
     Signs seen;
     float highestHeld = -kFieldHalfHeight;
@@ -290,19 +311,11 @@ TEST_P(LoneBehaviourTest, ActsOnItsOwn) {
     ASSERT_TRUE(Spawner().CallBossNow(BossNamed(BossName())));
     Ref<Boss> boss = Spawner().currentBoss;
     const std::vector<Component*> behaviours = BehavioursOf(*boss);
-    if (Place() >= Count(behaviours)) GTEST_SKIP() << BossName() << " has fewer behaviours";
+    ASSERT_LT(Place(), Count(behaviours));
     Component& alone = *behaviours.at(Place());
     const Signs signs = SignsOf(alone);
-    std::vector<Component*> sharing;
-    Signs others;
-    for (Component* other : behaviours) {
-        if (other == &alone) continue;
-        others |= SignsOf(*other);
-        if ((SignsOf(*other) & signs).any()) sharing.push_back(other);
-    }
-    if ((signs & ~others).any()) GTEST_SKIP() << "a sign of its own shows it in the whole fight";
     const std::string name = ClassName(typeid(alone));
-    TakeAway(*boss, sharing);
+    TakeAway(*boss, SharingSigns(behaviours, alone));
     game.StepUntil([&] { return boss->bossCanGetHit; });
     arrivedAt = boss->Position();
     lastHealth = boss->CurrentHealth();
@@ -408,8 +421,22 @@ std::vector<std::string> BossNames() {
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossFightTest, testing::ValuesIn(BossNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-INSTANTIATE_TEST_SUITE_P(EveryBoss, LoneBehaviourTest,
-                         testing::Combine(testing::ValuesIn(BossNames()), testing::Range(0, kMostBehavioursOfABoss)),
+// Each behaviour that the whole fight cannot tell apart from the others of its boss, by boss and place among them.
+std::vector<std::tuple<std::string, int>> BehavioursToFightAlone() {
+    const Engine builder;  // the bosses are only put together, never started
+    std::vector<std::tuple<std::string, int>> cases;
+    for (const Template& recipe : AllBosses()) {
+        SceneObject& object = InstantiateInactive(recipe);
+        const std::vector<Component*> behaviours = BehavioursOf(*object.Get<Boss>());
+        for (int place = 0; place < Count(behaviours); ++place) {
+            if (HiddenInTheWholeFight(behaviours, *behaviours[place])) cases.emplace_back(recipe.name, place);
+        }
+        object.Destroy();
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoss, LoneBehaviourTest, testing::ValuesIn(BehavioursToFightAlone()),
                          [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });

@@ -3,12 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "bosses/boss.h"
 #include "bosses/moves/dashes/boss_dashes.h"
 #include "bosses/moves/specials/boss_reflecting_orbs.h"
 #include "bosses/moves/specials/boss_sniper_turrets.h"
 #include "content/bosses/boss_catalogue.h"
 #include "content/bosses/boss_display.h"
+#include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -36,16 +39,34 @@ Bounds Drawn(const Boss& boss) {
     return drawn;
 }
 
-// The turrets that a boss has planted and not yet fired, and its orbs.
-Bounds SpecialBalls() {
-    Bounds reach = kNothing;
-    for (const Ref<Brekable>& ball : Scenes::FindAll<Brekable>()) {
-        const bool planted = ball->poolTag == BossSniperTurretsSequence::turretPrefabTag && ball->rb->freezePosition;
-        if (planted || ball->poolTag == BossReflectingOrbsSequence::specialOrbTag)
+// The turrets that a boss has planted and not yet fired, and its orbs until they shrink away at the end of their move:
+// then they fly on wherever they were going, and may leave the screen as they vanish.
+class SpecialBalls {
+public:
+    Bounds Reach() {
+        Bounds reach = kNothing;
+        std::set<const SceneObject*> orbs;
+        for (const Ref<Brekable>& ball : Scenes::FindAll<Brekable>()) {
+            const bool planted =
+                ball->poolTag == BossSniperTurretsSequence::turretPrefabTag && ball->rb->freezePosition;
+            if (ball->poolTag == BossReflectingOrbsSequence::specialOrbTag) {
+                const SceneObject* orb = &ball->Object();
+                orbs.insert(orb);
+                const bool fullSize = orb->LocalScale().x == 1;  // their move's full size
+                if (fullSize) grown.insert(orb);
+                if (!fullSize && grown.contains(orb)) continue;  // shrinking away
+            } else if (!planted) {
+                continue;
+            }
             reach = Joined(reach, ball->Get<Collider>()->WorldBounds());
+        }
+        std::erase_if(grown, [&](const SceneObject* orb) { return !orbs.contains(orb); });  // back in their pool
+        return reach;
     }
-    return reach;
-}
+
+private:
+    std::set<const SceneObject*> grown;
+};
 
 class BossRoomTest : public QuietLevelTest {
 protected:
@@ -95,7 +116,8 @@ TEST_F(BossRoomTest, AStingraysDashKeepsItsSpinningHullUnderTheTopBar) {
     }
 }
 
-// Fought through two sequences: the hull's outline, swelling and spinning as it goes, and what the boss planted.
+// Fought through two sequences, under a few different draws of where they go and what they throw: the hull's outline,
+// swelling and spinning as it goes, and what the boss planted.
 TEST_F(BossRoomTest, MovingAndPlantingBossesKeepToTheScreen) {
     struct Case {
         const char* boss;
@@ -103,20 +125,24 @@ TEST_F(BossRoomTest, MovingAndPlantingBossesKeepToTheScreen) {
     };
     for (const Case& c : {Case{"Stingray", false}, Case{"Wraith", true}, Case{"Howitzer", true}, Case{"Pinball", true},
                           Case{"Serpent", true}}) {
-        SCOPED_TRACE(c.boss);
-        Ref<Boss> boss = Arrived(c.boss);
-        const Ref<Collider> outline = boss->Get<Collider>();
-        Bounds reach = kNothing;
-        for (float fight = 0; fight < 60 && boss->SequencesPlayed() < 2; fight += 1 / 60.0f) {
-            if (boss->CurrentHealth() > 0.5f * boss->BaseHealth()) boss->Hit(1, {});
-            game.StepFrames();
-            reach = Joined(reach, Joined(outline->WorldBounds(), SpecialBalls()));
-        }
-        EXPECT_GE(boss->SequencesPlayed(), 2);
-        EXPECT_LE(reach.max.y, kUnderTheTopBar);
-        if (c.withinTheEdges) {
-            EXPECT_GE(reach.min.x, -Camera::kHalfWidth);
-            EXPECT_LE(reach.max.x, Camera::kHalfWidth);
+        for (std::uint64_t draws = 1; draws <= 4; ++draws) {
+            SCOPED_TRACE(fmt::format("{}, draws {}", c.boss, draws));
+            Ref<Boss> boss = Arrived(c.boss);
+            Random() = RandomGenerator(draws);
+            const Ref<Collider> outline = boss->Get<Collider>();
+            SpecialBalls planted;
+            Bounds reach = kNothing;
+            for (float fight = 0; fight < 60 && boss->SequencesPlayed() < 2; fight += 1 / 60.0f) {
+                if (boss->CurrentHealth() > 0.5f * boss->BaseHealth()) boss->Hit(1, {});
+                game.StepFrames();
+                reach = Joined(reach, Joined(outline->WorldBounds(), planted.Reach()));
+            }
+            EXPECT_GE(boss->SequencesPlayed(), 2);
+            EXPECT_LE(reach.max.y, kUnderTheTopBar);
+            if (c.withinTheEdges) {
+                EXPECT_GE(reach.min.x, -Camera::kHalfWidth);
+                EXPECT_LE(reach.max.x, Camera::kHalfWidth);
+            }
         }
     }
 }

@@ -85,7 +85,7 @@ TEST_F(WallTest, RowsComeFasterAndStrongerUntilTheTimeIsUpThenTheLastBallEndsThe
     EXPECT_FLOAT_EQ(Wall().currentHealth, firstHealth * Wall().healthIncreaseAmount);
     EXPECT_NEAR(Wall().levelProgressImage->Value(), Wall().GetProgresPercent(), 1e-6);
 
-    game.StepUntil([] { return Wall().levelTime >= Wall().levelLenght; }, 60);
+    game.StepUntil([] { return Wall().levelTime >= Wall().levelLenght; }, Wall().levelLenght + 5);
     const int rows = Wall().iterationCount;
     game.Step(2);
     EXPECT_EQ(Wall().iterationCount, rows);

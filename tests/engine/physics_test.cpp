@@ -255,4 +255,26 @@ TEST_F(PhysicsTest, CastsReportTheNearestFirst) {
     EXPECT_LT(Distance(hit.normal, {-0.8f, -0.6f}), 1e-3f);
 }
 
+// Measured from the objects, not the shapes; of two as near, the one made first.
+TEST_F(PhysicsTest, TheNearestInACircleIsTheClosestObjectThatTouchesItAndIsAccepted) {
+    Circle("far", kBall, {3, 0});
+    Circle("twin", kBall, {0, 2});
+    Circle("second twin", kBall, {0, -2});
+    Circle("shot", kShot, {0, 1});
+    Circle("wide", kBall, {-4.5f, 0}, 2);  // its edge reaches into the circle
+    Circle("outside", kBall, {0, 4.2f}, 0.1f);
+
+    const auto nearest = [](float radius, const std::function<bool(Collider&)>& accept) {
+        const Ref<Collider> found = Physics::NearestInCircle({}, radius, kBall, {}, accept);
+        return found ? found->Object().name : "none";
+    };
+    const auto all = [](Collider&) { return true; };
+    const auto noTwin = [](Collider& collider) { return collider.Object().name.find("twin") == std::string::npos; };
+    EXPECT_EQ(nearest(4, all), "twin");
+    EXPECT_EQ(nearest(4, noTwin), "far");
+    EXPECT_EQ(nearest(3, [](Collider& collider) { return collider.Object().name == "wide"; }), "wide");
+    EXPECT_EQ(nearest(1, all), "none");
+    EXPECT_EQ(nearest(4, [](Collider& collider) { return collider.Object().name == "outside"; }), "none");
+}
+
 }  // namespace

@@ -191,6 +191,21 @@ TEST_F(LeagueTest, NamesFollowTheDevicesLanguageAndAllHaveAFlag) {
     }
 }
 
+// Nineteen independent draws from some three hundred names repeat one about every other week.
+TEST_F(LeagueTest, NoNameStandsTwiceOnOneBoard) {
+    OpenMenu();
+    const LeaderboardHelper& helper = *LeaderboardHelper::Instance();
+    for (int week = 0; week < 20; ++week) {
+        std::vector<LeaderBoardPlayerData> board{LeaderBoardPlayerData::RealPlayer()};
+        std::set<std::string> names{board.front().name};
+        while (Count(board) < 20) {
+            LeaderBoardPlayerData& rival = board.emplace_back();
+            rival.name = helper.GetNameAndCountryCode(board).name;
+            EXPECT_TRUE(names.insert(rival.name).second) << rival.name;
+        }
+    }
+}
+
 TEST_F(LeagueTest, TheNameTableForgivesUntidyRows) {
     OpenMenu();
     LeaderboardHelper& helper = *LeaderboardHelper::Instance();

@@ -44,6 +44,21 @@ TEST_F(DemonstrationTest, EachDemonstrationPlaysAndLeavesNothingBehind) {
     }
 }
 
+// Left open in the middle of its show, as the player leaves the game or the scene is loaded again.
+TEST_F(DemonstrationTest, ADemonstrationCutOffByARestartFaultsNothing) {
+    game.Launch();
+    for (int index = 0; index < Count(Shown().featureAndDemos); ++index) {
+        const FeatureAndDemo& demo = Shown().featureAndDemos.at(index);
+        SCOPED_TRACE(demo.feature->CardKey());
+        Shown().Initiliaze(*demo.feature);
+        // A beam comes out of the pool and goes back to it.
+        game.TryStepUntil([] { return Live<UltimateLaser>() > 0; }, 9);
+        const int faultsBefore = Count(game.FaultLines());
+        game.Restart();
+        EXPECT_EQ(Count(game.FaultLines()), faultsBefore);
+    }
+}
+
 TEST_F(DemonstrationTest, AWinAnnouncesTheAbilityOfTheNextLevelOnce) {
     game.Set("LevelIndex", 5);
     StartRun();

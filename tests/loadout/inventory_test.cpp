@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/effects/shine_animations.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -147,6 +150,13 @@ TEST_F(InventoryTest, ADroneIsBoughtWithItsGemsAndLevelledInItsPanel) {
     game.Set("Gem_Amount", 300.0f);
     game.Launch();
     CloseMenuOffers();
+    // Built in the closed menu, the frames' buy buttons shine when the gems can pay, and quietly.
+    EXPECT_THAT(game.TakeLog(), testing::Not(testing::Contains(testing::HasSubstr("Material is"))));
+    for (const Ref<DroneFrame>& frame : Drones().droneFrames) {
+        SCOPED_TRACE(frame->droneSO->droneName());
+        const bool affordable = frame->droneSO->dronePurchaseCost <= 300;
+        EXPECT_EQ(frame->buyButtonRenderer->Get<Image>()->material.shineOn, affordable);
+    }
     game.Tap("DroneButton");
     game.Tap("Frames/DroneFrame");
     game.Tap("DronePurchase/Window/Body/Purchase");

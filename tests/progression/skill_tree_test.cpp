@@ -124,7 +124,7 @@ TEST_F(SkillTreeTest, ThePageSellsALevelOpensWhatFollowsAndWinsTheLookBehindIt) 
     EXPECT_EQ(game.TextAt("SelectedNode/Name"), Stat::GetStatName(StatType::DAMAGE));
     game.Tap("UpgradeNode");
     game.Step(1);
-    EXPECT_EQ(game.TextAt("Damage_1/Face/Level"), "1/3");
+    EXPECT_EQ(game.TextAt("Damage_1/Face/LevelTag/Level"), "1/3");
     EXPECT_EQ(game.TextAt("UpgradeNode"), "2");
 
     game.Tap("Coins_1");

@@ -68,6 +68,23 @@ TEST_F(DormantPartTest, APowerUpFrameSellsOnlyWhatThePlayerCanPayFor) {
     EXPECT_EQ(cost.color, kWhite);
 }
 
+TEST_F(DormantPartTest, TheShopsExplosionMarksTheBallsThatComeInOnlyWhileItIsOn) {
+    EnterLevel();
+    const auto marked = [] {
+        return std::ranges::count_if(Balls(), [](const Ref<Brekable>& ball) {
+            return static_cast<bool>(ball->Object().Get<BreakableExplosionEffect>());
+        });
+    };
+    Spawner().StartSpawn();
+    game.StepUntil([] { return Balls().size() >= 2; });
+    EXPECT_EQ(marked(), 0);
+
+    Spawner().powerUpExplosionEnabled = true;
+    const auto before = Balls().size();
+    game.StepUntil([&] { return Balls().size() >= before + 2; });
+    EXPECT_GE(marked(), 2);
+}
+
 TEST_F(DormantPartTest, TheShopHeaderRunsItsOwnArrowsAlongOneLane) {
     EnterLevel();
     SceneObject& header = SceneObject::Create("Header");

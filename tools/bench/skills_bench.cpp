@@ -1,17 +1,28 @@
-// A run at its busiest: a dozen skill families at full strength among a hundred balls.
+// The heaviest fight: a boss, a hundred balls and a dozen skill families at full strength, with some seven hundred
+// projectiles in the air, and at `/4` nearly four times as many.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
 
+#include <chrono>
+#include <numeric>
+
+#include "app/game.h"
+#include "bosses/boss.h"
 #include "bosses/moves/move_steps.h"
+#include "bosses/projectiles/boss_projectile.h"
 #include "breakables/balls/brekable.h"
 #include "breakables/spawning/brekable_spawner.h"
+#include "content/bosses/boss_catalogue.h"
 #include "drive/bot/bot.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
+#include "engine/render/display.h"
+#include "engine/render/offscreen_context.h"
 #include "plane/bullets/bullet.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
+#include "plane/stats/plane_stat_controller.h"
 #include "skills/plane_level_controller.h"
 #include "skills/skill_manager.h"
 #include "skills/trade/devil_trade_manager.h"
@@ -20,6 +31,14 @@ namespace {
 
 constexpr int kBalls = 100;
 constexpr int kFrames = 1200;
+constexpr int kWarmUpFrames = 300;
+constexpr int kFramesBetweenDrawings = 10;
+constexpr int kWidth = 540;
+constexpr int kHeight = 1170;
+// The plane's own guns: a volley every frame, this many bullets wide (times the benchmark's argument).
+constexpr float kVolleysASecond = 60;
+constexpr float kBulletsAVolley = 40;
+constexpr char kBoss[] = "Nova";  // rings of bullets and bursts of balls
 
 // Twelve families, those that put the most into the field.
 const std::vector<std::string> kBusiestFamilies{"Barrage", "Lightning", "Cluster", "Rocket",    "Meteor",     "Turret",
@@ -34,16 +53,51 @@ void TakeFamilies() {
     }
 }
 
-// Balls that hang in the upper field, too tough to die during the measurement.
+// Balls that hang in the upper field, too tough to die. Those that the waves push out are replaced now and then.
 void FillTheField() {
-    for (int ball = 0; ball < kBalls; ++ball) {
+    for (int ball = Count(Scenes::FindAll<Brekable>()); ball < kBalls; ++ball) {
         const Vec3 at{Random().Range(-2, 2), Random().Range(1.5f, 4.5f)};
         TakeBall(BreakableSizeType::SMALL, at, 1e9f)->rb->gravityScale = 0;
     }
 }
 
-// Only the simulation of one frame counts, not the setting up.
-void SkillsFrame(benchmark::State& state) {
+void ArmThePlane(float bulletsAVolley) {
+    PlaneStatController& stats = *PlaneLocator::Instance()->playerPlaneTransform->Get<PlaneStatController>();
+    stats.BaseValue(StatType::FIRERATE) = kVolleysASecond;
+    stats.BaseValue(StatType::PROJECTILECOUNT) = bulletsAVolley;
+    stats.OnStatChanged();
+}
+
+// The time that this thread has run, which a busy machine's other work does not add to.
+double ThreadCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+double Percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() * 99 / 100);
+}
+
+int Projectiles() {
+    return Count(Scenes::FindAll<Bullet>()) + Count(Scenes::FindAll<BossProjectile>());
+}
+
+// A frame at the plane's usual fire, to compare the heavier ones with.
+struct UsualFrame {
+    double milliseconds = 0;
+    double projectiles = 0;
+};
+UsualFrame& Usual() {
+    static UsualFrame frame;
+    return frame;
+}
+
+// Only the simulation of a frame is timed.
+void HeaviestFight(benchmark::State& state) {
+    OffscreenContext context{kWidth, kHeight};
+    Display display;
     Driver game;
     game.Set("FirstChapterAutoEntry", 1);
     game.MarkTutorialsDone();
@@ -58,23 +112,56 @@ void SkillsFrame(benchmark::State& state) {
     BrekableSpawner::Instance()->specialBrekables.resize(1);
     DevilTradeManager::Instance()->unlockLevel = std::numeric_limits<int>::max();
     TakeFamilies();
-    FillTheField();
+    ArmThePlane(kBulletsAVolley * static_cast<float>(state.range(0)));
+    if (!BrekableSpawner::Instance()->CallBossNow(BossNamed(kBoss))) state.SkipWithError("No boss came");
+    const Ref<Boss> boss = Scenes::Find<Boss>();
+    // The boss never dies, and the field stays full.
+    const auto prepareFrame = [&] {
+        FillTheField();
+        if (boss) boss->Heal(1);
+    };
     game.Touch({0.5f, 0.15f});
-    game.Step(5);  // every cycle under way
-
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {  // the boss arrives, and every cycle gets under way
+        if (frame % kFramesBetweenDrawings == 0) prepareFrame();
         game.StepFrames(1);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::ranges::sort(milliseconds);
-    state.counters["p99 ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
+
+    // Every tenth frame is also drawn, counted and refilled, untimed. Walking the whole scene every frame would leave
+    // the caches cold.
+    std::vector<double> milliseconds, cpuMilliseconds;
+    std::int64_t projectiles = 0;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        if (milliseconds.size() % kFramesBetweenDrawings == 0) {
+            game.Running().GetEngine().Step(Time::kFixedStep, [&] { display.Draw(kWidth, kHeight); });
+            drawCalls = std::max(drawCalls, display.LastFrame().drawCalls);
+            projectiles += Projectiles();
+            prepareFrame();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        game.StepFrames(1);
+        cpuMilliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
+        const auto end = std::chrono::steady_clock::now();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    if (!boss) state.SkipWithError("The boss is gone");
+
+    const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / Count(milliseconds);
+    const double meanProjectiles = static_cast<double>(projectiles * kFramesBetweenDrawings) / Count(milliseconds);
+    if (state.range(0) == 1) Usual() = {mean, meanProjectiles};
+    state.counters["p99 ms"] = Percentile99(milliseconds);
+    state.counters["p99 cpu ms"] = Percentile99(cpuMilliseconds);
+    state.counters["projectiles"] = meanProjectiles;
+    state.counters["most draw calls"] = drawCalls;
     state.counters["objects"] = Scenes::ObjectCount();
-    state.counters["projectiles"] = Count(Scenes::FindAll<Bullet>());
-    state.counters["time scale"] = Time::Scale();
+    if (state.range(0) > 1 && Usual().milliseconds > 0) {
+        state.counters["times the cost"] = mean / Usual().milliseconds;
+        state.counters["times the projectiles"] = meanProjectiles / Usual().projectiles;
+    }
 }
-BENCHMARK(SkillsFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The argument multiplies the plane's own bullets.
+BENCHMARK(HeaviestFight)->Arg(1)->Arg(4)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

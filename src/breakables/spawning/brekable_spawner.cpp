@@ -28,6 +28,7 @@
 #include "progression/rewards/level_reward_loader_manager.h"
 #include "publisher_sdk/pellory.h"
 #include "skills/plane_level_controller.h"
+#include "skills/power_ups/power_up_shop.h"
 #include "skills/trade/devil_trade_manager.h"
 
 namespace {
@@ -227,6 +228,8 @@ void BrekableSpawner::SpawnBall() {
     Ref<SceneObject> ball = ObjectPooler::Instance()->SpawnFromPool(PoolTagOf(size), position);
     const float health = DrawHealth(currentHealth, 0);
     ball->Get<Brekable>()->InitiliazeFromSpawner(health, kBallEntrySpeed, EntryTarget(position, size));
+    // A pooled ball keeps its mark from an earlier spawn, and one mark is all that is looked for.
+    if (powerUpExplosionEnabled && !ball->Get<BreakableExplosionEffect>()) ball->Add<BreakableExplosionEffect>();
 }
 
 float BrekableSpawner::DrawHealth(float health, float lowestDraw) const {

@@ -27,6 +27,7 @@ public:
     Curve sizeAnimationCurve;    // these two over a uniform draw
     Curve healthAnimationCurve;
     std::vector<Template> specialBrekables;  // the currency ball, then the spinner ball
+    bool powerUpExplosionEnabled = false;    // the power-up shop's explosion marks every ball that comes in
     int specialBreakableLevel = 0;
 
     Vec3 bossSpawnPos{0, 7};  // above the screen

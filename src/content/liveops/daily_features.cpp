@@ -105,8 +105,12 @@ void BuildChest(SceneObject& list) {
 
 // --- Card offers
 
-DailyOffer& OfferSlot(SceneObject& parent, std::string name, Color accent) {
-    auto card = Card(parent, std::move(name), accent).Size(300, 520);
+constexpr float kOfferWidth = 300;
+constexpr float kOfferGap = 24;
+
+// A quiet well under each card: the card's own frame carries the colour, so the offers do not stack frame on frame.
+DailyOffer& OfferSlot(SceneObject& parent, std::string name) {
+    auto card = Inset(parent, std::move(name)).Size(kOfferWidth, 520);
     auto& offer = card.Add<DailyOffer>();
     offer.border = card;
     auto tile = PreviewTile(card);
@@ -149,53 +153,86 @@ void BuildCardOffers(SceneObject& list) {
     // Modules on a row of their own; abilities beside the drone; the ultimate last.
     const int kRowOf[] = {0, 1, 1, 2};
     std::vector<Ref<SceneObject>> rows;
-    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 30).Size(kWidth, 590));
+    for (int row = 0; row < 3; ++row) rows.push_back(Row(section, fmt::format("Row{}", row + 1), 50).Size(kWidth, 610));
     for (int index = 0; index < 4; ++index) {
         const Group& group = kGroups[index];
-        const float width = static_cast<float>(group.slots) * 310;
-        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 590);
+        const float width = static_cast<float>(group.slots) * (kOfferWidth + kOfferGap) - kOfferGap;
+        auto tab = Box(*rows[kRowOf[index]], fmt::format("{}Tab", group.name)).Size(width, 610);
         Label(tab, "Name", group.caption, 36, group.accent).Size(width, 50).At(Anchor::Top, 0, -25);
-        auto slots = Row(tab, "Slots", 10).Size(width, 520).At(Anchor::Bottom, 0, 260);
+        auto slots = Row(tab, "Slots", kOfferGap).Size(width, 520).At(Anchor::Bottom, 0, 260);
         panel.*group.tab = tab;
         for (int slot = 0; slot < group.slots; ++slot)
-            (panel.*group.list)
-                .push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1), group.accent));
+            (panel.*group.list).push_back(OfferSlot(slots, fmt::format("{}Offer{}", group.name, slot + 1)));
     }
 }
 
 // --- The login calendar
 
+// A day still to come reads as clearly as today, only quieter: its edge is plain and its gems a little faded. The
+// seventh day, the week's big prize, keeps a glow of its own even before it can be claimed.
+class DayLook : public Component {
+public:
+    Ref<DailyRewardFrame> frame;
+    Ref<Image> border;
+    Ref<Image> item;
+    Ref<SceneObject> glow;
+    bool last = false;
+
+private:
+    void LateUpdate() override {
+        using enum DailyRewardFrameStatus;
+        const DailyRewardFrameStatus status = frame->ShownStatus();
+        border->color = status == TAKEABLE ? Palette::Magenta
+                        : status == TAKEN  ? Palette::Edge
+                        : last             ? Palette::Magenta.WithAlpha(0.7f)
+                                           : Palette::Dim.WithAlpha(0.8f);
+        if (status == NOTAVAIBLE) item->color = kWhite.WithAlpha(0.7f);
+        if (last && status == NOTAVAIBLE) glow->SetActive(true);
+    }
+};
+
 void BuildDayFrame(SceneObject& object, bool last) {
-    auto& frame = AsBox(object).Size(last ? 880 : 280, 300).Add<DailyRewardFrame>();
+    auto& frame = AsBox(object).Size(last ? 880 : 280, last ? 340 : 300).Add<DailyRewardFrame>();
     auto button = TapArea(object, "ClaimDay").Fill();
+    button->dimsWhenDisabled = false;  // each state has its own look, below
     frame.button = button;
     frame.backgroundImage = Inset(*button.face, "Background").Fill();
     frame.borderImage = Picture(*button.face, "Border", "ui/outline", Palette::Magenta).Fill();
     frame.takenBorderSprite = frame.notAvailableBorderSprite = "ui/outline";
     frame.takeableBorderSprite = "ui/card";
-    frame.headerText = Label(*button.face, "Header", "", 34).Size(260, 50).At(Anchor::Top, 0, -36);
+    frame.headerText =
+        Label(*button.face, "Header", "", last ? 40 : 34).Size(last ? 600 : 260, 50).At(Anchor::Top, 0, -36);
     frame.dayDividerImage =
-        Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(240, 6).At(Anchor::Top, 0, -70);
+        Picture(*button.face, "Divider", "ui/rule", Palette::Edge).Size(last ? 560 : 240, 6).At(Anchor::Top, 0, -70);
     frame.takenOrNotAvaibleDayDividerSprite = frame.takeableDayDividerSprite = "ui/rule";
-    frame.imageEffectTransform = Halo(*button.face, 240, Palette::Magenta.WithAlpha(0.4f)).At(0, -10);
-    frame.itemImage = Icon(*button.face, "Item", {}, last ? 130 : 110).At(0, last ? 5 : -10);
-    frame.amountText = Label(*button.face, "Amount", "", 38, Palette::Magenta).Size(220, 50).At(Anchor::Bottom, 0, 70);
+    frame.imageEffectTransform =
+        Halo(*button.face, last ? 420 : 240, Palette::Magenta.WithAlpha(last ? 0.9f : 0.4f)).At(0, last ? 0 : -10);
+    frame.itemImage = Icon(*button.face, "Item", {}, last ? 170 : 110).At(0, last ? 0 : -10);
+    frame.amountText =
+        Label(*button.face, "Amount", "", last ? 46 : 38, Palette::Magenta).Size(220, 56).At(Anchor::Bottom, 0, 70);
     frame.claimText =
         Label(*button.face, "Claim", Tr("Generic.Claim"), 32, Palette::Green).Size(220, 44).At(Anchor::Bottom, 0, 28);
     frame.claimedText = Icon(*button.face, "Claimed", "icons/check", 70, Palette::Green).At(Anchor::TopRight, -40, -40);
     frame.lockImage = Icon(*button.face, "Lock", "icons/lock", 50, Palette::Dim).At(Anchor::TopRight, -36, -36);
+
+    auto& look = object.Add<DayLook>();
+    look.frame = frame;
+    look.border = frame.borderImage;
+    look.item = frame.itemImage;
+    look.glow = frame.imageEffectTransform;
+    look.last = last;
 }
 
 void BuildLoginCalendar(MainScene& scene) {
     auto& system = scene.AddManager<DailyRewardSystem>();
-    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1170}, Palette::Magenta,
+    auto popUp = PopUp(scene.popUps, "DailyRewardPanel", Tr("Daily.LoginTitle"), {980, 1250}, Palette::Magenta,
                        Closing::ByRules);
     popUp.close->Object().SetActive(false);  // today's reward closes it
     system.dailyRewardPanel = popUp->Object().Get<CanvasGroup>();
     auto grid = Grid(*popUp.body, "Days", 3, {280, 300}, 20).Size(880, 0).Pivot(Anchor::Top).At(Anchor::Top, 0, -10);
     system.rewardFrameParentTransform = grid;
     system.dailyRewardFramePrefab = {"DayFrame", [](SceneObject& object) { BuildDayFrame(object, false); }};
-    auto seventh = Box(*popUp.body, "Day7").Size(880, 300).At(Anchor::Bottom, 0, 170);
+    auto seventh = Box(*popUp.body, "Day7").Size(880, 340).At(Anchor::Bottom, 0, 190);
     BuildDayFrame(seventh, true);
     system.sevenRewardFrame = seventh->Object().Get<DailyRewardFrame>();
     system.confettiParticle = Halo(*popUp.body, 900, Palette::Magenta.WithAlpha(0.2f)).Hidden();

@@ -43,8 +43,10 @@ TaskFrame& BuildTaskFrame(SceneObject& column, std::string name) {
     auto collect = SolidButton(card, "Collect", Tr("Tasks.Collect")).Size(250, 120).At(Anchor::Right, -150);
     collect.label->fontSize = 44;
     frame.collectButton = collect.OnClick(frame, &TaskFrame::CollectTask);
-    auto waiting = Inset(card, "InProgress").Size(250, 110).At(Anchor::Right, -150);
-    Label(waiting, "Label", Tr("Tasks.InProgress"), 32, Palette::Dim).Fill(10);
+    // Laid out as "Collected" is: a quiet mark over a caption, so that only a task to collect shows a button.
+    auto waiting = Box(card, "InProgress").Size(250, 110).At(Anchor::Right, -150);
+    Icon(waiting, "Clock", "icons/clock", 52, Palette::Dim).At(Anchor::Top, 0, -30);
+    Label(waiting, "Label", Tr("Tasks.InProgress"), 32, Palette::Dim).Size(250, 44).At(Anchor::Bottom, 0, 20);
     frame.defaultButton = waiting;
     auto done = Box(card, "Collected").Size(250, 110).At(Anchor::Right, -150);
     Icon(done, "Tick", "icons/check", 56, kTaskColor).At(Anchor::Top, 0, -30);

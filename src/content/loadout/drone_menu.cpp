@@ -42,9 +42,10 @@ void BuildFrame(SceneObject& object) {
     frame.costText = amount.label;
 
     frame.equippedTransform =
-        HexIcon(face, "Equipped", "icons/check", 80, Palette::Green).At(Anchor::TopLeft, 60, -60).Hidden();
-    frame.newTransform = NewMark(face, Anchor::TopRight, -80, -40);
-    frame.exclamationTransform = Badge(face).Hidden();
+        HexIcon(face, "Equipped", "icons/check", 80, Palette::Green).At(Anchor::TopLeft, 60, -130).Hidden();
+    // As on the inventory's cards: "NEW" in one corner, the green arrow of a drone that can be levelled in the other.
+    frame.newTransform = NewMark(face, Anchor::TopLeft, 76, -38);
+    frame.exclamationTransform = ReadyMark(face);
 }
 
 void BuildInformationPanel(MainScene& scene, DroneManager& drones) {

@@ -11,8 +11,8 @@
 inline constexpr float kLevelRowHeight = 112;
 
 // The green "NEW" mark, hidden at first.
-inline Ref<SceneObject> NewMark(SceneObject& parent, Vec2 anchor = Anchor::TopLeft, float x = 66, float y = -34) {
-    auto pill = Card(parent, "New", Palette::Green).Size(106, 46).At(anchor, x, y).Hidden();
+inline Ref<SceneObject> NewMark(SceneObject& parent, Vec2 anchor = Anchor::TopLeft, float x = 78, float y = -34) {
+    auto pill = Card(parent, "New", Palette::Green).Size(160, 46).At(anchor, x, y).Hidden();
     Label(pill, "Label", Tr("Inventory.New"), 30, Palette::Green).Fill(4);
     return pill;
 }

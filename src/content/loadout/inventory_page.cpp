@@ -147,7 +147,7 @@ void BuildDeck(SceneObject& page, ModuleManager& modules, InventoryContainerButt
         auto& slot = LoadoutSlot<ModuleDeckSlot>(row, fmt::format("ModuleSlot{}", index), kModuleColor);
         slot.Object().Get<UiRect>()->SetAnchoredPosition({(index - 2) * kDeckSpacing, 0});
         slot.Object().Get<Button>()->OnClick.Add(&slot, &ModuleDeckSlot::SelectModule);
-        slot.lockText = Label(*slot.lockImage, "Level", "", 30, Palette::Dim).Size(150, 44).At(0, -38);
+        slot.lockText = Label(*slot.lockImage, "Level", "", 30, Palette::Dim).Size(176, 44).At(0, -38);
         modules.moduleDeckSlots.push_back(slot);
         moduleTab.deckSlots.push_back(slot);
     }
@@ -208,7 +208,7 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, cons
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = std::move(panel);
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 60, 10)};
+    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 72, 10)};
 }
 
 }  // namespace

@@ -259,6 +259,8 @@ void BuildReel(MainScene& scene, PVPModeManager& manager) {
     auto container = Box(window, "Opponents").Size(0, 300).Pivot(Anchor::Left).At(Anchor::Left, 0, 0);
     reel.searchScrollRect = window;
     reel.opponentContainer = container;
+    // The cards fade into space at the sides rather than being sliced off by the screen's edges.
+    Picture(window, "Fade", "ui/side_fade", Palette::Space).Fill();
     Picture(top, "Marker", "ui/outline", kDuelColor).Size(kCardWidth, 380).At(0, -20);
     Label(top, "Versus", Tr("Duel.Versus"), 64, Palette::Gold).Size(200, 90).At(Anchor::Bottom, 0, 20);
     reel.topPart = top;

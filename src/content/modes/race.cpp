@@ -112,13 +112,16 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
 
     auto entry = Box(body, "NewRace").Fill({.top = 110, .bottom = 60}).Hidden();
     race.newEndlessWaveTransform = entry;
-    Halo(entry, 900, kRaceColor).At(0, 250);
-    HexIcon(entry, "Emblem", "icons/race", 380, kRaceColor).At(0, 250);
-    Label(entry, "Pitch", Tr("Race.Pitch"), 44).Size(860, 260).At(0, -120);
-    auto prizes = Row(entry, "Prizes", 60).Size(700, 150).At(0, -360);
-    for (const char* prize : {"currency/gem_pile", "currency/card", "currency/boss_cell"})
-        Icon(prizes, "Prize", prize, 130);
-    race.newEndlessWaveStartButton = SolidButton(entry, "EnterRace", Tr("Race.Enter")).At(Anchor::Bottom, 0, 120);
+    // One column down the middle of the screen: the emblem, what the race is, what it pays, and the way in.
+    Halo(entry, 1100, kRaceColor).At(0, 420);
+    HexIcon(entry, "Emblem", "icons/race", 500, kRaceColor).At(0, 420);
+    Label(entry, "Pitch", Tr("Race.Pitch"), 46).Size(880, 280).At(0, 20);
+    auto prizes = Row(entry, "Prizes", 50).Size(760, 210).At(0, -270);
+    const std::pair<const char*, Color> kPrizes[] = {{"currency/gem_pile", Palette::Magenta},
+                                                     {"currency/card", Palette::Cyan},
+                                                     {"currency/boss_cell", Palette::Green}};
+    for (const auto& [prize, accent] : kPrizes) Icon(Card(prizes, "Prize", accent).Size(200, 200), "Icon", prize, 130);
+    race.newEndlessWaveStartButton = SolidButton(entry, "EnterRace", Tr("Race.Enter")).Size(780, 170).At(0, -580);
 
     auto cover = Box(body, "Syncing").Fill().Hidden();
     race.syncPanel = cover.Add<CanvasGroup>();

@@ -55,8 +55,8 @@ Widget<UiRect> NoForcedAdsRibbon(SceneObject& parent) {
     auto ribbon = Box(parent, "NoForcedAds").Size(330, 54);
     Inset(ribbon, "Plate").Fill();
     Card(ribbon, "Edge", Palette::Cyan.WithAlpha(0.6f)).Fill();
-    Icon(ribbon, "Icon", "icons/no_ads", 38, Palette::Cyan).At(Anchor::Left, 36);
-    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30, Palette::Cyan).Fill({60, 0, 14, 0});
+    Icon(ribbon, "Icon", "icons/no_ads", 34, Palette::Cyan).At(Anchor::Left, 30);
+    Label(ribbon, "Label", Tr("Store.NoForcedAds"), 30, Palette::Cyan).Fill({50, 0, 8, 0});
     ribbon.Add<NOFsIcon>();
     return ribbon;
 }

@@ -24,7 +24,7 @@ namespace {
 
 // Canvas units.
 constexpr float kColumnSpacing = 330;
-constexpr float kRowSpacing = 230;
+constexpr float kRowSpacing = 270;
 constexpr float kTreeMargin = 190;  // below the root and above the highest row
 constexpr float kNodeSize = 160;
 constexpr float kItemNodeSize = 150;
@@ -162,7 +162,9 @@ SkillNodeComponent& BuildStatNode(SceneObject& content, SceneObject& lineLayer, 
 
     auto bar = Bar(visual, "Progress", Palette::Green).Size(128, 14).At(Anchor::Bottom, 0, -14);
     node.progresSlider = bar;
-    node.levelText = Label(visual, "Level", "", 30).Size(110, 38).At(Anchor::Bottom, 0, 32);
+    // The level sits on a tag of its own under the node, where it reads whatever the node's colour.
+    auto tag = Card(visual, "LevelTag", Palette::Edge.Scaled(1.4f)).Size(120, 52).At(Anchor::Bottom, 0, -52);
+    node.levelText = Label(tag, "Level", "", 34).Fill(4);
 
     node.lines = BuildLines(lineLayer, at);
     node.colorList = {kLineDefault, Palette::Green, Palette::Gold};
@@ -232,7 +234,8 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     Icon(locked, "Icon", "icons/lock", 56, Palette::Dim).At(Anchor::Left, 40);
     Label(locked, "Text", Tr("SkillTree.Locked"), 36, Palette::Dim).Size(700, 60).At(Anchor::Left, 440);
     popUp.lockTransform = locked;
-    auto maxed = Label(strip, "Maxed", "MAX", 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 80).Hidden();
+    auto maxed =
+        Label(strip, "Maxed", Tr("Generic.Max"), 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 80).Hidden();
     popUp.maxTransform = maxed;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kWindowWidth = 960;
 constexpr float kRowWidth = 860;
-constexpr float kRowHeight = 116;
+constexpr float kRowHeight = 136;
 constexpr float kControlWidth = 470;
 constexpr float kControlX = -kControlWidth / 2;  // from a row's right end
 
@@ -23,15 +23,15 @@ SceneObject& GrowingBody(const FrameWidget& popUp) {
     window.fitHeight = true;
     popUp.window->Add<LayoutUpdater>();
 
-    auto rows = Column(*popUp.window, "Rows", 22).Size(kRowWidth, 0);
+    auto rows = Column(*popUp.window, "Rows", 26).Size(kRowWidth, 0);
     rows->fitHeight = true;
     return rows;
 }
 
 Widget<UiRect> SettingRow(SceneObject& rows, const std::string& name, Sprite icon) {
     auto row = Box(rows, name).Size(kRowWidth, kRowHeight);
-    Icon(row, "Icon", icon, 66, Palette::Cyan).At(Anchor::Left, 40);
-    LeftLabel(row, "Caption", Tr("Settings." + name), 42).Size(260, 100).At(Anchor::Left, 100);
+    Icon(row, "Icon", icon, 76, Palette::Cyan).At(Anchor::Left, 44);
+    LeftLabel(row, "Caption", Tr("Settings." + name), 46).Size(270, 110).At(Anchor::Left, 110);
     return row;
 }
 
@@ -66,11 +66,11 @@ SceneObject& BuildLanguageArea(SceneObject& rows, LocalizationManager& manager) 
     current->align = Text::Align::Right;
     manager.settingsLanguageText = current;
 
-    auto grid = Grid(area, "Choices", 3, {278, 110}, 13);
+    auto grid = Grid(area, "Choices", 3, {278, 124}, 13);
     for (const auto& [code, displayName] : LocalizationManager::LanguageDisplayNames) {
         auto button = TapArea(grid, std::string(code));
         Inset(*button.face, "Background").Fill();
-        Label(*button.face, "Label", std::string(displayName), 34).Fill(12);
+        Label(*button.face, "Label", std::string(displayName), 36).Fill(12);
         button.Add<LanguageButton>().languageCode = code;
     }
     return area;
@@ -78,18 +78,18 @@ SceneObject& BuildLanguageArea(SceneObject& rows, LocalizationManager& manager) 
 
 void AddButtons(SceneObject& rows, PauseMenu& menu) {
     Divider(rows, kRowWidth);
-    auto links = Row(rows, "Links").Size(kRowWidth, 130);
+    auto links = Row(rows, "Links").Size(kRowWidth, 140);
     menu.privicyPolicyButton =
         OutlineButton(links, "Privacy", Tr("Settings.Privacy"), Palette::Cyan, "icons/privacy").Flexible();
     OutlineButton(links, "Community", Tr("Settings.Community"), Palette::Violet, "icons/community")
         .Flexible()
         .OnClick(menu, &PauseMenu::OpenDiscordChannel);
-    menu.restorePurchaseButton = OutlineButton(rows, "Restore", Tr("Settings.Restore")).Size(kRowWidth, 120);
+    menu.restorePurchaseButton = OutlineButton(rows, "Restore", Tr("Settings.Restore")).Size(kRowWidth, 136);
     menu.returnTheMenuButton =
         OutlineButton(rows, "ReturnToMenu", Tr("Settings.ReturnToMenu"), Palette::Red, "icons/home")
-            .Size(kRowWidth, 120);
+            .Size(kRowWidth, 136);
     menu.shownInRun.push_back(
-        SolidButton(rows, "Resume", Tr("Settings.Resume")).Size(kRowWidth, 150).OnClick(menu, &PauseMenu::CloseMenu));
+        SolidButton(rows, "Resume", Tr("Settings.Resume")).Size(kRowWidth, 170).OnClick(menu, &PauseMenu::CloseMenu));
 }
 
 }  // namespace
@@ -105,6 +105,10 @@ void BuildSettings(MainScene& scene) {
     menu.shownInRun = {Label(*popUp.window, "Paused", Tr("Settings.Paused"), 56, Palette::Cyan)
                            .Size(660, 110)
                            .At(Anchor::Top, 0, -78)};
+    // Over a paused run the window wears the pause emblem above it, as the other full-screen moments wear theirs.
+    auto emblem = HexIcon(*popUp.window, "PauseEmblem", "icons/pause", 240, Palette::Cyan).At(Anchor::Top, 0, 210);
+    Halo(emblem, 520, Palette::Cyan).Object().SetSiblingIndex(0);
+    menu.shownInRun.push_back(emblem->Object());
 
     SceneObject& rows = GrowingBody(popUp);
     AddNameRow(rows, menu);

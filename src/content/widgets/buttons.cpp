@@ -81,7 +81,7 @@ ButtonWidget FeatureButton(SceneObject& parent, std::string name, Caption captio
     button.background = tile;
     button.icon = Icon(tile, "Icon", icon, 88, color);
     button.label =
-        Label(*button.face, "Label", std::move(caption), 30, Palette::Dim).Size(190, 44).At(Anchor::Bottom, 0, 20);
+        Label(*button.face, "Label", std::move(caption), 30, Palette::Dim).Size(204, 44).At(Anchor::Bottom, 0, 20);
     button.badge = Badge(tile).Hidden();
     return button;
 }

@@ -26,6 +26,7 @@ void ShineAnimationWithIndepentTimeScale::OnStarted() {
 }
 
 void ShineAnimationWithIndepentTimeScale::PrepareMaterial() {
+    prepared = true;
     picture = PictureOf(*this);
     if (picture) return;
     Log::Error("No Image or SpriteRenderer component found on {}", Object().name);
@@ -54,6 +55,8 @@ void ShineAnimationWithIndepentTimeScale::BuildAndPlay() {
 }
 
 void ShineAnimationWithIndepentTimeScale::EnableKeyword(bool enable) {
+    // A card built in a closed menu asks before its object has first been shown.
+    if (!prepared) PrepareMaterial();
     if (!HasMaterial("Material is null", "Material is still null in ShineAnimationWithIndepentTimeScale")) return;
     picture->material.shineOn = enabledShine = enable;
 }

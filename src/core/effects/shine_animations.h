@@ -34,5 +34,6 @@ private:
     bool HasMaterial(const char* warningStart, const char* errorStart);
 
     Ref<Renderer> picture;
+    bool prepared = false;  // its picture has been looked for
     Tween sequence;
 };

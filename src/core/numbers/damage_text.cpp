@@ -1,5 +1,6 @@
 #include "core/numbers/damage_text.h"
 
+#include "core/localization/localization.h"
 #include "core/numbers/format_number.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -23,7 +24,8 @@ void DamageText::OnCreated() {
 
 void DamageText::Initiliaze(Vec2 position, float value, bool isCritic, bool instaKill) {
     rect->SetAnchoredPosition(position);
-    text->text = instaKill ? "Insta Kill!" : FormatNumber::FormatDamageNumber(value);
+    text->text =
+        instaKill ? Localization::GetTranslation("DamageText_InstaKill") : FormatNumber::FormatDamageNumber(value);
     text->color = instaKill ? kInstaKillColor : isCritic ? kCriticalColor : kWhite;
     restingScale = instaKill || isCritic ? kSpecialHitScale : 1;
     age = 0;

@@ -1,6 +1,7 @@
 #include "core/ui/ui_manager.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/localization/localization.h"
 #include "core/menu/pause_menu.h"
 #include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
@@ -18,11 +19,18 @@ constexpr float kResultsDelay = 1;
 
 }  // namespace
 
+void UIManager::ShowChapter() {
+    if (!chapterText) return;
+    chapterText->text = fmt::format("{} {}", Localization::GetTranslation("Menu.Chapter"),
+                                    SaturatingAdd(LevelManager::Instance()->Level(), 1));
+}
+
 void UIManager::OnStarted() {
     AddClickFeedback();
     if (Ref<PauseMenu> pauseMenu = Object().GetInChildren<PauseMenu>(Include::Inactive)) pauseMenu->Initiliaze();
     ShowOnly(menuPanel);
-    if (chapterText) chapterText->text = fmt::format("CHAPTER {}", SaturatingAdd(LevelManager::Instance()->Level(), 1));
+    ShowChapter();
+    Localization::LanguageChanged().Add(this, [this] { ShowChapter(); });
 
     GameManager::Instance()->OnGameFail.Add(this, [this] { EndRun(false); });
     GameManager::Instance()->OnGameSuccess.Add(this, [this] { EndRun(true); });

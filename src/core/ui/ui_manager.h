@@ -55,4 +55,5 @@ private:
     void CloseAllPanels();
     void ShowOnly(const Ref<SceneObject>& panel);
     void EndRun(bool won);
+    void ShowChapter();
 };

@@ -29,16 +29,8 @@ float Length(Vec3 vector) {
     return std::sqrt(SquaredLength(vector));
 }
 
-float SquaredLength(Vec3 vector) {
-    return Dot(vector, vector);
-}
-
 float Distance(Vec3 from, Vec3 to) {
     return Length(to - from);
-}
-
-float Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
 Vec3 Normalized(Vec3 vector) {

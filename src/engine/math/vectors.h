@@ -63,10 +63,14 @@ struct Bounds {
     }
 };
 
+inline float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline float SquaredLength(Vec3 vector) {
+    return Dot(vector, vector);
+}
 float Length(Vec3 vector);
-float SquaredLength(Vec3 vector);
 float Distance(Vec3 from, Vec3 to);
-float Dot(Vec3 a, Vec3 b);
 Vec3 Normalized(Vec3 vector);  // zero for a vector shorter than 1e-5
 Vec3 ClampLength(Vec3 vector, float maxLength);
 Vec3 Reflect(Vec3 direction, Vec3 normal);

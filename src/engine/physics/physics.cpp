@@ -63,6 +63,23 @@ void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Co
     Overlap(area, mask, found, limit);
 }
 
+Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 from,
+                              const std::function<bool(Collider&)>& accept) {
+    Shape& area = PhysicsWorld::Instance().QueryShape();
+    area.AddCircle(center, radius);
+    Ref<Collider> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
+        Collider& collider = *entry.collider;
+        const float distance = SquaredLength(collider.Position() - from);
+        if (distance < nearestDistance && accept(collider) && area.Touches(entry.shape)) {
+            nearest = entry.collider;
+            nearestDistance = distance;
+        }
+    });
+    return nearest;
+}
+
 std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask) {
     Shape& area = PhysicsWorld::Instance().QueryShape();
     area.AddBox(center, size, degrees);

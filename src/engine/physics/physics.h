@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,10 @@ std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask mask = LayerMask::
 std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::All());
 // Refills `found` with at most `limit` colliders, without allocating once it has grown.
 void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Collider>>& found, int limit = 1 << 30);
+// Of the colliders that the circle touches and `accept` takes, the one whose object lies nearest to `from`; of several
+// as near, the first that OverlapCircle would list. Cheaper than a list, since only the nearest so far are tested.
+Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 from,
+                              const std::function<bool(Collider&)>& accept);
 std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask = LayerMask::All());
 
 // A cast that starts inside a collider hits it at distance 0. The lists are sorted by distance.

@@ -32,8 +32,12 @@ void RunningRoutine::StopAllOf(Component& owner) {
 
 void RunningRoutine::ResumeAll(Moment moment) {
     auto& all = PerLaunch<RoutineList>().all;
+    // Outside the update only the routines that wait for this very moment are due, and there are thousands of others.
+    const bool updating = moment == Moment::Update;
+    const Wait::Kind awaited = moment == Moment::PhysicsStep ? Wait::Kind::PhysicsStep : Wait::Kind::EndOfFrame;
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
         RunningRoutine& routine = *all[i];
+        if (!updating && routine.waitKind != awaited) continue;
         if (routine.IsRunning() && routine.IsDue(moment)) routine.Run();
     }
     if (moment == Moment::EndOfFrame) std::erase_if(all, [](const auto& routine) { return !routine->IsRunning(); });

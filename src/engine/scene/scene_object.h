@@ -65,8 +65,14 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec3::All(scale)); }
 
     // The pose in the world.
-    Vec3 Position() const;
-    Quat Rotation() const;
+    Vec3 Position() const {
+        if (poseStale) RefreshPose();
+        return worldPosition;
+    }
+    Quat Rotation() const {
+        if (poseStale) RefreshPose();
+        return worldRotation;
+    }
     Vec3 WorldScale() const;
     float Angle() const;  // degrees about z, in (-180, 180]
     Vec3 Up() const { return Rotation() * kUp; }

@@ -37,16 +37,6 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale, scale) != scale) MarkMoved();
 }
 
-Vec3 SceneObject::Position() const {
-    RefreshPose();
-    return worldPosition;
-}
-
-Quat SceneObject::Rotation() const {
-    RefreshPose();
-    return worldRotation;
-}
-
 Vec3 SceneObject::WorldScale() const {
     RefreshPose();
     return worldScale;

@@ -49,6 +49,7 @@ public:
     void Init(DailyRewardFrameStatus status, const DailyReward& reward, int day);
     void CloseAll();
     static std::string GetHeaderText(DailyRewardFrameStatus status, int day);
+    DailyRewardFrameStatus ShownStatus() const { return shownStatus; }
 
 private:
     void Claim();

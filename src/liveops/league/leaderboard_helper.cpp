@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kListedNameShare = 0.65f;
+constexpr int kDrawsForAFreshName = 8;  // a short name table may hold fewer names than a board has rows
 constexpr float kMinute = 60, kHour = 3600, kDay = 86400;
 
 std::string Trimmed(const std::string& text) {
@@ -28,8 +29,8 @@ bool IsAsianDevice() {
     return language == "ja" || language == "ko" || language == "zh";
 }
 
-bool RollGenericName() {
-    return Random().Value() > kListedNameShare;
+bool RollGenericName(RandomGenerator& random) {
+    return random.Value() > kListedNameShare;
 }
 
 // The whole units in what is left of `seconds` after the larger units are taken out.
@@ -53,29 +54,44 @@ void LeaderboardHelper::LoadUsernamesFromCSV() {
 }
 
 NameAndCountry LeaderboardHelper::GetNameAndCountryCode() const {
+    return Draw(Random());
+}
+
+// A name drawn again is only a look, so it comes from the looks' generator and leaves the rules' draws as they were.
+NameAndCountry LeaderboardHelper::GetNameAndCountryCode(const std::vector<LeaderBoardPlayerData>& board) const {
+    auto isTaken = [&board](const NameAndCountry& drawn) {
+        return std::ranges::any_of(board,
+                                   [&drawn](const LeaderBoardPlayerData& row) { return row.name == drawn.name; });
+    };
+    NameAndCountry drawn = GetNameAndCountryCode();
+    for (int draw = 1; draw < kDrawsForAFreshName && isTaken(drawn); ++draw) drawn = Draw(VisualRandom());
+    return drawn;
+}
+
+NameAndCountry LeaderboardHelper::Draw(RandomGenerator& random) const {
     if (IsAsianDevice()) {
-        if (RollGenericName()) return GenericPlayer(10000, 99999);
-        if (const auto listed = PickListed(true)) return *listed;
+        if (RollGenericName(random)) return GenericPlayer(random, 10000, 99999);
+        if (const auto listed = PickListed(random, true)) return *listed;
     }
-    if (RollGenericName()) return GenericPlayer(1000, 9999);
-    if (const auto listed = PickListed(false)) return *listed;
+    if (RollGenericName(random)) return GenericPlayer(random, 1000, 9999);
+    if (const auto listed = PickListed(random, false)) return *listed;
 
     Log::Error("Username list is empty!");
     return {};
 }
 
-NameAndCountry LeaderboardHelper::GenericPlayer(int lowestNumber, int numberLimit) const {
-    const int number = Random().Int(lowestNumber, numberLimit);
-    return {fmt::format("player_{}", number), Random().Pick(countryCodeAndFlags).countryCode};
+NameAndCountry LeaderboardHelper::GenericPlayer(RandomGenerator& random, int lowestNumber, int numberLimit) const {
+    const int number = random.Int(lowestNumber, numberLimit);
+    return {fmt::format("player_{}", number), random.Pick(countryCodeAndFlags).countryCode};
 }
 
-std::optional<NameAndCountry> LeaderboardHelper::PickListed(bool asian) const {
+std::optional<NameAndCountry> LeaderboardHelper::PickListed(RandomGenerator& random, bool asian) const {
     std::vector<const NameAndCountry*> candidates;
     for (const NameAndCountry& entry : _usernames) {
         if (IsAsianCountry(entry.countryCode) == asian) candidates.push_back(&entry);
     }
     if (candidates.empty()) return std::nullopt;
-    return *Random().Pick(candidates);
+    return *random.Pick(candidates);
 }
 
 Sprite LeaderboardHelper::GetCountrySprite(std::string_view countryCode) const {

@@ -4,7 +4,9 @@
 
 #include "core/singleton.h"
 #include "engine/render/sprite.h"
+#include "liveops/league/leader_board_player_data.h"
 
+class RandomGenerator;
 class ScrollView;
 class UiRect;
 
@@ -26,6 +28,8 @@ public:
 
     void LoadUsernamesFromCSV();
     NameAndCountry GetNameAndCountryCode() const;
+    // The same, drawn again a few times while the name is already one of `board`'s.
+    NameAndCountry GetNameAndCountryCode(const std::vector<LeaderBoardPlayerData>& board) const;
     Sprite GetCountrySprite(std::string_view countryCode) const;  // empty for an unknown code
 
     // Scrolls `target`, a row of the list, to its middle. `action` may be empty.
@@ -40,8 +44,9 @@ public:
 private:
     void OnCreated() override { LoadUsernamesFromCSV(); }
 
-    NameAndCountry GenericPlayer(int lowestNumber, int numberLimit) const;
-    std::optional<NameAndCountry> PickListed(bool asian) const;
+    NameAndCountry Draw(RandomGenerator& random) const;
+    NameAndCountry GenericPlayer(RandomGenerator& random, int lowestNumber, int numberLimit) const;
+    std::optional<NameAndCountry> PickListed(RandomGenerator& random, bool asian) const;
 
     std::vector<NameAndCountry> _usernames;
 };

@@ -146,10 +146,11 @@ bool LeaderboardManager::LoadPlayers() {
 void LeaderboardManager::GenerateFakePlayers() {
     players = {LeaderBoardPlayerData::RealPlayer()};
     for (LeaderBoardPlayerRole role : LeagueRivals::DrawRoles(playercount - 1)) {
-        LeaderBoardPlayerData& rival = players.emplace_back(LeagueRivals::CreateFakePlayer(role));
-        const NameAndCountry identity = LeaderboardHelper::Instance()->GetNameAndCountryCode();
+        LeaderBoardPlayerData rival = LeagueRivals::CreateFakePlayer(role);
+        const NameAndCountry identity = LeaderboardHelper::Instance()->GetNameAndCountryCode(players);
         rival.name = identity.name;
         rival.countryCode = identity.countryCode;
+        players.push_back(std::move(rival));
     }
     SetLeaderBoardStartDate(TrustedNow());
 }

@@ -159,13 +159,16 @@ void LaserUltimateSample::Use() {
     });
 }
 
-// The beam is pooled: it must not go down with the demonstration's plane, nor burn on in the next run.
+// The beam is pooled: it must not go down with the demonstration's plane, nor burn on in the next run. When the
+// scene itself goes away, the pool goes with it.
 void LaserUltimateSample::ReturnBeam() {
     if (!beam) return;
     SceneObject& made = *std::exchange(beam, {});
+    const Ref<ObjectPooler> pooler = ObjectPooler::Instance();
+    if (!pooler) return;
     made.SetParent({});
     made.SetLocalScale(1);
-    ObjectPooler::Instance()->ReturnToPool(UltimateLaser::kPoolTag, made);
+    pooler->ReturnToPool(UltimateLaser::kPoolTag, made);
 }
 
 void LaserUltimateSample::OnDisabled() {
@@ -202,8 +205,10 @@ Routine SattetileUltimateSample::RocketRoutine() {
 }
 
 void SattetileUltimateSample::OnDisabled() {
+    const bool sceneGoesOn = static_cast<bool>(ObjectPooler::Instance());  // else the rockets go down with it
     for (const auto& [rocket, life] : rockets) {
-        if (rocket && rocket->Life() == life && rocket->ActiveSelf()) rocket->Get<Bullet>()->ReturnToPool();
+        if (sceneGoesOn && rocket && rocket->Life() == life && rocket->ActiveSelf())
+            rocket->Get<Bullet>()->ReturnToPool();
     }
     rockets.clear();
 }

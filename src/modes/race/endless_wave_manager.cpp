@@ -190,7 +190,7 @@ void EndlessWaveManager::GenerateFakePlayers() {
     const std::vector<Role> roles(std::begin(kBotRoles), std::end(kBotRoles));
     for (const auto& [role, pattern] : EndlessWaveBotCalculator::GenerateForRolesCumulative(roles)) {
         LeaderBoardPlayerData bot;
-        const NameAndCountry identity = LeaderboardHelper::Instance()->GetNameAndCountryCode();
+        const NameAndCountry identity = LeaderboardHelper::Instance()->GetNameAndCountryCode(players);
         bot.name = identity.name;
         bot.countryCode = identity.countryCode;
         bot.role = role;

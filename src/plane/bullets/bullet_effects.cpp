@@ -6,7 +6,6 @@
 #include "core/pool/object_pooler.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/per_launch.h"
 #include "plane/bullets/homing_bullets.h"
 #include "plane/frost/brekable_frozen_effect.h"
 #include "plane/stats/plane_stat_controller.h"
@@ -25,16 +24,9 @@ constexpr float kFreezeChancePerVolley = 0.35f;
 constexpr float kFreezeTime = 3;
 constexpr Vec3 kInstaKillTextOffset{0, -0.4f};
 
-struct BounceCandidates : std::vector<Ref<Collider>> {};
-
 Ref<Collider> NearestUnhit(const Bullet& bullet) {
-    auto& candidates = PerLaunch<BounceCandidates>();
-    Physics::OverlapCircle(bullet.Position().Flat(), kBounceRadius, Layers::Breakable, candidates);
-    std::erase_if(candidates, [&](const Ref<Collider>& collider) { return bullet.HasHit(*collider); });
-    if (candidates.empty()) return {};
-    return std::ranges::min(candidates, {}, [&](const Ref<Collider>& collider) {
-        return SquaredLength(collider->Position() - bullet.Position());
-    });
+    return Physics::NearestInCircle(bullet.Position().Flat(), kBounceRadius, Layers::Breakable, bullet.Position(),
+                                    [&](Collider& collider) { return !bullet.HasHit(collider); });
 }
 
 // Sends fragments of `parent` out in all directions from the ball that it has just killed.

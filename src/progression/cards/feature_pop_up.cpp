@@ -27,7 +27,7 @@ void FeaturePopUp::ShowFeature(const Feature& feature, bool locked) {
 
     levelUpButton->interactable = feature.CanLevelUp();
     if (feature.IsMaxed()) {
-        costText->text = "MAX";
+        costText->text = Localization::GetTranslation("Generic.Max");
         costText->color = kMaxColor;
         cardCountText->text = CardProgressText(feature);
         cardCountText->color = kWhite;

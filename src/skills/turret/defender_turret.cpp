@@ -4,10 +4,10 @@
 #include "breakables/spawning/brekable_spawner.h"
 #include "breakables/targets.h"
 #include "core/audio/audio_manager.h"
+#include "core/layers.h"
 #include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/per_launch.h"
 #include "plane/control/plane_gameplay_area.h"
 
 namespace {
@@ -17,8 +17,12 @@ constexpr float kSearchRadius = 10;
 constexpr float kSearchAhead = 5;
 constexpr const char* kMuzzle = "TurretBulletMuzzle";
 
-// All turrets share it, so that a search allocates nothing.
-struct TurretTargets : std::vector<Ref<Collider>> {};
+// Every layer but the planes' own projectiles: those are many, and none of them can be shot.
+constexpr LayerMask TargetLayers() {
+    LayerMask layers = LayerMask::All();
+    layers.bits &= ~LayerMask(Layers::Bullet).bits;
+    return layers;
+}
 
 Quat Aim(Vec3 from, Vec3 to) {
     return RotationZ(AngleOf(to - from) - 90);
@@ -73,19 +77,10 @@ void Turret::Update() {
 
 Ref<SceneObject> Turret::FindTarget() const {
     const Vec2 centre = (Position() + kUp * kSearchAhead).Flat();
-    SceneObject* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
-    auto& candidates = PerLaunch<TurretTargets>();
-    Physics::OverlapCircle(centre, kSearchRadius, LayerMask::All(), candidates);
-    for (const Ref<Collider>& collider : candidates) {
-        if (!collider || !collider->Get<IHitable>()) continue;
-        const float distance = SquaredLength(collider->Position() - Position());
-        if (distance < nearestDistance) {
-            nearest = &collider->Object();
-            nearestDistance = distance;
-        }
-    }
-    if (nearest) return nearest;
+    const Ref<Collider> nearest =
+        Physics::NearestInCircle(centre, kSearchRadius, TargetLayers(), Position(),
+                                 [](Collider& collider) { return collider.Object().Has<IHitable>(); });
+    if (nearest) return &nearest->Object();
     Ref<Boss> boss = BrekableSpawner::Instance()->currentBoss;
     return boss ? &boss->Object() : nullptr;
 }

@@ -136,6 +136,7 @@ void TendCards(Bot& bot, const std::vector<Ref<Frame>>& frames, const std::strin
 
 void TendModules(Bot& bot) {
     if (!ModuleManager::Instance()->ModulePanelActive() || !bot.Visit("Buttons/Inventory")) return;
+    bot.Visit("ModulesTab");  // the page keeps the tab that it was left on
     TendCards(bot, ModuleManager::Instance()->allModuleSlots, "ModulePopUp",
               [](const Feature& module) { return !module.IsEquipped() && ModuleManager::Instance()->HasEmptySlot(); });
 }

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include "breakables/spawning/brekable_spawner.h"
+#include "breakables/spawning/spawner_helper.h"
 #include "core/economy/economy_manager.h"
+#include "core/run/game_manager.h"
 #include "core/run/level_manager.h"
 #include "drive/bot/bot.h"
 #include "drive/program/command.h"
@@ -18,6 +21,8 @@ struct LevelRecord {
     float minutes = 0;  // in runs
     float coins = 0;    // earned
     int hearts = 0;     // left at the end of the last attempt
+    float health = 0;   // of a ball at the start of the last attempt; 0 in a snake or a wall level
+    float damage = 0;   // of the plane each second at the start of the last attempt, as the spawners measure it
 };
 
 float Coins() {
@@ -27,11 +32,13 @@ float Coins() {
 void Attempt(Bot& bot, LevelRecord& record) {
     ++record.attempts;
     bot.StartLevel();
+    record.damage = SpawnerHelper::Instance()->CalculatePlayerDamagerPerSec();
     const float coinsBefore = Coins();
     const std::int64_t firstFrame = Time::Frame();
     record.won = bot.FinishRun();
     record.minutes += static_cast<float>(Time::Frame() - firstFrame) / kFramesPerMinute;
     record.hearts = PlaneLocator::Instance()->playerPlaneTransform->Get<PlaneHealthController>()->currentHealth;
+    record.health = GameManager::Instance()->gameType == GameType::LEVEL ? BrekableSpawner::Instance()->baseHealth : 0;
     bot.ClearTheWay();
     record.coins += Coins() - coinsBefore;
 }
@@ -44,7 +51,7 @@ int PlayCampaign(const Json& options) {
     int won = 0;
     int attempts = 0;
 
-    fmt::print("level  attempts  minutes       coins  hearts\n");
+    fmt::print("level  attempts  minutes       coins  hearts      health      damage\n");
     for (bool goesOn = true; goesOn && won < levels;) {
         const int number = LevelManager::Instance()->Level() + 1;
         LevelRecord record;
@@ -58,8 +65,9 @@ int PlayCampaign(const Json& options) {
             fmt::print("{}\n", error.what());
             record.won = false;
         }
-        fmt::print("{:5}  {:8}  {:7.1f}  {:10.6g}  {:6}{}\n", number, record.attempts, record.minutes, record.coins,
-                   record.hearts, record.won ? "" : "  stuck");
+        fmt::print("{:5}  {:8}  {:7.1f}  {:10.6g}  {:6}  {:10.4g}  {:10.4g}{}\n", number, record.attempts,
+                   record.minutes, record.coins, record.hearts, record.health, record.damage,
+                   record.won ? "" : "  stuck");
         attempts += record.attempts;
         won += record.won;
         goesOn = record.won;

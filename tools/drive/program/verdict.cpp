@@ -6,7 +6,8 @@
 
 #include "engine/math/numbers.h"
 
-int ReportFaults(const Driver& game) {
+int ReportFaults(Driver& game) {
+    game.Quit();
     std::map<std::string, int> faults;
     for (const std::string& line : game.FaultLines()) ++faults[line];
     for (const auto& [line, count] : faults) fmt::print("{} ({} times)\n", line, count);

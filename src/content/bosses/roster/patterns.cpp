@@ -153,7 +153,7 @@ void Pinball(BossBuilder& boss) {
     boss.Look(Hulls::Hive(),
               {.body = Palette::Cyan, .limbs = Palette::Blue, .trim = Palette::Gold, .eyes = Palette::Magenta});
     boss.Health(45);
-    boss.StandLower(0.45f);  // its orbs come out within a unit of it, under the bars at the top
+    boss.StandLower(0.6f);  // its orbs come out within a unit of it, whole under the bars at the top
     auto& drop = boss.Always<BossDropBrekable>();
     drop.spawnRate = 3;
     drop.initialSpeed = 1.5f;
@@ -161,9 +161,10 @@ void Pinball(BossBuilder& boss) {
     orbs.orbCount = 4;
     orbs.duration = 10;
     orbs.moveSpeed = 3;
-    // An orb turns back with all of itself on the screen, and below the bars at the top.
-    orbs.minBounds = {-1.75f, -4.4f};
-    orbs.maxBounds = {1.75f, 3.1f};
+    // An orb turns back with all of itself on the screen, and below the bars at the top: it turns a frame after
+    // its middle has passed the bound, and pops in a little larger than it stays.
+    orbs.minBounds = {-1.65f, -4.4f};
+    orbs.maxBounds = {1.65f, 2.9f};
 }
 
 }  // namespace

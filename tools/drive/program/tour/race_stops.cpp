@@ -37,7 +37,7 @@ std::function<void(Driver&)> RaceOf(int playerScore, double hoursAgo) {
 }
 
 void WaitForOpponents(Driver& game) {
-    game.StepUntil([&] { return game.Shows("OPPONENTS FOUND"); });
+    game.StepUntil([] { return Screen::IsShown("OpponentsFound"); });  // in any language
 }
 
 // It takes input once it has filled and found the player's row.
