@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/analytics/event_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/event_bus.h"
@@ -83,6 +85,16 @@ TEST_F(RunTest, AWinCountsOnceAndAdvancesTheLevelWhenItIsLeft) {
     EXPECT_EQ(Run().gameStatus, GameStatus::MENU);
     EXPECT_EQ(Ui().chapterText->text, "CHAPTER 3");
     EXPECT_EQ(Save::GetInt("WinStreak"), 2);
+}
+
+TEST_F(RunTest, ASpoiltLevelFarBeyondTheLastIsPlayedAsTheHighest) {
+    LaunchAt(std::numeric_limits<int>::max());
+    EXPECT_EQ(Ui().chapterText->text, "CHAPTER 1000001");
+    Ui().PressedPlayButton();
+    Run().Success();
+    Run().ReturnMenu();
+    game.Step(0.1f);
+    EXPECT_EQ(Ui().chapterText->text, "CHAPTER 1000001");
 }
 
 TEST_F(RunTest, ALossIsReportedAtOnceAndCountedAfterItsDelay) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/math/random.h"
 #include "modes/race/endless_wave_bot_calculator.h"
 #include "modes/race/endless_wave_buttons.h"
@@ -146,6 +148,9 @@ TEST(RaceCost, TheFirstRunIsFreeAndEachFurtherOneDearer) {
     EXPECT_EQ(EndlessWaveManager::CostOf(1), 50);
     EXPECT_EQ(EndlessWaveManager::CostOf(2), 75);
     EXPECT_EQ(EndlessWaveManager::CostOf(3), 100);
+    // Only a spoilt save holds these.
+    EXPECT_EQ(EndlessWaveManager::CostOf(-3), 0);
+    EXPECT_EQ(EndlessWaveManager::CostOf(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
     EXPECT_EQ(EndlessWaveManager::DistributeCards(10, 2), (std::vector<int>{5, 5}));
     EXPECT_EQ(EndlessWaveManager::DistributeCards(10, 3), (std::vector<int>{4, 3, 3}));
     EXPECT_EQ(EndlessWaveManager::DistributeCards(5, 1), (std::vector<int>{5}));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/save.h"
 #include "support/game_test.h"
 
@@ -38,6 +40,14 @@ TEST_F(SaveMigrationTest, CardsSpentOnLevelsCountAsEarned) {
     game.Restart();
     // Its first level took 5 cards: with the one held, 6 of the 12 paid are missing.
     EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 7);
+}
+
+TEST_F(SaveMigrationTest, ASpoiltCardCountIsToppedUpToWhatTheLevelsPaid) {
+    game.Set("LevelIndex", 4);
+    game.Set("Module_0_equipped", 0);  // a module that has been set up before
+    game.Set("Module_0_cardCount", std::numeric_limits<int>::min());
+    game.Launch();
+    EXPECT_EQ(Save::GetInt("Module_0_cardCount"), 12);
 }
 
 TEST_F(SaveMigrationTest, AnOldSingleUpgradeLevelIsSpreadOverTheThreeOnce) {

@@ -89,6 +89,32 @@ TEST_F(StartupTest, NeverMigratesANewPlayer) {
     EXPECT_EQ(Save::GetInt("PlaneUpgrade_damage"), 3);
 }
 
+// A key that marks a first start can be lost on its own: the start that follows must not reset what it set up.
+TEST_F(StartupTest, ALostMarkOfAFirstStartResetsNothing) {
+    const struct {
+        const char* lost;
+        std::map<std::string, Save::Value> kept;
+    } cases[] = {
+        {"VersionUpdate", {{"PlaneUpgradeCount", 63}, {"PlaneUpgrade_damage", 25}}},
+        {"LocalSdk_FirstLaunch", {{"LocalSdk_UserId", std::string("08de1646330835e6")}}},
+        {"DailyRewardFirstOpen", {{"Day", 3}, {"NextRewardTime", std::string("5250720878204744792")}}},
+        {"PlaneUpgradeCount", {{"DamageExpCount", 19}, {"DamagePlaneIndex", 1}, {"IncomeExpCount", 4}}},
+    };
+    for (const auto& [lost, kept] : cases) {
+        SCOPED_TRACE(lost);
+        Save::DeleteAll();
+        game.MarkTutorialsDone();
+        game.Set("LevelIndex", 30);
+        game.Launch();
+        game.Quit();
+        ASSERT_TRUE(Save::Has(lost));
+        Save::Delete(lost);
+        for (const auto& [key, value] : kept) std::visit([&](const auto& typed) { game.Set(key, typed); }, value);
+        game.Launch();
+        for (const auto& [key, value] : kept) EXPECT_EQ(Save::Entries(key).at(key), value) << key;
+    }
+}
+
 TEST_F(StartupTest, TheTrustedClockIgnoresTheDevice) {
     game.clock.SetDeviceOffset(TimeSpan::FromHours(3));
     game.Launch();

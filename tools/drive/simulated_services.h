@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +15,17 @@ public:
     bool showsAdScreen = false;
     bool showsCheckoutScreen = false;
 
-    std::vector<Json> events;  // each has a "name" and a "context"
+    std::vector<Json> events;                  // each has a "name" and a "context"
+    std::function<void(const Json&)> onEvent;  // hears each event as it is recorded, in the game's frame
     std::vector<Json> EventsNamed(std::string_view name) const;
 
     void ShowAd(AdFormat format, std::function<void(AdOutcome)> done) override;
     void ShowCheckout(const StoreProduct& product, std::function<void(CheckoutOutcome)> done) override;
     void ShowPrivacy(Consent current, std::function<void(Consent)> done) override;
 
-    void Record(const Json& event) override { events.push_back(event); }
+    void Record(const Json& event) override {
+        events.push_back(event);
+        if (onEvent) onEvent(event);
+    }
     void Erase() override { events.clear(); }
 };

@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kLevelKey = "LevelIndex";
 constexpr int kTypesPlayedOnce = 10;
+// Far beyond any player, and far enough from the end of an int that the numbers reckoned from a level cannot overflow,
+// whatever a spoilt save holds.
+constexpr int kHighestLevel = 1'000'000;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void LevelManager::OnCreated() {
 }
 
 int LevelManager::Level() const {
-    return std::max(Save::GetInt(kLevelKey), 0);
+    return std::clamp(Save::GetInt(kLevelKey), 0, kHighestLevel);
 }
 
 void LevelManager::SetLevel(int index) {

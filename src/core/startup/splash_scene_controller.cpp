@@ -41,12 +41,14 @@ void SplashSceneController::OnStarted() {
     MigrateUpgradeCount();
 }
 
-// Old saves counted only damage upgrades. A new player gets the count later, and must never be migrated.
+// Old saves counted only damage upgrades. A new player gets the count later, and must never be migrated; nor must a
+// save that already keeps its damage level, where the count holds every kind of upgrade.
 void SplashSceneController::MigrateUpgradeCount() {
     if (Save::Has("VersionUpdate")) return;
     Save::SetInt("VersionUpdate", 1);
-    if (Save::Has("PlaneUpgradeCount"))
-        Save::SetInt("PlaneUpgrade_" + damageUpgradeData->upgradeKey, Save::GetInt("PlaneUpgradeCount"));
+    const std::string damageKey = "PlaneUpgrade_" + damageUpgradeData->upgradeKey;
+    if (Save::Has("PlaneUpgradeCount") && !Save::Has(damageKey))
+        Save::SetInt(damageKey, Save::GetInt("PlaneUpgradeCount"));
 }
 
 void SplashSceneController::OnPelloryInitialized() {

@@ -100,10 +100,11 @@ void DailyRewardSystem::SetDay(int day) const {
 }
 
 void DailyRewardSystem::OnStarted() {
+    // A calendar under way goes on, even if the mark of the first opening is lost.
     if (!Save::Has(kFirstOpenKey)) {
         Save::SetInt(kFirstOpenKey, 1);
-        SetNextRewardTime(TrustedNow().AddMinutes(kFirstRewardMinutes));
-        SetDay(0);
+        if (!Save::Has(kNextRewardKey)) SetNextRewardTime(TrustedNow().AddMinutes(kFirstRewardMinutes));
+        if (!Save::Has(kDayKey)) SetDay(0);
     }
     Start(CheckRoutine());
 }

@@ -14,6 +14,7 @@
 #include "core/run/level_manager.h"
 #include "core/startup/network_time.h"
 #include "core/ui/ui_manager.h"
+#include "engine/math/numbers.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "engine/storage/json.h"
@@ -201,8 +202,9 @@ void EndlessWaveManager::GenerateFakePlayers() {
 
 // The board.
 
+// A count below zero, which only a spoilt save holds, costs nothing, and a huge one as much as an int holds.
 int EndlessWaveManager::CostOf(int attempts) {
-    return attempts == 0 ? 0 : costIncreaseValue * attempts + costIncreaseValue;
+    return attempts <= 0 ? 0 : TruncateToInt(static_cast<double>(costIncreaseValue) * (attempts + 1.0));
 }
 
 void EndlessWaveManager::UpdateUI(DateTime dateTimeNow) {

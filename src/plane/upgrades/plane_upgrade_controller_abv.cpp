@@ -74,13 +74,13 @@ void PlaneUpgradeControllerABV::OnStarted() {
 }
 
 void PlaneUpgradeControllerABV::CreateMissingKeys() {
-    if (!Save::Has(kUpgradeCountKey)) {
-        Save::SetInt(kUpgradeCountKey, 0);
-        Save::SetInt(kCurrentExpKey, 0);
-        for (ExperienceBar& bar : bars) {
-            SetExp(bar, 0);
-            Save::SetInt(RankKey(bar), 0);
-        }
+    // Each on its own, so that a lost count does not take the plane's experience and ranks with it.
+    for (const std::string_view key : {kUpgradeCountKey, kCurrentExpKey}) {
+        if (!Save::Has(key)) Save::SetInt(key, 0);
+    }
+    for (ExperienceBar& bar : bars) {
+        if (!Save::Has(ExpKey(bar))) SetExp(bar, 0);
+        if (!Save::Has(RankKey(bar))) Save::SetInt(RankKey(bar), 0);
     }
     for (const auto& upgrade : planeUpgradeDatas) {
         if (!Save::Has(upgrade->GemIndexKey())) Save::SetInt(upgrade->GemIndexKey(), 0);

@@ -1,6 +1,7 @@
 #include "progression/cards/version_control_manager.h"
 
 #include "core/run/level_manager.h"
+#include "engine/math/numbers.h"
 #include "engine/storage/save.h"
 #include "loadout/abilities/ability_so.h"
 #include "loadout/ultimates/ultimate_so.h"
@@ -32,7 +33,9 @@ bool VersionControlManager::TopUp(Feature& feature, int targetLevel) {
     int expected =
         LevelRewardLoaderManager::Instance()->GetTotalEarnedCardCountUpToLevel(feature.CardKey(), targetLevel);
     if (earned >= expected) return false;
-    Save::SetInt(feature.CardKey(), SaturatingAdd(Save::GetInt(feature.CardKey()), expected - earned));
+    // In doubles, which hold any difference of two ints, for a spoilt save may hold a count far below zero.
+    const double held = Save::GetInt(feature.CardKey());
+    Save::SetInt(feature.CardKey(), TruncateToInt(held + expected - earned));
     return true;
 }
 

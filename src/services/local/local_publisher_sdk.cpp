@@ -72,9 +72,10 @@ void LocalPublisherSdk::FinishInitialising() {
 
 void LocalPublisherSdk::CountLaunch() {
     const DateTime now = DateTime::UtcNow();
-    if (!Save::GetDate(kFirstLaunchKey)) {
-        Save::SetDate(kFirstLaunchKey, now);
-        // Made from the moment of the first launch, so that the same start gives the same id.
+    if (!Save::GetDate(kFirstLaunchKey)) Save::SetDate(kFirstLaunchKey, now);
+    // Made from the moment of the first launch, so that the same start gives the same id. A player keeps it even if
+    // the date is lost.
+    if (Save::GetString(kUserIdKey).empty()) {
         Save::SetString(kUserIdKey, fmt::format("{:016x}", std::hash<std::int64_t>()(now.ticks) ^ 0x5a17c0de5eedULL));
     }
     Save::AddInt(kLaunchCountKey, 1);
