@@ -66,6 +66,15 @@ TEST_F(EffectsTest, APooledBurstPlaysOnceWhereItWasPlacedAfterBeingShown) {
     Run(25);
     EXPECT_TRUE(QuadsOf(system).empty());
     EXPECT_FALSE(system.IsPlaying());
+
+    // Once more, after it had nothing left to do.
+    system.Play();
+    object.SetPosition({-3, 0});
+    Run(1);
+    Run(5, kRight);
+    const std::vector<Bounds> again = QuadsOf(system);
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_LT(Distance(again[0].Center(), {-3, 0}), 1e-4f);
 }
 
 TEST_F(EffectsTest, AMovingEmitterLeavesItsParticlesBehindAndTheyOutliveAStop) {

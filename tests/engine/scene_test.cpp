@@ -57,6 +57,18 @@ private:
     void OnDestroyed() override { Note("destroyed"); }
 };
 
+// Leaves the late updates after each one, until it is woken.
+class Sleeper : public Component {
+public:
+    void Wake() { ResumeLateUpdates(); }
+
+private:
+    void LateUpdate() override {
+        calls.push_back("late update");
+        PauseLateUpdates();
+    }
+};
+
 class SceneTest : public testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
@@ -239,6 +251,27 @@ TEST_F(SceneTest, AFrameRunsItsPartsInOrder) {
     });
     EXPECT_THAT(TakeCalls(), ElementsAre("started", "fixed update", "contact", "update", "routine", "tween",
                                          "late update", "draw", "end of frame", "destroyed"));
+}
+
+TEST_F(SceneTest, AComponentMayLeaveTheLateUpdatesUntilItIsWokenOrEnabled) {
+    SceneObject& object = SceneObject::Create("a");
+    Sleeper& sleeper = object.Add<Sleeper>();
+    sleeper.Wake();  // not started yet: it is listed when it starts
+    Step(3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("late update"));
+
+    sleeper.Wake();
+    sleeper.Wake();
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("late update"));
+
+    object.SetActive(false);
+    sleeper.Wake();
+    Step();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    object.SetActive(true);
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("late update"));
 }
 
 TEST_F(SceneTest, AtTimeScaleZeroOnlyPhysicsStandsStill) {

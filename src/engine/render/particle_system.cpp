@@ -96,10 +96,14 @@ void ParticleSystem::OnDisabled() {
 }
 
 void ParticleSystem::LateUpdate() {
-    if (emissions.empty()) return;
     Settle();
-    std::erase_if(emissions, [this](const Emission& emission) { return IsOver(emission); });
-    if (!settings.worldSpace || !IsContinuous()) return;
+    DropFinished();
+    // Only a trail of particles left in the world needs to know where the emitter was. Finished emissions draw
+    // nothing, and the next one drops them.
+    if (emissions.empty() || !settings.worldSpace || !IsContinuous()) {
+        PauseLateUpdates();
+        return;
+    }
 
     const float now = Now();
     if (!history.empty() && history.back().time == now) history.pop_back();
@@ -110,6 +114,7 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Begin() {
+    DropFinished();
     if (emissions.empty()) {
         history.clear();
     } else {
@@ -121,6 +126,11 @@ void ParticleSystem::Begin() {
     emissions.push_back({CurrentPose(), kNever, seed});
     unsettled = true;
     begunByEnabling = false;
+    ResumeLateUpdates();
+}
+
+void ParticleSystem::DropFinished() {
+    std::erase_if(emissions, [this](const Emission& emission) { return IsOver(emission); });
 }
 
 void ParticleSystem::Settle() {

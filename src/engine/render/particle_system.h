@@ -78,6 +78,7 @@ private:
 
     void Begin();
     void Settle();
+    void DropFinished();
     float Now() const;
     bool IsContinuous() const { return settings.loop || settings.rate > 0; }
     float LastBirth(const Emission& emission) const;

@@ -39,3 +39,11 @@ void Component::Update() {
 void Component::LateUpdate() {
     World::Current().SkipPhase(*this, kLateUpdate);
 }
+
+void Component::PauseLateUpdates() {
+    World::Current().Pause(*this, kLateUpdate);
+}
+
+void Component::ResumeLateUpdates() {
+    World::Current().Resume(*this, kLateUpdate);
+}

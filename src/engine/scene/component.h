@@ -62,6 +62,11 @@ protected:
     // The object has a new layer or parent.
     virtual void OnPlacementChanged() {}
 
+    // A component that is idle for long stretches can leave the late updates until it has work again. Enabling it
+    // brings it back as well.
+    void PauseLateUpdates();
+    void ResumeLateUpdates();
+
 private:
     friend class World;
     friend class SceneObject;

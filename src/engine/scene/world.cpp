@@ -109,6 +109,19 @@ void World::SkipPhase(const Component& component, Component::Phase phase) {
     skippedPhases[component.classIndex] |= 1 << phase;
 }
 
+void World::Pause(Component& component, Component::Phase phase) {
+    const int slot = std::exchange(component.phaseSlots[phase], -1);
+    if (slot >= 0) phases[phase][slot] = nullptr;
+}
+
+void World::Resume(Component& component, Component::Phase phase) {
+    // One that has not started yet is listed when it starts, and a disabled one when it is enabled.
+    if (!component.live || !component.started || component.phaseSlots[phase] >= 0) return;
+    if (skippedPhases[component.classIndex] & (1 << phase)) return;
+    component.phaseSlots[phase] = Count(phases[phase]);
+    phases[phase].push_back(&component);
+}
+
 void World::RunPhase(Component::Phase phase, void (Component::*callback)()) {
     std::vector<Component*>& list = phases[phase];
     int kept = 0;

@@ -23,6 +23,9 @@ public:
     void RunUpdates() { RunPhase(Component::kUpdate, &Component::Update); }
     void RunLateUpdates() { RunPhase(Component::kLateUpdate, &Component::LateUpdate); }
     void SkipPhase(const Component& component, Component::Phase phase);
+    // For one component only, until it is enabled again.
+    void Pause(Component& component, Component::Phase phase);
+    void Resume(Component& component, Component::Phase phase);
 
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
