@@ -257,13 +257,13 @@ void BuildSpaceVault(MainScene& scene) {
     SceneObject& body = *popUp.body;
     Halo(body, 760, Palette::Violet.WithAlpha(0.35f)).At(Anchor::Top, 0, -240);
     HexIcon(body, "Picture", "icons/vault", 380, Palette::Violet).At(Anchor::Top, 0, -240);
-    Label(body, "Note", Tr("Vault.Note"), 36, Palette::Dim).Size(820, 110).At(Anchor::Top, 0, -500);
+    Label(body, "Note", Tr("Vault.Note"), 36, Palette::Dim).Size(840, 130).At(Anchor::Top, 0, -505);
     // The gem sits on the bar's left end, so that the bar reads as the gems kept so far.
-    auto bar = Bar(body, "Progress", Palette::Magenta).Size(700, 64).At(Anchor::Top, 40, -630);
-    Icon(body, "Gem", "currency/gem", 104).At(Anchor::Top, -330, -630);
+    auto bar = Bar(body, "Progress", Palette::Magenta).Size(700, 64).At(Anchor::Top, 40, -645);
+    Icon(body, "Gem", "currency/gem", 104).At(Anchor::Top, -330, -645);
     vault.progressFillImage = bar;
     vault.progressText = bar.label;
-    auto timer = Timer(body, "VaultTimer").Size(560, 70).At(Anchor::Top, 0, -730).Hidden();
+    auto timer = Timer(body, "VaultTimer").Size(560, 70).At(Anchor::Top, 0, -745).Hidden();
     vault.timerParent = timer;
     vault.timerText = timer.label;
 
