@@ -110,24 +110,25 @@ void BuildChestPanel(MainScene& scene) {
 
     // Shut, the chest fills the window in its own glow; open, it rises to make room for what it held.
     constexpr float kClosedY = 50;
-    constexpr float kOpenedTop = -230;
+    constexpr float kOpenedTop = -210;
     auto closed = HexIcon(body, "Closed", "icons/chest", 500, Palette::Gold).At(0, kClosedY);
     Halo(closed, 860, Palette::Gold.WithAlpha(0.3f)).Object().SetSiblingIndex(0);
     panel.closedChest = closed;
     panel.unboxExplosion = Halo(body, 720, Palette::Gold.WithAlpha(0.45f)).At(Anchor::Top, 0, kOpenedTop).Hidden();
     panel.openedChest =
-        HexIcon(body, "Opened", "icons/chest_open", 360, Palette::Gold).At(Anchor::Top, 0, kOpenedTop).Hidden();
+        HexIcon(body, "Opened", "icons/chest_open", 340, Palette::Gold).At(Anchor::Top, 0, kOpenedTop).Hidden();
     auto open = TapArea(body, "ClaimChest").Size(540, 540).At(0, kClosedY);
     panel.openChestButton = open.OnClick(panel, &ChestRewardPanel::StartOpeningAnimation);
     panel.tapToOpenText =
         Label(body, "TapToOpen", Tr("Tasks.TapToOpen"), 46, Palette::Gold).Size(780, 70).At(Anchor::Bottom, 0, 150);
 
-    auto rewards = Row(body, "Rewards", 30).Size(820, 240).At(Anchor::Top, 0, -560).Hidden();
+    auto rewards = Row(body, "Rewards", 30).Size(820, 280).At(Anchor::Top, 0, -545).Hidden();
     panel.rewardsBorderFrame = rewards;
     const std::pair<const char*, Color> kSlots[] = {
         {"Coins", Palette::Gold}, {"Gems", Palette::Magenta}, {"Cards", Palette::Violet}};
     for (const auto& [name, accent] : kSlots) {
-        auto slot = RewardSlot(rewards, name, accent);
+        auto slot = RewardSlot(rewards, name, accent).Size(240, 270);
+        slot.label->fontSize = 44;
         auto& frame = slot.Add<RewardFrame>();
         frame.rewardImage = slot.icon;
         frame.rewardAmountText = slot.label;
