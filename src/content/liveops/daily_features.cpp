@@ -251,29 +251,34 @@ void BuildSpaceVault(MainScene& scene) {
     vault.exclamationMark = button.badge;
 
     auto popUp =
-        PopUp(scene.popUps, "SpaceVaultPanel", Tr("Vault.Title"), {920, 1200}, Palette::Violet, Closing::ByRules);
+        PopUp(scene.popUps, "SpaceVaultPanel", Tr("Vault.Title"), {940, 1220}, Palette::Violet, Closing::ByRules);
     vault.panelRoot = popUp;
     vault.closePanelButton = popUp.close;
     SceneObject& body = *popUp.body;
-    Halo(body, 600, Palette::Violet.WithAlpha(0.3f)).At(Anchor::Top, 0, -220);
-    HexIcon(body, "Picture", "icons/vault", 320, Palette::Violet).At(Anchor::Top, 0, -220);
-    Label(body, "Note", Tr("Vault.Note"), 34, Palette::Dim).Size(780, 100).At(Anchor::Top, 0, -440);
-    auto bar = Bar(body, "Progress", Palette::Magenta).Size(700, 50).At(Anchor::Top, 0, -540);
+    Halo(body, 760, Palette::Violet.WithAlpha(0.35f)).At(Anchor::Top, 0, -240);
+    HexIcon(body, "Picture", "icons/vault", 380, Palette::Violet).At(Anchor::Top, 0, -240);
+    Label(body, "Note", Tr("Vault.Note"), 36, Palette::Dim).Size(840, 130).At(Anchor::Top, 0, -505);
+    // The gem sits on the bar's left end, so that the bar reads as the gems kept so far.
+    auto bar = Bar(body, "Progress", Palette::Magenta).Size(700, 64).At(Anchor::Top, 40, -645);
+    Icon(body, "Gem", "currency/gem", 104).At(Anchor::Top, -330, -645);
     vault.progressFillImage = bar;
     vault.progressText = bar.label;
-    auto timer = Timer(body, "VaultTimer").Size(560, 70).At(Anchor::Top, 0, -640).Hidden();
+    auto timer = Timer(body, "VaultTimer").Size(560, 70).At(Anchor::Top, 0, -745).Hidden();
     vault.timerParent = timer;
     vault.timerText = timer.label;
 
-    auto active = Box(body, "Offer").Size(400, 150).At(Anchor::Bottom, 0, 110).Hidden();
+    auto active = Box(body, "Offer").Size(520, 170).At(Anchor::Bottom, 0, 110).Hidden();
     auto& frame = active.Add<IAPFrame>();
-    SellProduct(frame, IAPProduct::SpaceVault, PriceButton(active, "Buy", {}).Size(400, 140));
+    auto buy = PriceButton(active, "Buy", {}).Size(520, 160);
+    buy.label->fontSize = 50;
+    SellProduct(frame, IAPProduct::SpaceVault, buy);
     vault.iapButtonActive = active;
-    auto inactive = PriceButton(body, "NotFull", {}, Palette::Dim).Size(400, 140).At(Anchor::Bottom, 0, 110);
+    auto inactive = PriceButton(body, "NotFull", {}, Palette::Dim).Size(520, 160).At(Anchor::Bottom, 0, 110);
+    inactive.label->fontSize = 50;
     vault.inactiveButton = inactive;
     vault.inactivePriceText = inactive.label;
     auto warning =
-        Label(body, "NotFullYet", Tr("Vault.NotFull"), 34, Palette::Red).Size(780, 50).At(Anchor::Bottom, 0, 230);
+        Label(body, "NotFullYet", Tr("Vault.NotFull"), 36, Palette::Red).Size(800, 56).At(Anchor::Bottom, 0, 240);
     vault.warningCanvasGroup = warning.Add<CanvasGroup>();
 }
 

@@ -102,26 +102,33 @@ void BuildStarTrack(SceneObject& page, const Json& data) {
 }
 
 void BuildChestPanel(MainScene& scene) {
-    auto popUp = PopUp(scene.rewardPopUps, "ChestRewardPanel", Tr("Tasks.ChestTitle"), {920, 1240}, Palette::Gold,
+    auto popUp = PopUp(scene.rewardPopUps, "ChestRewardPanel", Tr("Tasks.ChestTitle"), {920, 1180}, Palette::Gold,
                        Closing::ByRules);
     auto& panel = popUp.Add<ChestRewardPanel>();
     SceneObject& body = *popUp.body;
     popUp.close->Object().SetActive(false);  // the chest is opened first, then closed below
 
-    panel.unboxExplosion = Halo(body, 760, Palette::Gold.WithAlpha(0.45f)).At(Anchor::Top, 0, -300).Hidden();
-    auto chest = Box(body, "Chest").Size(400, 400).At(Anchor::Top, 0, -300);
-    panel.closedChest = HexIcon(chest, "Closed", "icons/chest", 380, Palette::Gold);
-    panel.openedChest = HexIcon(chest, "Opened", "icons/chest_open", 380, Palette::Gold).Hidden();
-    auto open = TapArea(body, "ClaimChest").Size(420, 420).At(Anchor::Top, 0, -300);
+    // Shut, the chest fills the window in its own glow; open, it rises to make room for what it held.
+    constexpr float kClosedY = 50;
+    constexpr float kOpenedTop = -210;
+    auto closed = HexIcon(body, "Closed", "icons/chest", 500, Palette::Gold).At(0, kClosedY);
+    Halo(closed, 860, Palette::Gold.WithAlpha(0.3f)).Object().SetSiblingIndex(0);
+    panel.closedChest = closed;
+    panel.unboxExplosion = Halo(body, 720, Palette::Gold.WithAlpha(0.45f)).At(Anchor::Top, 0, kOpenedTop).Hidden();
+    panel.openedChest =
+        HexIcon(body, "Opened", "icons/chest_open", 340, Palette::Gold).At(Anchor::Top, 0, kOpenedTop).Hidden();
+    auto open = TapArea(body, "ClaimChest").Size(540, 540).At(0, kClosedY);
     panel.openChestButton = open.OnClick(panel, &ChestRewardPanel::StartOpeningAnimation);
-    panel.tapToOpenText = Label(body, "TapToOpen", Tr("Tasks.TapToOpen"), 40, Palette::Dim).Size(700, 60).At(0, -130);
+    panel.tapToOpenText =
+        Label(body, "TapToOpen", Tr("Tasks.TapToOpen"), 46, Palette::Gold).Size(780, 70).At(Anchor::Bottom, 0, 150);
 
-    auto rewards = Row(body, "Rewards", 30).Size(820, 240).At(Anchor::Bottom, 0, 400).Hidden();
+    auto rewards = Row(body, "Rewards", 30).Size(820, 280).At(Anchor::Top, 0, -545).Hidden();
     panel.rewardsBorderFrame = rewards;
     const std::pair<const char*, Color> kSlots[] = {
         {"Coins", Palette::Gold}, {"Gems", Palette::Magenta}, {"Cards", Palette::Violet}};
     for (const auto& [name, accent] : kSlots) {
-        auto slot = RewardSlot(rewards, name, accent);
+        auto slot = RewardSlot(rewards, name, accent).Size(240, 270);
+        slot.label->fontSize = 44;
         auto& frame = slot.Add<RewardFrame>();
         frame.rewardImage = slot.icon;
         frame.rewardAmountText = slot.label;
@@ -136,7 +143,7 @@ void BuildChestPanel(MainScene& scene) {
     panel.closePanelButton = close.OnClick(panel, &ChestRewardPanel::ClosePanel);
     panel.tapToCloseText = Label(body, "TapToClose", Tr("Tasks.TapToClose"), 32, Palette::Dim)
                                .Size(700, 50)
-                               .At(Anchor::Bottom, 0, 240)
+                               .At(Anchor::Bottom, 0, 250)
                                .Hidden();
     scene.The<UIManager>().chestRewardPanel = panel;
 }

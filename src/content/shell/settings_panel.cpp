@@ -13,6 +13,7 @@ constexpr float kRowWidth = 860;
 constexpr float kRowHeight = 136;
 constexpr float kControlWidth = 470;
 constexpr float kControlX = -kControlWidth / 2;  // from a row's right end
+constexpr float kWindowFoot = 860;               // below the screen's centre
 
 // Makes the window as tall as the rows that are shown, and returns their column.
 SceneObject& GrowingBody(const FrameWidget& popUp) {
@@ -22,6 +23,10 @@ SceneObject& GrowingBody(const FrameWidget& popUp) {
     window.padding = {.top = 176, .bottom = 50};
     window.fitHeight = true;
     popUp.window->Add<LayoutUpdater>();
+
+    // Grown upwards from a fixed foot: the full settings sit centred, and the shorter pause window leaves room
+    // above it for its emblem instead of an empty band below.
+    AsBox(*popUp.window).Pivot(Anchor::Bottom).At(Anchor::Center, 0, -kWindowFoot);
 
     auto rows = Column(*popUp.window, "Rows", 26).Size(kRowWidth, 0);
     rows->fitHeight = true;
@@ -106,8 +111,8 @@ void BuildSettings(MainScene& scene) {
                            .Size(660, 110)
                            .At(Anchor::Top, 0, -78)};
     // Over a paused run the window wears the pause emblem above it, as the other full-screen moments wear theirs.
-    auto emblem = HexIcon(*popUp.window, "PauseEmblem", "icons/pause", 240, Palette::Cyan).At(Anchor::Top, 0, 210);
-    Halo(emblem, 520, Palette::Cyan).Object().SetSiblingIndex(0);
+    auto emblem = HexIcon(*popUp.window, "PauseEmblem", "icons/pause", 300, Palette::Cyan).At(Anchor::Top, 0, 270);
+    Halo(emblem, 640, Palette::Cyan).Object().SetSiblingIndex(0);
     menu.shownInRun.push_back(emblem->Object());
 
     SceneObject& rows = GrowingBody(popUp);
