@@ -13,28 +13,48 @@ void SceneObject::RefreshPose() const {
     if (!poseStale) return;
     poseStale = false;
     ++poseVersion;
-    worldBasis = glm::mat3_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) worldBasis[axis] *= localScale[axis];
-    worldPosition = localPosition;
-    worldRotation = localRotation;
-    worldScale = localScale;
-    if (!parent) return;
-    worldPosition = parent->ToWorld(localPosition);
-    worldRotation = parent->worldRotation * localRotation;
-    worldScale = parent->worldScale * localScale;
-    worldBasis = parent->worldBasis * worldBasis;
+    const SceneObject* above = parent;
+    if (above) above->RefreshPose();
+    if (localIdentity) {
+        // The parent's pose, or none at all.
+        worldIdentity = !above || above->worldIdentity;
+        worldPosition = above ? above->worldPosition : Vec3();
+        worldRotation = above ? above->worldRotation : Quat();
+        worldScale = above ? above->worldScale : Vec3::All(1);
+        worldBasis = above ? above->worldBasis : glm::mat3(1.0f);
+        return;
+    }
+    worldIdentity = false;
+    glm::mat3 basis = glm::mat3_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) basis[axis] *= localScale[axis];
+    if (!above || above->worldIdentity) {
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+        worldScale = localScale;
+        worldBasis = basis;
+        return;
+    }
+    worldPosition = above->worldPosition + Vec3(above->worldBasis * glm::vec3(localPosition));
+    worldRotation = above->worldRotation * localRotation;
+    worldScale = above->worldScale * localScale;
+    worldBasis = above->worldBasis * basis;
+}
+
+void SceneObject::NoteLocalPose() {
+    localIdentity = localPosition == Vec3() && localRotation == Quat() && localScale == Vec3::All(1);
+    MarkMoved();
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition, position) != position) MarkMoved();
+    if (std::exchange(localPosition, position) != position) NoteLocalPose();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    if (std::exchange(localRotation, rotation) != rotation) MarkMoved();
+    if (std::exchange(localRotation, rotation) != rotation) NoteLocalPose();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    if (std::exchange(localScale, scale) != scale) MarkMoved();
+    if (std::exchange(localScale, scale) != scale) NoteLocalPose();
 }
 
 Vec3 SceneObject::WorldScale() const {
@@ -74,7 +94,9 @@ Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-    const Vec3 offset = (parent ? parent->ToLocal(worldPoint) : worldPoint) - localPosition;
+    const Vec3 above = parent ? parent->ToLocal(worldPoint) : worldPoint;
+    if (localIdentity) return above;
+    const Vec3 offset = above - localPosition;
     Vec3 point = glm::conjugate(localRotation) * offset;
     // An axis that is scaled away has no inverse; it reads as 0.
     for (int axis = 0; axis < 3; ++axis) point[axis] = localScale[axis] == 0 ? 0 : point[axis] / localScale[axis];
