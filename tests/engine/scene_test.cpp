@@ -228,6 +228,30 @@ TEST_F(SceneTest, RoutinesRunAtOnceAndWaitOnTheirOwnClocks) {
     EXPECT_FALSE(nested);
 }
 
+Routine StopsAfter(Ref<Probe> probe, Wait wait, std::shared_ptr<RoutineHandle> victim) {
+    co_await wait;
+    victim->Stop();
+    probe->Note("stops");
+}
+
+TEST_F(SceneTest, RoutinesDueInOneFrameResumeInTheOrderInWhichTheyStarted) {
+    Probe& probe = StartedProbe("a");
+    probe.Start(NoteAfter(probe, Seconds(0.05f), "first"));
+    probe.Start(NoteAfter(probe, Frames(3), "second"));
+    probe.Start(NoteAfter(probe, Seconds(0.04f), "third"));  // ends sooner, in the same frame
+    auto victim = std::make_shared<RoutineHandle>();
+    probe.Start(StopsAfter(probe, Realtime(0.05f), victim));
+    *victim = probe.Start(NoteAfter(probe, Seconds(0.05f), "stopped before its turn"));
+    probe.Start(NoteAfter(probe, Seconds(0.06f), "fourth"));
+    Step(2);
+    EXPECT_THAT(calls, IsEmpty());
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a first", "a second", "a third", "a stops"));
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a fourth"));
+    EXPECT_FALSE(*victim);
+}
+
 Routine Notes(Wait wait, std::string what) {
     co_await wait;
     calls.push_back(what);

@@ -25,10 +25,11 @@ public:
 
 private:
     friend struct Routine::promise_type;
+    struct Lists;
 
     void Enter(Routine& routine);
     void WaitFor(Wait newWait);
-    bool IsDue(Moment moment);
+    bool IsDue();
     void Run();
     void DestroyFrames();
 
@@ -41,5 +42,12 @@ private:
     double remaining = 0;
     std::function<bool()> condition;
     std::int64_t waitFrame = 0;
+    double waitBegan = 0;  // the clock of a timed wait, at the update of waitFrame
     bool waiting = false;
+
+    // The book-keeping of the lists of waiting routines.
+    std::uint64_t sequence = 0;  // the order of starting, which is the order of resuming
+    std::size_t place = 0;       // in the list of all routines, which owns them
+    bool listed = false;         // on a list of waiting routines, perhaps stopped since
+    bool timed = false;          // on the list of timed waits
 };
