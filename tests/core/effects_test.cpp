@@ -152,4 +152,19 @@ TEST_F(VisualEffectsTest, NumbersStruckInOnePlaceStackRatherThanOverprint) {
     }
 }
 
+TEST_F(VisualEffectsTest, NumbersRunOutInAHailOfHitsAndComeBackOnceTheyFade) {
+    const auto hit = [] { DamageNumberManager::Instance()->SpawnText({0, 2}, 5, false, false); };
+    for (int count = 0; count < 80; ++count) hit();
+    const int most = Count(Scenes::FindAll<DamageText>());
+    EXPECT_LT(most, 80);
+    hit();
+    EXPECT_EQ(Count(Scenes::FindAll<DamageText>()), most);
+
+    game.Step(0.5f);
+    EXPECT_EQ(Count(Scenes::FindAll<DamageText>()), 0);
+    hit();
+    hit();
+    EXPECT_EQ(Count(Scenes::FindAll<DamageText>()), 2);
+}
+
 }  // namespace

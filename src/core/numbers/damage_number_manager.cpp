@@ -43,12 +43,20 @@ Vec2 DamageNumberManager::ClearPlace(const DamageText& text) const {
 }
 
 Ref<DamageText> DamageNumberManager::FreeText() {
-    for (const Ref<DamageText>& text : damageTextList) {
-        if (!text->Object().ActiveSelf()) return text;
+    // In a heavy fight every number is up and hits come by the thousand; only a number going off frees a place.
+    if (!allShown) {
+        for (const Ref<DamageText>& text : damageTextList) {
+            if (!text->Object().ActiveSelf()) return text;
+        }
     }
+    allShown = true;  // the one added now is shown at once
     return Count(damageTextList) < kMostTexts ? AddText() : nullptr;
 }
 
 Ref<DamageText> DamageNumberManager::AddText() {
-    return damageTextList.emplace_back(InstantiateInactive(damageText, canvas->Object()).Get<DamageText>());
+    Ref<DamageText> text = InstantiateInactive(damageText, canvas->Object()).Get<DamageText>();
+    text->hidden = [manager = Ref<DamageNumberManager>(this)] {
+        if (manager) manager->allShown = false;
+    };
+    return damageTextList.emplace_back(text);
 }

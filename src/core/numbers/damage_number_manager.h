@@ -23,4 +23,6 @@ private:
 
     Ref<UiRect> canvas;
     std::vector<Ref<DamageText>> damageTextList;
+    // A search found every number shown, and none has been switched off since.
+    bool allShown = false;
 };

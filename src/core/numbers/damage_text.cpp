@@ -22,6 +22,10 @@ void DamageText::OnCreated() {
     rect = Get<UiRect>();
 }
 
+void DamageText::OnDisabled() {
+    if (hidden) hidden();
+}
+
 void DamageText::Initiliaze(Vec2 position, float value, bool isCritic, bool instaKill) {
     rect->SetAnchoredPosition(position);
     text->text =

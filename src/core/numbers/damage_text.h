@@ -16,8 +16,12 @@ public:
     bool Covers(Vec2 position, Vec2 halfSize) const;
     Vec2 HalfSize() const;
 
+    // Told whenever this number is switched off.
+    Action hidden;
+
 private:
     void OnCreated() override;
+    void OnDisabled() override;
     void Update() override;
 
     void ShowAge();
