@@ -18,6 +18,47 @@ constexpr double kEarlyLook = 1e-6;
 
 enum Clock { kScaled, kUnscaled, kClockCount };
 
+// Blocks of memory in a few sizes, handed back and out again as routines come and go. Main thread only.
+class Recycler {
+public:
+    void* Take(std::size_t size) {
+        if (size > kLargest) return ::operator new(size);
+        std::vector<void*>& blocks = free[(size - 1) / kStep];
+        if (blocks.empty()) return ::operator new(Rounded(size));
+        void* block = blocks.back();
+        blocks.pop_back();
+        return block;
+    }
+
+    void Give(void* block, std::size_t size) {
+        if (!block) return;
+#ifdef __SANITIZE_ADDRESS__
+        // Memory that is freed at once lets the sanitizer catch a routine used after its end.
+        ::operator delete(block, size > kLargest ? size : Rounded(size));
+#else
+        if (size > kLargest) {
+            ::operator delete(block, size);
+        } else {
+            free[(size - 1) / kStep].push_back(block);
+        }
+#endif
+    }
+
+private:
+    static constexpr std::size_t kStep = 64;
+    static constexpr std::size_t kLargest = 1024;
+
+    static std::size_t Rounded(std::size_t size) { return ((size - 1) / kStep + 1) * kStep; }
+
+    std::vector<void*> free[kLargest / kStep];
+};
+
+// Never destroyed, since a routine that was made and never started may live in a static.
+Recycler& Memory() {
+    static Recycler* recycler = new Recycler;
+    return *recycler;
+}
+
 }  // namespace
 
 // The waiting routines, sorted by what they wait for, so that a routine costs nothing until it may be due. Due
@@ -197,6 +238,22 @@ struct RunningRoutine::Lists {
     std::vector<TimedWait> early;
     std::vector<std::unique_ptr<RunningRoutine>> all;  // in no order
 };
+
+void* RunningRoutine::operator new(std::size_t size) {
+    return Memory().Take(size);
+}
+
+void RunningRoutine::operator delete(void* routine, std::size_t size) {
+    Memory().Give(routine, size);
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Memory().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    Memory().Give(frame, size);
+}
 
 RoutineHandle RunningRoutine::Start(Component& owner, Routine routine) {
     Lists& lists = PerLaunch<Lists>();

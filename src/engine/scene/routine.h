@@ -77,6 +77,10 @@ public:
     using Frame = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // The coroutine's frame, from memory that ended routines left behind.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
+
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

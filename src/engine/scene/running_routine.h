@@ -15,6 +15,9 @@ public:
     enum class Moment { PhysicsStep, Update, EndOfFrame };
 
     static RoutineHandle Start(Component& owner, Routine routine);
+    // Hundreds start and end every frame; their memory is kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* routine, std::size_t size);
     static void StopAllOf(Component& owner);
     static void ResumeAll(Moment moment);
 
@@ -36,7 +39,31 @@ private:
     Component* owner = nullptr;
     const std::type_info* ownerType = nullptr;
     RunningRoutine* nextOfOwner = nullptr;
-    std::vector<Routine::Frame> frames;
+    // The coroutines that await each other, the innermost last. Few nest more than a couple deep.
+    class FrameStack {
+    public:
+        void push_back(Routine::Frame frame) {
+            if (count < kKept) {
+                kept[count] = frame;
+            } else {
+                deeper.push_back(frame);
+            }
+            ++count;
+        }
+        Routine::Frame& back() { return count <= kKept ? kept[count - 1] : deeper.back(); }
+        void pop_back() {
+            if (count > kKept) deeper.pop_back();
+            --count;
+        }
+        bool empty() const { return count == 0; }
+
+    private:
+        static constexpr int kKept = 3;
+        Routine::Frame kept[kKept];
+        std::vector<Routine::Frame> deeper;
+        int count = 0;
+    };
+    FrameStack frames;
 
     Wait::Kind waitKind = Wait::Kind::Frames;
     double remaining = 0;
