@@ -141,6 +141,23 @@ TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndFreesNothingBeforeAllCallback
     EXPECT_THROW(first->Ping(), std::logic_error);
 }
 
+// The interface comes first here, so the engine's part of it lies elsewhere than in a Probe.
+class MarkedFirst : public Marker, public Component {};
+
+TEST_F(SceneTest, RefsThroughAnInterfaceFollowTheirOwnTargetsWhateverTheirClass) {
+    Probe& probe = StartedProbe("probe");
+    SceneObject& other = SceneObject::Create("other");
+    other.Add<MarkedFirst>().mark = 8;
+    const std::vector<Ref<Marker>> refs = {probe.Get<Marker>(), other.Get<Marker>(), probe.Get<Marker>(),
+                                           other.Get<Marker>()};
+    other.Destroy();
+    Step();
+    StartedProbe("reuses the slots");
+    EXPECT_TRUE(refs[0] && refs[2]);
+    EXPECT_FALSE(refs[1] || refs[3]);
+    EXPECT_EQ(refs[2]->mark, 7);
+}
+
 TEST_F(SceneTest, QuitReachesEveryoneBeforeAnythingGoes) {
     StartedProbe("a");
     StartedProbe("b");

@@ -72,6 +72,7 @@ struct ObjectPooler::Stock {
     std::deque<Pool> pools;
     std::unordered_map<std::string_view, Pool*> byTag;
     std::unordered_map<std::string_view, Pool*> byTemplateName;
+    Pool* lastFound = nullptr;
 
     std::deque<Pool::Member> members;
     std::unordered_map<const SceneObject*, Pool::Member*> byObject;
@@ -141,8 +142,10 @@ void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToRetur
 }
 
 ObjectPooler::Pool* ObjectPooler::Find(std::string_view tag) const {
+    // The same tag tends to come many times in a row.
+    if (stock->lastFound && stock->lastFound->tag == tag) return stock->lastFound;
     auto found = stock->byTag.find(tag);
-    if (found != stock->byTag.end()) return found->second;
+    if (found != stock->byTag.end()) return stock->lastFound = found->second;
     Log::Warning("Pool with tag {} doesn't exist.", tag);
     return nullptr;
 }

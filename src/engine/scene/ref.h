@@ -73,7 +73,20 @@ private:
         if constexpr (std::is_base_of_v<Tracked, T>) {
             return target;
         } else {
-            return dynamic_cast<const Tracked*>(target);
+            if (!target) return nullptr;
+            // A cast across to Tracked is slow, and where it lands depends only on the concrete class: the last
+            // class met is remembered.
+            static const std::type_info* lastClass = nullptr;
+            static std::ptrdiff_t lastOffset = 0;
+            const std::type_info& concrete = typeid(*target);
+            const char* whole = static_cast<const char*>(dynamic_cast<const void*>(target));
+            if (&concrete != lastClass) {
+                const Tracked* tracked = dynamic_cast<const Tracked*>(target);
+                if (!tracked) return nullptr;
+                lastOffset = reinterpret_cast<const char*>(tracked) - whole;
+                lastClass = &concrete;
+            }
+            return reinterpret_cast<const Tracked*>(whole + lastOffset);
         }
     }
 
