@@ -163,6 +163,7 @@ private:
     void NotifyPlacement(bool withChildren);
     void MarkMoved();
     void RefreshPose() const;
+    const glm::mat3& Basis() const;
     void NoteLocalPose();
 
     SceneObject* parent = nullptr;
@@ -178,6 +179,7 @@ private:
     mutable glm::mat3 worldBasis{1.0f};  // rotation and scale, exact also under a mirrored or squashed parent
     mutable std::uint32_t poseVersion = 0;
     mutable bool poseStale = true;
+    mutable bool basisStale = true;
     // Most objects hang below holders that never move; their poses pass through unchanged.
     bool localIdentity = true;
     mutable bool worldIdentity = true;

@@ -12,6 +12,7 @@ void SceneObject::MarkMoved() {
 void SceneObject::RefreshPose() const {
     if (!poseStale) return;
     poseStale = false;
+    basisStale = true;
     ++poseVersion;
     const SceneObject* above = parent;
     if (above) above->RefreshPose();
@@ -21,23 +22,34 @@ void SceneObject::RefreshPose() const {
         worldPosition = above ? above->worldPosition : Vec3();
         worldRotation = above ? above->worldRotation : Quat();
         worldScale = above ? above->worldScale : Vec3::All(1);
-        worldBasis = above ? above->worldBasis : glm::mat3(1.0f);
         return;
     }
     worldIdentity = false;
-    glm::mat3 basis = glm::mat3_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) basis[axis] *= localScale[axis];
     if (!above || above->worldIdentity) {
         worldPosition = localPosition;
         worldRotation = localRotation;
         worldScale = localScale;
-        worldBasis = basis;
         return;
     }
-    worldPosition = above->worldPosition + Vec3(above->worldBasis * glm::vec3(localPosition));
+    worldPosition = above->worldPosition + Vec3(above->Basis() * glm::vec3(localPosition));
     worldRotation = above->worldRotation * localRotation;
     worldScale = above->worldScale * localScale;
-    worldBasis = above->worldBasis * basis;
+}
+
+// Only points need the basis, and most objects never turn one: it is made when first asked for.
+const glm::mat3& SceneObject::Basis() const {
+    RefreshPose();
+    if (!basisStale) return worldBasis;
+    basisStale = false;
+    const SceneObject* above = parent;
+    if (localIdentity) {
+        worldBasis = above ? above->Basis() : glm::mat3(1.0f);
+        return worldBasis;
+    }
+    glm::mat3 basis = glm::mat3_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) basis[axis] *= localScale[axis];
+    worldBasis = !above || above->worldIdentity ? basis : above->Basis() * basis;
+    return worldBasis;
 }
 
 void SceneObject::NoteLocalPose() {
@@ -89,8 +101,8 @@ void SceneObject::LookAt(Vec3 point) {
 }
 
 Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
-    RefreshPose();
-    return worldPosition + Vec3(worldBasis * glm::vec3(localPoint));
+    const glm::mat3& basis = Basis();
+    return worldPosition + Vec3(basis * glm::vec3(localPoint));
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
