@@ -69,7 +69,7 @@ TEST_F(UiText, ReadsItsOwnTagsAndShowsAnyOthers) {
     const auto letters = Drawn(text);
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[0].color, kWhite.WithAlpha(0.5f));
-    EXPECT_EQ(letters[2].color, Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(letters[2].color, (Color{0, 1, 0, 0.5f}));
     EXPECT_EQ(letters[3].color, Color::Parse("red")->WithAlpha(0.5f));
     EXPECT_NEAR(letters[2].bounds.Size().y / letters[0].bounds.Size().y, 0.5, 0.1);
     EXPECT_NEAR(letters[3].bounds.Size().y / letters[0].bounds.Size().y, 2, 0.2);
