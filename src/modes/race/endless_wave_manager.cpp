@@ -103,7 +103,7 @@ void EndlessWaveManager::OnStarted() {
 }
 
 int EndlessWaveManager::Level() const {
-    return LevelManager::Instance()->Level();
+    return LevelManager::Level();
 }
 
 void EndlessWaveManager::LogicUpdate() {
@@ -506,7 +506,7 @@ std::vector<DailyFreeRewardData> EndlessWaveManager::CalculateRewards(int order)
 
 std::vector<std::string> EndlessWaveManager::GetDifferentCardKeys(int count) {
     std::vector<std::string> candidates;
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     for (const std::shared_ptr<Feature>& feature : AllFeatures())
         if (feature->Type() != CardType::DRONE && feature->UnlockLevel() <= level)
             candidates.push_back(feature->CardKey());
