@@ -74,14 +74,6 @@ struct PlaceReward {
 };
 constexpr std::array kPlaceRewards{PlaceReward{1250, 10, 2, 5}, PlaceReward{1000, 5, 1, 0}, PlaceReward{750, 0, 0, 0}};
 
-void SortByScore(std::vector<LeaderBoardPlayerData>& rows) {
-    std::ranges::stable_sort(rows, std::greater(), &LeaderBoardPlayerData::score);
-}
-
-int IndexOfPlayer(const std::vector<LeaderBoardPlayerData>& rows) {
-    return static_cast<int>(std::ranges::find_if(rows, &LeaderBoardPlayerData::IsRealPlayer) - rows.begin());
-}
-
 }  // namespace
 
 // Start-up and the status.
@@ -253,7 +245,7 @@ void EndlessWaveManager::SortPlayers(bool keepLastOrder) {
 }
 
 int EndlessWaveManager::PlayerIndex() const {
-    return IndexOfPlayer(players);
+    return IndexOfRealPlayer(players);
 }
 
 Ref<LeaderboardPlayerInfo> EndlessWaveManager::PlayerView() const {
@@ -542,8 +534,8 @@ void EndlessWaveManager::EndlessWaveRewardClaimed() {
 
 void EndlessWaveManager::SavePlayerDatas() {
     std::vector<LeaderBoardPlayerData> rows = players;
-    if (pendingGain != 0 && IndexOfPlayer(rows) < Count(rows)) {
-        rows.at(IndexOfPlayer(rows)).score += pendingGain;
+    if (pendingGain != 0 && IndexOfRealPlayer(rows) < Count(rows)) {
+        rows.at(IndexOfRealPlayer(rows)).score += pendingGain;
         SortByScore(rows);
     }
     Save::SetString(dataKey, SerializableLeaderBoardPlayerData{rows}.ToJson());
