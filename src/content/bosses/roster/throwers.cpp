@@ -70,8 +70,10 @@ void Cortex(BossBuilder& boss) {
     burst.brainSprite = brain;
     burst.startColorBrain = Palette::Magenta;
     burst.endColorBrain = Palette::Red.Scaled(1.4f);
-    burst.brainExplodePercentageOfHealth = 0.12f;
-    burst.explodeBallCount = 8;
+    // A few large bursts, each with time to clear or dodge it before the next: the boss rush makes each burst many
+    // larger balls, which more often than at each quarter of its health would fill the field.
+    burst.brainExplodePercentageOfHealth = 0.25f;
+    burst.explodeBallCount = 12;
     burst.explodeParticle = AddParticles(brain.Object(), "Burst", SparkBurst(24, 1.2f), {.color = Palette::Magenta});
     burst.explodeParticle->settings.playOnEnable = false;
 }
