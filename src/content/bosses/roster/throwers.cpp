@@ -164,7 +164,9 @@ void Gatekeeper(BossBuilder& boss) {
               {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
     boss.Health(45);
     auto& walls = boss.Always<BossWallBuilder>();
-    walls.spawnDuration = 7;
+    // A wall spans the field, and each of its balls holds seconds of the player's fire: time to break one open before
+    // the next wall comes.
+    walls.spawnDuration = 9;
     walls.spacing = 1.2f;
     walls.pushSpeed = 1.5f;
     auto& gate = boss.Step<BossGatekeeperSequence>({.waitBefore = 1, .waitAfter = 3});
