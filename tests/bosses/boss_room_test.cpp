@@ -100,8 +100,8 @@ TEST_F(BossRoomTest, EveryBossSwellsUnderItsHealthBarWhenHit) {
     }
 }
 
-// The dash spins the hull as it goes, so it may come as far as its furthest point reaches from its middle. The boss
-// rush's fourth stage lets it bounce about the field, three to five times.
+// The dash spins the hull as it goes, so it may come as far as its furthest point reaches from its middle; its middle
+// stays on the field. The boss rush's fourth stage lets it bounce about the field three to five times.
 TEST_F(BossRoomTest, AStingraysDashKeepsItsSpinningHullUnderTheTopBar) {
     const std::optional<VovazuvPhaseType> campaign;
     for (const std::optional<VovazuvPhaseType> rush : {campaign, std::optional(VovazuvPhaseType::Easy),
