@@ -24,6 +24,7 @@
 namespace {
 
 constexpr float kUnderTheTopBar = Camera::kHalfHeight - kBossBarBottom * Canvas::kWorldUnitsPerCanvasUnit;
+constexpr float kSlack = 1e-3f;
 
 Bounds Joined(Bounds a, Bounds b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
