@@ -57,7 +57,7 @@ Paragraph::Paragraph(const std::vector<StyledCharacter>& characters, bool bold, 
 Paragraph::Block Paragraph::Wrap(float width, LongWords longWords) const {
     Block block;
     for (int begin = 0; begin < Count(letters);) {
-        const int end = LineEnd(begin, width, longWords);
+        const int end = WithoutOrphan(begin, LineEnd(begin, width, longWords), width);
         Line line = Measure(begin, end);
         line.top = block.lines.empty() ? 0 : block.size.y + kLineGap * std::min(line.height, block.lines.back().height);
         block.size = {std::max(block.size.x, line.width), line.top + line.height};
@@ -80,6 +80,20 @@ int Paragraph::LineEnd(int begin, float width, LongWords longWords) const {
         if (longWords == LongWords::Split && index > begin) return index;
     }
     return Count(letters);
+}
+
+// Text without spaces would otherwise leave its last letter alone on a line, as in a name wrapped in a narrow tile.
+// The line before gives up letters up to an earlier break that lets the last line hold them all.
+int Paragraph::WithoutOrphan(int begin, int end, float width) const {
+    if (end != Count(letters) - 1 || letters[end].blank || letters[end].character == U'\n') return end;
+    if (!letters[end].mayStartLine || letters[end - 1].blank || letters[end - 1].character == U'\n') return end;
+    float rest = letters[end].advance;
+    for (int index = end - 1; index > begin; --index) {
+        rest += letters[index].advance;
+        if (rest - spacing * letters[end].size > width + kSlack) break;
+        if (letters[index].mayStartLine) return index;
+    }
+    return end;
 }
 
 Paragraph::Line Paragraph::Measure(int begin, int end) const {
