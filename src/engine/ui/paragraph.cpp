@@ -7,6 +7,7 @@ namespace {
 constexpr float kLineGap = 0.2f;
 constexpr float kSlack = 0.005f;  // so that a text fits a box that was sized to it
 
+constexpr char32_t kMarkedBreak = U'\u200B';
 constexpr std::u32string_view kSpaces = U" \t\u3000\u200B";
 constexpr std::u32string_view kUnbreakableSpaces = U"\u00A0\u202F";
 constexpr std::u32string_view kNeverFirst =
@@ -67,15 +68,20 @@ Paragraph::Block Paragraph::Wrap(float width, LongWords longWords) const {
     return block;
 }
 
+// A zero-width space marks where a word written without spaces would best be wrapped, such as between the parts of a
+// Japanese compound name; a line ends there rather than at a later break inside a part.
 int Paragraph::LineEnd(int begin, float width, LongWords longWords) const {
     int lastBreak = begin;
+    int marked = begin;
     float pen = 0;
     for (int index = begin; index < Count(letters); ++index) {
         const Letter& letter = letters[index];
         if (letter.character == U'\n') return index + 1;
         if (letter.mayStartLine) lastBreak = index;
+        if (letter.mayStartLine && letters[index - 1].character == kMarkedBreak) marked = index;
         pen += letter.advance;
         if (letter.blank || pen - spacing * letter.size <= width + kSlack) continue;
+        if (marked > begin) return marked;
         if (lastBreak > begin) return lastBreak;
         if (longWords == LongWords::Split && index > begin) return index;
     }

@@ -34,6 +34,9 @@ TEST_F(UiText, WrapsAtSpacesAndBetweenIdeographsLeavingNoIdeographAlone) {
         {"选择一张技", {3, 2}},     {"HHHHH H", {5, 1}},
     };
     for (const auto& [content, lines] : cases) EXPECT_EQ(LettersPerLine(Label(content, {165, 400})), lines) << content;
+    // A zero-width space marks the break between the parts of a compound written without spaces.
+    EXPECT_EQ(LettersPerLine(Label("ゴールドマグネット", {250, 400})), (std::vector{6, 3}));
+    EXPECT_EQ(LettersPerLine(Label("ゴールド\u200Bマグネット", {250, 400})), (std::vector{4, 5}));
 }
 
 TEST_F(UiText, ShrinksJustEnoughAndOverflowsOnlyBelowItsMinimum) {
