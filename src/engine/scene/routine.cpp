@@ -32,19 +32,20 @@ public:
 
     void Give(void* block, std::size_t size) {
         if (!block) return;
-#ifdef __SANITIZE_ADDRESS__
-        // Memory that is freed at once lets the sanitizer catch a routine used after its end.
-        ::operator delete(block, size > kLargest ? size : Rounded(size));
-#else
-        if (size > kLargest) {
-            ::operator delete(block, size);
-        } else {
+        if (kRecycles && size <= kLargest) {
             free[(size - 1) / kStep].push_back(block);
+        } else {
+            ::operator delete(block);
         }
-#endif
     }
 
 private:
+#ifdef __SANITIZE_ADDRESS__
+    // Memory that is freed at once lets the sanitizer catch a routine used after its end.
+    static constexpr bool kRecycles = false;
+#else
+    static constexpr bool kRecycles = true;
+#endif
     static constexpr std::size_t kStep = 64;
     static constexpr std::size_t kLargest = 1024;
 

@@ -106,7 +106,7 @@ Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-    const Vec3 above = parent ? parent->ToLocal(worldPoint) : worldPoint;
+    Vec3 above = parent ? parent->ToLocal(worldPoint) : worldPoint;
     if (localIdentity) return above;
     const Vec3 offset = above - localPosition;
     Vec3 point = glm::conjugate(localRotation) * offset;
