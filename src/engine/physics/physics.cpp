@@ -65,16 +65,31 @@ void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Co
 
 Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 from,
                               const std::function<bool(Collider&)>& accept) {
-    Shape& area = PhysicsWorld::Instance().QueryShape();
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    ColliderSet& colliders = world.Colliders();
+    Shape& area = world.QueryShape();
     area.AddCircle(center, radius);
     Ref<Collider> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
-    ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
-        const float distance = SquaredLength(entry.position - from);
-        if (distance < nearestDistance && accept(*entry.collider) && area.Touches(entry.shape)) {
-            nearest = entry.collider;
-            nearestDistance = distance;
-        }
+    int nearestLayer = -1, nearestSlot = -1;
+    ForEachLayer(colliders.Refresh(mask), [&](int layer) {
+        world.Sweep(layer).Outwards(from, [&](const LayerSweep::Stand& stand, float squaredGap) {
+            if (squaredGap > nearestDistance) return false;
+            // Of two as near, the one that comes first in a list: the lower layer, then the lower slot.
+            const float distance = SquaredLength(stand.position - from);
+            const bool nearer = distance < nearestDistance ||
+                                (distance == nearestDistance && layer == nearestLayer && stand.slot < nearestSlot);
+            if (!nearer) return true;
+            const ColliderEntry& entry = colliders[stand.slot];
+            if (Overlaps(entry.shape.GetBounds(), area.GetBounds()) && entry.TakesPart() && accept(*entry.collider) &&
+                area.Touches(entry.shape)) {
+                nearest = entry.collider;
+                nearestDistance = distance;
+                nearestLayer = layer;
+                nearestSlot = stand.slot;
+            }
+            return true;
+        });
     });
     return nearest;
 }

@@ -79,3 +79,8 @@ Shape& PhysicsWorld::QueryShape() {
     queryShape.Clear();
     return queryShape;
 }
+
+const LayerSweep& PhysicsWorld::Sweep(int layer) {
+    sweeps[layer].Update(colliders, layer);
+    return sweeps[layer];
+}
