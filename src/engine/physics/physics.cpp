@@ -6,14 +6,16 @@
 
 namespace {
 
-// A plain walk: the game's queries are wide and their layers short, so a tree would only add its upkeep.
+// A plain walk: the game's queries are wide and their layers short, so a tree would only add its upkeep. It ends early
+// once `visit` returns false.
 template <class Visit>
 void ForEachNear(const Bounds& area, LayerMask mask, Visit visit) {
     ColliderSet& colliders = PhysicsWorld::Instance().Colliders();
+    bool goOn = true;
     ForEachLayer(colliders.Refresh(mask), [&](int layer) {
-        for (int slot : colliders.SlotsOn(layer)) {
-            const ColliderEntry& entry = colliders[slot];
-            if (Overlaps(entry.shape.GetBounds(), area) && entry.TakesPart()) visit(entry);
+        for (auto slot = colliders.SlotsOn(layer).begin(); goOn && slot != colliders.SlotsOn(layer).end(); ++slot) {
+            const ColliderEntry& entry = colliders[*slot];
+            if (Overlaps(entry.shape.GetBounds(), area) && entry.TakesPart()) goOn = visit(entry);
         }
     });
 }
@@ -22,6 +24,7 @@ void Overlap(const Shape& area, LayerMask mask, std::vector<Ref<Collider>>& foun
     found.clear();
     ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
         if (Count(found) < limit && area.Touches(entry.shape)) found.push_back(entry.collider);
+        return Count(found) < limit;
     });
 }
 
@@ -36,6 +39,7 @@ void Cast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mas
         if (const auto hit = entry.shape.Cast(origin, radius, direction, length)) {
             visit(RayHit{entry.collider, hit->point, hit->normal, hit->distance});
         }
+        return true;
     });
 }
 
