@@ -94,9 +94,12 @@ bool MayTouch(const Bounds& a, const Bounds& b) {
            b.min.y <= a.max.y + kSlack;
 }
 
+// Two circles, a bullet on a ball, are by far the most common pair.
 bool PiecesTouch(const ShapePiece& a, const ShapePiece& b) {
+    if (a.count == 1 && b.count == 1) return IsWithin(a.points[0], b.points[0], a.radius + b.radius);
     if (a.count == 1) return IsWithin(a.points[0], ClosestOnCore(b, a.points[0]), a.radius + b.radius);
-    return b.count == 1 ? PiecesTouch(b, a) : HullsTouch(a, {}, b);
+    if (b.count == 1) return IsWithin(b.points[0], ClosestOnCore(a, b.points[0]), b.radius + a.radius);
+    return HullsTouch(a, {}, b);
 }
 
 bool PieceTouchedAlong(const ShapePiece& mover, Vec2 way, const ShapePiece& other) {
