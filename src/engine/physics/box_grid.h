@@ -21,7 +21,7 @@ public:
 
     template <class Visit>
     void ForEachOverlapping(const Bounds& area, Visit visit) const {
-        const bool regular = IsRegular(area);
+        const bool regular = cells.empty() || IsRegular(area);
         for (const Item& item : regular ? everywhere : all) {
             if (Overlaps(item.bounds, area)) visit(item.id);
         }
