@@ -45,15 +45,19 @@ struct Layout {
 
 TEST(BoxGrid, FindsEachOverlappingBoxOnceLikeAWalkOverAll) {
     const Layout layouts[] = {
-        {"balls", 100, 0.6f, 0},          {"balls on a lattice", 100, 0.5f, 0.25f},
-        {"points on a lattice", 60, 0, 0.5f}, {"mixed sizes", 80, 6, 0.5f},
-        {"a few", 5, 2, 0},              {"a swarm", 1500, 0.3f, 0.1f},
+        {"balls", 100, 0.6f, 0},
+        {"balls on a lattice", 100, 0.5f, 0.25f},
+        {"points on a lattice", 60, 0, 0.5f},
+        {"mixed sizes", 80, 6, 0.5f},
+        {"a few", 5, 2, 0},
+        {"a swarm", 1500, 0.3f, 0.1f},
     };
     RandomGenerator random(11);
     for (const Layout& layout : layouts) {
         for (int round = 0; round < 20; ++round) {
             std::vector<BoxGrid::Item> items;
-            for (int id = 0; id < layout.count; ++id) items.push_back({RandomBox(random, 5, layout.largest, layout.lattice), id});
+            for (int id = 0; id < layout.count; ++id)
+                items.push_back({RandomBox(random, 5, layout.largest, layout.lattice), id});
             BoxGrid grid;
             grid.Build(items);
             for (int search = 0; search < 200; ++search) {
@@ -71,9 +75,12 @@ TEST(BoxGrid, BoxesAndSearchesThatAreHugeOutsideOrNotFiniteMeetAsInAWalk) {
     std::vector<BoxGrid::Item> items;
     for (int id = 0; id < 50; ++id) items.push_back({RandomBox(random, 3, 0.5f, 0), id});
     const Bounds odd[] = {
-        {{-kInfinity, -1}, {kInfinity, 1}},   {{-1e30f, -1e30f}, {1e30f, 1e30f}},
-        {{2, 2}, {1, 1}},                      {{kNan, 0}, {1, 1}},
-        {{0, 0}, {kInfinity, kInfinity}},      {{1e6f, 1e6f}, {1e6f + 1, 1e6f + 1}},
+        {{-kInfinity, -1}, {kInfinity, 1}},
+        {{-1e30f, -1e30f}, {1e30f, 1e30f}},
+        {{2, 2}, {1, 1}},
+        {{kNan, 0}, {1, 1}},
+        {{0, 0}, {kInfinity, kInfinity}},
+        {{1e6f, 1e6f}, {1e6f + 1, 1e6f + 1}},
         {{-3e38f, 0}, {-2e38f, 0.5f}},
     };
     for (const Bounds& box : odd) items.push_back({box, static_cast<int>(items.size())});

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kFewest = 8;               // fewer boxes are simply all tested
-constexpr int kWidestSpan = 6;           // a box over more cells a side than this is tested by every search
+constexpr int kFewest = 8;                // fewer boxes are simply all tested
+constexpr int kWidestSpan = 6;            // a box over more cells a side than this is tested by every search
 constexpr float kMostCellsPerBox = 2.5f;  // so that a sparse layer spread far is not cut into countless empty cells
 
 }  // namespace
