@@ -185,7 +185,7 @@ Routine Boss::PlayStep(int index) {
 void Boss::Die(Ref<SceneObject> sender) {
     if (isDead) return;
     isDead = true;
-    EventBus::Publish(GameEvents::BossDefeatedEvent{LevelManager::Instance()->Level()});
+    EventBus::Publish(GameEvents::BossDefeatedEvent{LevelManager::Level()});
     blinkTween.Kill();
     PlaneLevelController::Instance()->AddBossDeadCount();
 

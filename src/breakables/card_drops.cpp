@@ -14,7 +14,7 @@ bool Holds(const SkillCards& cards, const std::shared_ptr<SkillCard>& card) {
 }  // namespace
 
 SkillCards AvailableCards(const SkillCards& all, const SkillCards& handedOut) {
-    const int levelIndex = LevelManager::Instance()->Level();
+    const int levelIndex = LevelManager::Level();
     SkillCards available;
     for (const std::shared_ptr<SkillCard>& card : all) {
         const bool ready =

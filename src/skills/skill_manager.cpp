@@ -31,7 +31,7 @@ bool SkillManager::IsTaken(const std::shared_ptr<SkillCard>& card) const {
 }
 
 SkillCards SkillManager::GetAvailableSkillCards() const {
-    const int levelIndex = LevelManager::Instance()->Level();
+    const int levelIndex = LevelManager::Level();
     return Those(allSkillCards, [&](const auto& card) {
         return card->neededLevel <= levelIndex && !IsTaken(card) &&
                std::ranges::count(tempTakenSkillCards, card) == 0 &&
@@ -42,7 +42,7 @@ SkillCards SkillManager::GetAvailableSkillCards() const {
 SkillCards SkillManager::GetThreeRandomDifferentFamilyCards(const SkillPanelConfig& config) const {
     const SkillCards cards =
         Those(GetAvailableSkillCards(), [&](const auto& card) { return !config.ShouldExclude(*card, card->Level()); });
-    if (LevelManager::Instance()->Level() == 0) {
+    if (LevelManager::Level() == 0) {
         bool inCampaign = GameManager::Instance()->gameType == GameType::LEVEL;
         return inCampaign ? DrawOffer(cards, kFirstLevelFamilies) : DrawOffer(cards);
     }

@@ -151,7 +151,7 @@ void SkillManager::CalculateAdsButton() {
         SetShown(takeAllButton, true);
         SetShown(takeAllParticle, true);
     }
-    if (!reRollClaim && LevelManager::Instance()->Level() > 0) {
+    if (!reRollClaim && LevelManager::Level() > 0) {
         ads.RewardedVideoButtonShown(kReRollAd);
         SetShown(reRollButton, true);
     }

@@ -30,8 +30,8 @@ SceneObject& Plane() {
 TEST_F(BotTest, APlaneThatNeverMovesLosesWithinFiveLevels) {
     game.Launch();
     Bot bot(game, {.moves = false});
-    while (LevelManager::Instance()->Level() < 5 && bot.PlayLevel()) bot.DoChores();
-    EXPECT_LT(LevelManager::Instance()->Level(), 5);
+    while (LevelManager::Level() < 5 && bot.PlayLevel()) bot.DoChores();
+    EXPECT_LT(LevelManager::Level(), 5);
 }
 
 TEST_F(BotTest, GetsBackUnderABossThatCameDownOnThePlane) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "bosses/boss.h"
 #include "bosses/moves/boss_mini_brekable_spawner.h"
 #include "bosses/moves/dashes/boss_dashes.h"
@@ -14,6 +16,7 @@
 #include "content/modes/boss_rush.h"
 #include "core/economy/economy_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/level_manager.h"
 #include "drive/bot/bot.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -305,6 +308,21 @@ TEST_F(BossRushTest, TheModeOpensAtLevelFiveAndLockedPhasesOnlyWarn) {
 
     EXPECT_TRUE(game.Shows("Unlocks at level 6"));
     EXPECT_FALSE(game.CanTap(PhaseButton(1, Easy)));
+}
+
+// The stages unlock by the level that the campaign plays, however the save has been spoilt.
+TEST_F(BossRushTest, ASpoiltLevelIsReadAsTheCampaignReadsIt) {
+    const struct {
+        int saved;
+        int read;
+    } cases[] = {{-7, 0}, {std::numeric_limits<int>::max(), 1'000'000}};
+    for (const auto& c : cases) {
+        OpenMenu(c.saved);
+        EXPECT_EQ(VovazuvProtocolController::PlayerLevel(), c.read) << c.saved;
+        EXPECT_EQ(LevelManager::Level(), c.read) << c.saved;
+        EXPECT_EQ(game.CanTap("BossRushButton"), c.read > 3) << c.saved;
+        game.Quit();
+    }
 }
 
 // The introduction comes at the first visit only, whether its play button or its close button leaves it.

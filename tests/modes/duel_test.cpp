@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "breakables/balls/brekable.h"
 #include "breakables/breakable_size.h"
 #include "core/economy/economy_manager.h"
 #include "core/pool/object_pooler.h"
 #include "core/run/game_manager.h"
+#include "core/run/level_manager.h"
 #include "drive/bot/bot.h"
 #include "drive/screen.h"
 #include "engine/physics/body.h"
@@ -216,6 +219,14 @@ TEST_F(DuelTest, TheBotFightsADuelBetweenRunsThroughTheMenu) {
     EXPECT_EQ(Period().winCount + Period().failCount, 1);
     EXPECT_FALSE(Save::Has(PVPModeManager::kUnpaidRewardKey));
     EXPECT_EQ(Status(), GameStatus::MENU);
+}
+
+// A spoilt level is read as the campaign reads it, so the rival's level, a couple either side of the player's, cannot
+// run past the end of an int.
+TEST_F(DuelTest, ARivalMeetsASpoiltLevelAsTheCampaignReadsIt) {
+    StartFight(1, std::numeric_limits<int>::max());
+    EXPECT_EQ(PVPModeManager::PlayerLevel(), LevelManager::Level());
+    EXPECT_NEAR(Scenes::Find<PVPModeManager>()->enemyLevel, 1'000'000, 2);
 }
 
 // A ball is worth shooting when it is below the rival, in line with it, slow and weak; one level with it is worth

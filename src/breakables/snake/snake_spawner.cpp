@@ -193,7 +193,7 @@ void SnakeSpawner::Win() {
                                                 0.5f);
     snakeHeadTransform->SetActive(false);
     ReportVariantLevelEvent(LevelEventType::WIN, FloorToInt(100 * GetProgresPercent()));
-    MarkStagesCompleted(LevelManager::Instance()->Level());
+    MarkStagesCompleted(LevelManager::Level());
     AfterRealtime(kWinDelay, [] { GameManager::Instance()->Success(); });
 }
 

@@ -50,7 +50,7 @@ constexpr float kBossEntryTime = 1.5f;
 constexpr float kPauseAfterBoss = 2;
 
 int LevelIndex() {
-    return LevelManager::Instance()->Level();
+    return LevelManager::Level();
 }
 
 float DrawSpecialCooldown() {

@@ -92,7 +92,7 @@ int WallSpawner::AliveCount() const {
 Routine WallSpawner::WaitForLastBalls() {
     while (AliveCount() > 0) co_await NextFrame();
     if (std::exchange(won, true)) co_return;
-    MarkStagesCompleted(LevelManager::Instance()->Level());
+    MarkStagesCompleted(LevelManager::Level());
     ReportVariantLevelEvent(LevelEventType::WIN, 100);
     GameManager::Instance()->Success();
 }

@@ -211,6 +211,50 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, cons
     return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 72, 10)};
 }
 
+// The three tabs, in the order that `OpenByIndex` counts them.
+struct Tabs {
+    TabParts modules;
+    TabParts abilities;
+    TabParts ultimates;
+};
+
+// The ability's and the ultimate's slots; an empty one leads to the list that fills it.
+void BuildSideSlots(SceneObject& page, InventoryContainerButtonController& tabs, const Tabs& parts,
+                    AbilityManager& abilities, UltimateManager& ultimates) {
+    Ref<InventoryContainerButtonController> tabsRef = tabs;
+    auto& abilitySlot = SideSlot<AbilityDeckSlot>(page, "AbilitySlot", Tr("Inventory.Ability"), kAbilityColor, -380);
+    abilitySlot.Object().Get<Button>()->OnClick.Add(&abilitySlot, &AbilityDeckSlot::SelectAbility);
+    abilitySlot.Object().Get<Button>()->OnClick.Add(&abilitySlot, [tabsRef, slot = Ref(abilitySlot)] {
+        if (!slot->equippedAbilitySO && !slot->lockImage->ActiveSelf()) tabsRef->OpenByIndex(1);
+    });
+    abilities.abilityDeckSlot = abilitySlot;
+    parts.abilities.tab->deckSlots.push_back(abilitySlot);
+
+    auto& ultimateSlot =
+        SideSlot<UltimateDeckSlot>(page, "UltimateSlot", Tr("Inventory.Ultimate"), kUltimateColor, 380);
+    ultimateSlot.Object().Get<Button>()->OnClick.Add(&ultimateSlot, &UltimateDeckSlot::SelectUltimate);
+    ultimateSlot.Object().Get<Button>()->OnClick.Add(&ultimateSlot, [tabsRef, slot = Ref(ultimateSlot)] {
+        if (!slot->equippedUltimateSO && !slot->lockImage->ActiveSelf()) tabsRef->OpenByIndex(2);
+    });
+    ultimates.ultimateDeckSlot = ultimateSlot;
+    parts.ultimates.tab->deckSlots.push_back(ultimateSlot);
+}
+
+// Each kind has badges of its own on the menu's button, or the last to look would decide for all.
+void BuildBadges(MainScene& scene, const Tabs& parts, ModuleManager& modules, AbilityManager& abilities,
+                 UltimateManager& ultimates) {
+    SceneObject& menuButton = *scene.The<MenuButtonController>().Entry(PanelType::INVENTORY).button->face;
+    modules.inventoryMenuExclamation = Badge(menuButton).At(62, 68).Hidden();
+    abilities.inventoryMenuExclamation = Badge(menuButton).At(62, 68).Hidden();
+    ultimates.inventoryMenuExclamation = Badge(menuButton).At(62, 68).Hidden();
+    modules.moduleContainerExclamation = parts.modules.badge;
+    abilities.abilityContainerExclamation = parts.abilities.badge;
+    ultimates.ultimateContainerExclamation = parts.ultimates.badge;
+    modules.newModuleContainerImage = parts.modules.fresh;
+    abilities.newAbilityContainerImage = parts.abilities.fresh;
+    ultimates.newUltimateContainerImage = parts.ultimates.fresh;
+}
+
 }  // namespace
 
 void BuildInventoryPage(MainScene& scene) {
@@ -234,31 +278,17 @@ void BuildInventoryPage(MainScene& scene) {
     auto tabRow = Row(page, "Tabs", 16).Size(1000, 110).At(Anchor::Top, 0, -kTabsTop);
     TabRule rule = BuildTabRule(page);
     tabs.lines = rule.lines;
-    auto moduleTab = AddTab(tabs, tabRow, rule, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
-                            moduleGrid->Object().GetInParents<ScrollView>()->Object());
-    auto abilityTab = AddTab(tabs, tabRow, rule, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,
-                             abilityGrid->Object().GetInParents<ScrollView>()->Object());
-    auto ultimateTab = AddTab(tabs, tabRow, rule, "UltimatesTab", Tr("Inventory.Ultimates"), kUltimateColor,
-                              ultimateGrid->Object().GetInParents<ScrollView>()->Object());
+    const Tabs parts{
+        .modules = AddTab(tabs, tabRow, rule, "ModulesTab", Tr("Inventory.Modules"), kModuleColor,
+                          moduleGrid->Object().GetInParents<ScrollView>()->Object()),
+        .abilities = AddTab(tabs, tabRow, rule, "AbilitiesTab", Tr("Inventory.Abilities"), kAbilityColor,
+                            abilityGrid->Object().GetInParents<ScrollView>()->Object()),
+        .ultimates = AddTab(tabs, tabRow, rule, "UltimatesTab", Tr("Inventory.Ultimates"), kUltimateColor,
+                            ultimateGrid->Object().GetInParents<ScrollView>()->Object()),
+    };
 
-    BuildDeck(page, modules, *moduleTab.tab);
-    auto& abilitySlot = SideSlot<AbilityDeckSlot>(page, "AbilitySlot", Tr("Inventory.Ability"), kAbilityColor, -380);
-    abilitySlot.Object().Get<Button>()->OnClick.Add(&abilitySlot, &AbilityDeckSlot::SelectAbility);
-    // An empty slot leads to the list that fills it.
-    Ref<InventoryContainerButtonController> tabsRef = tabs;
-    abilitySlot.Object().Get<Button>()->OnClick.Add(&abilitySlot, [tabsRef, slot = Ref(abilitySlot)] {
-        if (!slot->equippedAbilitySO && !slot->lockImage->ActiveSelf()) tabsRef->OpenByIndex(1);
-    });
-    abilities.abilityDeckSlot = abilitySlot;
-    abilityTab.tab->deckSlots.push_back(abilitySlot);
-    auto& ultimateSlot =
-        SideSlot<UltimateDeckSlot>(page, "UltimateSlot", Tr("Inventory.Ultimate"), kUltimateColor, 380);
-    ultimateSlot.Object().Get<Button>()->OnClick.Add(&ultimateSlot, &UltimateDeckSlot::SelectUltimate);
-    ultimateSlot.Object().Get<Button>()->OnClick.Add(&ultimateSlot, [tabsRef, slot = Ref(ultimateSlot)] {
-        if (!slot->equippedUltimateSO && !slot->lockImage->ActiveSelf()) tabsRef->OpenByIndex(2);
-    });
-    ultimates.ultimateDeckSlot = ultimateSlot;
-    ultimateTab.tab->deckSlots.push_back(ultimateSlot);
+    BuildDeck(page, modules, *parts.modules.tab);
+    BuildSideSlots(page, tabs, parts, abilities, ultimates);
 
     for (const auto& module : modules.allPlaneModules) {
         auto& card =
@@ -277,18 +307,7 @@ void BuildInventoryPage(MainScene& scene) {
         ultimates.ultFrames.push_back(card);
     }
 
-    // Each kind has badges of its own on the menu's button, or the last to look would decide for all.
-    SceneObject& menuButton = *scene.The<MenuButtonController>().Entry(PanelType::INVENTORY).button->face;
-    modules.inventoryMenuExclamation = Badge(menuButton).At(62, 68).Hidden();
-    abilities.inventoryMenuExclamation = Badge(menuButton).At(62, 68).Hidden();
-    ultimates.inventoryMenuExclamation = Badge(menuButton).At(62, 68).Hidden();
-    modules.moduleContainerExclamation = moduleTab.badge;
-    abilities.abilityContainerExclamation = abilityTab.badge;
-    ultimates.ultimateContainerExclamation = ultimateTab.badge;
-    modules.newModuleContainerImage = moduleTab.fresh;
-    abilities.newAbilityContainerImage = abilityTab.fresh;
-    ultimates.newUltimateContainerImage = ultimateTab.fresh;
-
+    BuildBadges(scene, parts, modules, abilities, ultimates);
     BuildModulePopUp(scene);
     BuildAbilityPopUp(scene, abilities);
     BuildUltimatePopUp(scene, ultimates);

@@ -20,7 +20,7 @@ float Loudness(float level) {
 }  // namespace
 
 void AudioManager::OnCreated() {
-    GameManager::Instance()->OnGameStart.Add(this, [this] { PlayMusic(LevelManager::Instance()->Level()); });
+    GameManager::Instance()->OnGameStart.Add(this, [this] { PlayMusic(LevelManager::Level()); });
 }
 
 void AudioManager::PlaySound(ClipType clipType, bool randomPlay, bool randomPitch) {

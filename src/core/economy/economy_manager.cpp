@@ -26,7 +26,7 @@ void Report(const Item& item, TransactionType direction, int amount, Transaction
     report.item = {currency, item.itemType == ItemType::Coin ? Type::soft_currency : Type::hard_currency};
     report.nbUnits = amount;
     report.transactionType = direction;
-    report.level = std::to_string(SaturatingAdd(LevelManager::Instance()->Level(), 1));
+    report.level = std::to_string(SaturatingAdd(LevelManager::Level(), 1));
     report.balance = balance == EconomyManager::kCurrentBalance ? TruncateToInt(item.Amount()) : balance;
     report.placement = NameOf(placement);
     report.subPlacement = std::move(subPlacement);
@@ -75,7 +75,7 @@ void EconomyManager::GrantFirstLaunchMoney() {
 }
 
 void EconomyManager::FixBaseLevelCoin() {
-    int level = LevelManager::Instance()->Level();
+    int level = LevelManager::Level();
     std::string key = fmt::format("BaseLevelCoin_{}", level);
     if (Save::Has(key)) {
         baseLevelCoin = Save::GetFloat(key);

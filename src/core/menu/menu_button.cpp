@@ -19,7 +19,7 @@ void MenuButton::OnCreated() {
 }
 
 void MenuButton::OnStarted() {
-    if (LevelManager::Instance()->Level() < unlockedLevel) LockButton(false);
+    if (LevelManager::Level() < unlockedLevel) LockButton(false);
 }
 
 void MenuButton::LockButton(bool hideUnlockLevel) {

@@ -37,12 +37,12 @@ constexpr float kAutoEntryDelay = 0.1f;
 constexpr std::array kAttributedLevels{2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 65, 105, 130};
 
 int LevelNumber() {
-    return SaturatingAdd(LevelManager::Instance()->Level(), 1);
+    return SaturatingAdd(LevelManager::Level(), 1);
 }
 
 void PublishLevelCompleted() {
     GameEvents::LevelCompletedEvent completed;
-    completed.levelIndex = LevelManager::Instance()->Level();
+    completed.levelIndex = LevelManager::Level();
     if (Ref<SceneObject> plane = PlaneLocator::Instance()->playerPlaneTransform) {
         completed.isHit = plane->GetInChildren<PlaneHealthController>(Include::Inactive)->isHit;
     }
@@ -151,7 +151,7 @@ void GameManager::RestartScene() {
 
 void GameManager::SettleCampaignLevel() {
     if (gameStatus == GameStatus::SUCCESS || gameStatus == GameStatus::FAIL)
-        LevelRewardLoaderManager::Instance()->GiveProgressRewards(LevelManager::Instance()->Level());
+        LevelRewardLoaderManager::Instance()->GiveProgressRewards(LevelManager::Level());
     if (gameStatus == GameStatus::SUCCESS) {
         LevelManager::Instance()->NextLevel();
         OnGameSuccessSceneReload();

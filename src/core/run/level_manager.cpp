@@ -28,7 +28,7 @@ void LevelManager::OnCreated() {
     GameManager::Instance()->OnGameFail.Add(this, &LevelManager::OnLost);
 }
 
-int LevelManager::Level() const {
+int LevelManager::Level() {
     return std::clamp(Save::GetInt(kLevelKey), 0, kHighestLevel);
 }
 

@@ -19,8 +19,9 @@ public:
 
     int attempCount = 1;
 
-    // Counted from 0. It lives in the save, so it can be read before this manager is created.
-    int Level() const;
+    // Counted from 0, and kept within 0 to a million whatever the save holds. It lives in the save, so the modes read
+    // it here too, where no manager may have been created.
+    static int Level();
     void SetLevel(int index);
     void NextLevel();
 

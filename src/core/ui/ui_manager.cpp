@@ -21,8 +21,8 @@ constexpr float kResultsDelay = 1;
 
 void UIManager::ShowChapter() {
     if (!chapterText) return;
-    chapterText->text = fmt::format("{} {}", Localization::GetTranslation("Menu.Chapter"),
-                                    SaturatingAdd(LevelManager::Instance()->Level(), 1));
+    chapterText->text =
+        fmt::format("{} {}", Localization::GetTranslation("Menu.Chapter"), SaturatingAdd(LevelManager::Level(), 1));
 }
 
 void UIManager::OnStarted() {

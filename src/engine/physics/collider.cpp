@@ -58,18 +58,13 @@ void BoxCollider::Describe(Shape& shape) const {
     shape.AddBox({}, size);
 }
 
-void PolygonCollider::SetPoints(std::vector<Vec2> newPoints) {
+void PointsCollider::SetPoints(std::vector<Vec2> newPoints) {
     points = std::move(newPoints);
     ShapeChanged();
 }
 
 void PolygonCollider::Describe(Shape& shape) const {
     shape.AddPolygon(points);
-}
-
-void EdgeCollider::SetPoints(std::vector<Vec2> newPoints) {
-    points = std::move(newPoints);
-    ShapeChanged();
 }
 
 void EdgeCollider::Describe(Shape& shape) const {

@@ -66,28 +66,26 @@ private:
     Vec2 size{1, 1};
 };
 
-// A closed outline, which may be concave.
-class PolygonCollider : public Collider {
+// A shape given by a list of points, in the object's own space.
+class PointsCollider : public Collider {
 public:
     const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> newPoints);
 
-private:
-    void Describe(Shape& shape) const override;
-
+protected:
     std::vector<Vec2> points;
 };
 
-// An open, two-sided line through its points.
-class EdgeCollider : public Collider {
-public:
-    const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::vector<Vec2> newPoints);
-
+// A closed outline, which may be concave.
+class PolygonCollider : public PointsCollider {
 private:
     void Describe(Shape& shape) const override;
+};
 
-    std::vector<Vec2> points;
+// An open, two-sided line through its points.
+class EdgeCollider : public PointsCollider {
+private:
+    void Describe(Shape& shape) const override;
 };
 
 struct Collision {

@@ -72,7 +72,7 @@ void DailyChest::OnEnabled() {
 }
 
 bool DailyChest::Prepare() {
-    if (LevelManager::Instance()->Level() < chestUnlockLevel) {
+    if (LevelManager::Level() < chestUnlockLevel) {
         Object().SetActive(false);
         return false;
     }
@@ -113,7 +113,7 @@ int DailyChest::EntriesFor(int cards) {
 }
 
 CardRewards DailyChest::CalculateReward() const {
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     std::vector<std::string> candidates;
     for (const auto& feature : features) {
         if (feature->UnlockLevel() <= level) candidates.push_back(feature->CardKey());

@@ -56,7 +56,7 @@ void DailyFreeRewardSystem::SetNextRewardTime(DateTime time) const {
 
 void DailyFreeRewardSystem::OnStarted() {
     showFlag = false;
-    const bool open = LevelManager::Instance()->Level() >= kFirstLevel;
+    const bool open = LevelManager::Level() >= kFirstLevel;
     SetShown(dailyFreeRewardPanelTransform, open);
     if (open) {
         CalculateRewardData();
@@ -87,8 +87,7 @@ void DailyFreeRewardSystem::CalculateRewardData() {
 }
 
 void DailyFreeRewardSystem::CalculateNewRewardDatas() {
-    currentLevelReward =
-        LevelRewardLoaderManager::Instance()->GetTotalProgressRewards(LevelManager::Instance()->Level());
+    currentLevelReward = LevelRewardLoaderManager::Instance()->GetTotalProgressRewards(LevelManager::Level());
     using enum DailyFreeRewardType;
     std::vector<DailyFreeRewardType> kinds{Gem, Gem};
     if (!currentLevelReward.cardRewardInformations.empty()) kinds.push_back(Card);

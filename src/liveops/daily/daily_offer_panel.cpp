@@ -50,7 +50,7 @@ int IdOf(const Feature& feature) {
 
 bool IsEligible(const Feature& feature) {
     if (const auto* drone = dynamic_cast<const DroneSO*>(&feature)) return drone->IsPurchased();
-    return feature.unlockedLevel <= LevelManager::Instance()->Level();
+    return feature.unlockedLevel <= LevelManager::Level();
 }
 
 std::vector<std::shared_ptr<Feature>> Eligible(OfferGroup group) {

@@ -1,5 +1,8 @@
 #include "liveops/league/leader_board_player_data.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/storage/json.h"
 
 namespace {
@@ -77,4 +80,12 @@ SerializableLeaderBoardPlayerData SerializableLeaderBoardPlayerData::FromJson(st
     SerializableLeaderBoardPlayerData list;
     for (const Json& row : stored[kRowsKey].Items()) list.leaderBoardPlayerDatas.push_back(ReadRow(row));
     return list;
+}
+
+void SortByScore(std::vector<LeaderBoardPlayerData>& rows) {
+    std::ranges::stable_sort(rows, std::greater(), &LeaderBoardPlayerData::score);
+}
+
+int IndexOfRealPlayer(const std::vector<LeaderBoardPlayerData>& rows) {
+    return static_cast<int>(std::ranges::find_if(rows, &LeaderBoardPlayerData::IsRealPlayer) - rows.begin());
 }

@@ -45,6 +45,11 @@ struct LeaderBoardPlayerData {
     std::vector<int> scoreList;  // a race's total at each of `targetHours`
 };
 
+// Highest score first; rows of one score keep their order.
+void SortByScore(std::vector<LeaderBoardPlayerData>& rows);
+// The place of the player's own row, or the count of rows where it is missing.
+int IndexOfRealPlayer(const std::vector<LeaderBoardPlayerData>& rows);
+
 // The rows as the save keeps them.
 struct SerializableLeaderBoardPlayerData {
     std::vector<LeaderBoardPlayerData> leaderBoardPlayerDatas;

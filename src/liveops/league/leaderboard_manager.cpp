@@ -131,7 +131,7 @@ bool LeaderboardManager::CheckLeagueDone() {
 }
 
 int LeaderboardManager::PlayerRank() const {
-    return static_cast<int>(std::ranges::find_if(players, &LeaderBoardPlayerData::IsRealPlayer) - players.begin());
+    return IndexOfRealPlayer(players);
 }
 
 bool LeaderboardManager::LoadPlayers() {
@@ -167,7 +167,7 @@ void LeaderboardManager::CalculateFakePlayerGains() {
 }
 
 void LeaderboardManager::SortPlayers() {
-    std::ranges::stable_sort(players, std::greater(), &LeaderBoardPlayerData::score);
+    SortByScore(players);
     for (int rank = 0; rank < Count(players); ++rank)
         players[rank].lastOrder = std::exchange(players[rank].order, rank);
 }

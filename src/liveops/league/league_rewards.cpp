@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> GetDifferentCardKeys(int count) {
     std::vector<std::string> keys;
     for (const auto& feature : AllFeatures()) {
-        if (feature->Type() != CardType::DRONE && feature->UnlockLevel() <= LevelManager::Instance()->Level())
+        if (feature->Type() != CardType::DRONE && feature->UnlockLevel() <= LevelManager::Level())
             keys.push_back(feature->CardKey());
     }
     Random().Shuffle(keys);

@@ -37,7 +37,7 @@ Features CardCandidates() {
     for (const auto& drone : drones) {
         if (drone->IsPurchased()) features.push_back(drone);
     }
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     AppendUnlocked(features, UltimateManager::Instance()->allUltimates, level);
     AppendUnlocked(features, AbilityManager::Instance()->allAbilities, level);
     AppendUnlocked(features, ModuleManager::Instance()->allPlaneModules, level);

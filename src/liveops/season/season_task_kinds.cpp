@@ -34,7 +34,7 @@ constexpr int kDailyTreeLevelsLeft = 5;
 constexpr int kSeasonTreeLevelsLeft = 45;
 
 int CampaignLevel() {
-    return LevelManager::Instance()->Level();
+    return LevelManager::Level();
 }
 
 int RollInclusive(int bottom, int top) {

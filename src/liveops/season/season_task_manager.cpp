@@ -23,7 +23,7 @@ int PassLevelShown() {
 }
 
 int LevelShown() {
-    return LevelManager::Instance()->Level() + 1;
+    return LevelManager::Level() + 1;
 }
 
 Json ToJson(const SeasonTaskInstance& instance) {

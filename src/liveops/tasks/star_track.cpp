@@ -144,7 +144,7 @@ void ChestRewardPanel::GiveRandomRewards() {
     const float share = Random().Range(kLeastCoinShare, kMostCoinShare);
     rewardFrames.at(0)->SetReward(coinReward, share * PlaneUpgradeControllerABV::Instance()->GetAvgCost());
 
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     const LevelReward stage = LevelRewardLoaderManager::Instance()->GetLevelProgressRewards(level, 0);
     rewardFrames.at(1)->SetReward(gemReward, static_cast<float>(kGemFactor * stage.gemAmount));
     if (level < kFirstLevelWithCards) return;

@@ -25,7 +25,7 @@ void AbilityManager::OnStarted() {
     OnChanged.Add(this, &AbilityManager::UpdateFramesVisual);
     OnChanged();
     GameManager::Instance()->OnGameStart.Add(this, &AbilityManager::AttachEquippedAbility);
-    bool atFirstAbility = LevelManager::Instance()->Level() == AbilityTutorial::kAtLevel;
+    bool atFirstAbility = LevelManager::Level() == AbilityTutorial::kAtLevel;
     if (anyAbilityOpened && atFirstAbility && !Save::Has(AbilityTutorial::kDoneKey)) {
         TutorialController::Instance()->StartAbilityTut();
     }

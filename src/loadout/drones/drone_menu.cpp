@@ -180,7 +180,7 @@ void DronePurchasePanel::OnBuyButtonClicked() {
                                               "");
     EventBus::Publish(GameEvents::PurchaseDroneEvent{currentDroneSO->droneId});
     currentDroneSO->SetIsPurchased(true);
-    currentDroneSO->SetPurchaseLevel(LevelManager::Instance()->Level());
+    currentDroneSO->SetPurchaseLevel(LevelManager::Level());
     ClosePanel();
     DroneManager::Instance()->UpdateAllDroneFramesVisual();
 }

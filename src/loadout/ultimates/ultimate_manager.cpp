@@ -41,7 +41,7 @@ void UltimateManager::OnStarted() {
 }
 
 bool UltimateManager::BadgesShown() const {
-    return LevelManager::Instance()->Level() > kLastLevelWithoutBadges;
+    return LevelManager::Level() > kLastLevelWithoutBadges;
 }
 
 void UltimateManager::OpenPopUpMenu(const std::shared_ptr<UltimateSO>& ultimateSO) {

@@ -19,13 +19,13 @@ namespace {
 namespace Saved = VovazuvProtocolSaveManager;
 
 int AnalyticsLevel() {
-    return SaturatingAdd(LevelManager::Instance()->Level(), 1);
+    return SaturatingAdd(LevelManager::Level(), 1);
 }
 
 }  // namespace
 
 int VovazuvProtocolController::PlayerLevel() {
-    return Save::GetInt("LevelIndex");
+    return LevelManager::Level();
 }
 
 std::string VovazuvProtocolController::GetAttemptCountKey(int stageIndex, VovazuvPhaseType phaseType) {

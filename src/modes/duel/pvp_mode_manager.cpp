@@ -57,8 +57,8 @@ bool PVPModeManager::IsModUnlocked() const {
     return PlayerLevel() > UNLOCK_LEVEL - 1;
 }
 
-int PVPModeManager::PlayerLevel() const {
-    return Save::GetInt("LevelIndex");
+int PVPModeManager::PlayerLevel() {
+    return LevelManager::Level();
 }
 
 std::int64_t PVPModeManager::Now() {
@@ -421,12 +421,12 @@ void PVPModeManager::PayLeftoverReward() {
 void PVPModeManager::SendStartModeEvent(int pvpModeCount) const {
     const bool firstTime = !Save::Has(kFirstTimeKey) || pvpModeCount == 1;
     EventManager::Instance()->TrackEvent(
-        "PVPMode_StartMode", LevelManager::Instance()->Level() + 1,
+        "PVPMode_StartMode", LevelManager::Level() + 1,
         Json::Object({{"isFirstTime", firstTime ? 1 : 0}, {"nbr_pvp_mode", pvpModeCount}}));
 }
 
 void PVPModeManager::SendFinishEvent(const std::string& endReason) const {
-    EventManager::Instance()->TrackEvent("PVPMode_FinishEvent", LevelManager::Instance()->Level() + 1,
+    EventManager::Instance()->TrackEvent("PVPMode_FinishEvent", LevelManager::Level() + 1,
                                          Json::Object({{"totalWins", modeData.winCount},
                                                        {"totalFails", modeData.failCount},
                                                        {"endReason", endReason},
@@ -435,7 +435,7 @@ void PVPModeManager::SendFinishEvent(const std::string& endReason) const {
 }
 
 void PVPModeManager::SendStartFightEvent(std::int64_t remainingModeTime) const {
-    EventManager::Instance()->TrackEvent("PVPMode_StartFight", LevelManager::Instance()->Level() + 1,
+    EventManager::Instance()->TrackEvent("PVPMode_StartFight", LevelManager::Level() + 1,
                                          Json::Object({{"winCount", modeData.winCount},
                                                        {"failCount", modeData.failCount},
                                                        {"remainingModeTime", remainingModeTime}}));
@@ -443,7 +443,7 @@ void PVPModeManager::SendStartFightEvent(std::int64_t remainingModeTime) const {
 
 void PVPModeManager::SendFinishFightEvent(const char* result, int playerScore, int enemyScore,
                                           HealthInfo healthInfo) const {
-    EventManager::Instance()->TrackEvent("PVPMode_FinishFight", LevelManager::Instance()->Level() + 1,
+    EventManager::Instance()->TrackEvent("PVPMode_FinishFight", LevelManager::Level() + 1,
                                          Json::Object({{"result", result},
                                                        {"playerScore", playerScore},
                                                        {"enemyScore", enemyScore},

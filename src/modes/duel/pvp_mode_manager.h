@@ -68,7 +68,7 @@ public:
     std::string debugStatus;
 
     bool IsModUnlocked() const;
-    int PlayerLevel() const;
+    static int PlayerLevel();
     const PVPModeData& Data() const { return modeData; }
 
     void OnOpenPVPModePanelButtonClicked();

@@ -74,14 +74,6 @@ struct PlaceReward {
 };
 constexpr std::array kPlaceRewards{PlaceReward{1250, 10, 2, 5}, PlaceReward{1000, 5, 1, 0}, PlaceReward{750, 0, 0, 0}};
 
-void SortByScore(std::vector<LeaderBoardPlayerData>& rows) {
-    std::ranges::stable_sort(rows, std::greater(), &LeaderBoardPlayerData::score);
-}
-
-int IndexOfPlayer(const std::vector<LeaderBoardPlayerData>& rows) {
-    return static_cast<int>(std::ranges::find_if(rows, &LeaderBoardPlayerData::IsRealPlayer) - rows.begin());
-}
-
 }  // namespace
 
 // Start-up and the status.
@@ -103,7 +95,7 @@ void EndlessWaveManager::OnStarted() {
 }
 
 int EndlessWaveManager::Level() const {
-    return LevelManager::Instance()->Level();
+    return LevelManager::Level();
 }
 
 void EndlessWaveManager::LogicUpdate() {
@@ -253,7 +245,7 @@ void EndlessWaveManager::SortPlayers(bool keepLastOrder) {
 }
 
 int EndlessWaveManager::PlayerIndex() const {
-    return IndexOfPlayer(players);
+    return IndexOfRealPlayer(players);
 }
 
 Ref<LeaderboardPlayerInfo> EndlessWaveManager::PlayerView() const {
@@ -506,7 +498,7 @@ std::vector<DailyFreeRewardData> EndlessWaveManager::CalculateRewards(int order)
 
 std::vector<std::string> EndlessWaveManager::GetDifferentCardKeys(int count) {
     std::vector<std::string> candidates;
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     for (const std::shared_ptr<Feature>& feature : AllFeatures())
         if (feature->Type() != CardType::DRONE && feature->UnlockLevel() <= level)
             candidates.push_back(feature->CardKey());
@@ -542,8 +534,8 @@ void EndlessWaveManager::EndlessWaveRewardClaimed() {
 
 void EndlessWaveManager::SavePlayerDatas() {
     std::vector<LeaderBoardPlayerData> rows = players;
-    if (pendingGain != 0 && IndexOfPlayer(rows) < Count(rows)) {
-        rows.at(IndexOfPlayer(rows)).score += pendingGain;
+    if (pendingGain != 0 && IndexOfRealPlayer(rows) < Count(rows)) {
+        rows.at(IndexOfRealPlayer(rows)).score += pendingGain;
         SortByScore(rows);
     }
     Save::SetString(dataKey, SerializableLeaderBoardPlayerData{rows}.ToJson());

@@ -23,7 +23,7 @@ std::function<void(Args...)> WhileAlive(const Tracked* owner, std::function<void
 }
 
 void ReportRewarded(const std::string& eventName, const std::string& rewardedType) {
-    EventManager::Instance()->TrackEvent(eventName, LevelManager::Instance()->Level(),
+    EventManager::Instance()->TrackEvent(eventName, LevelManager::Level(),
                                          Json::Object({{"RewardedType", rewardedType}}));
 }
 
@@ -75,7 +75,7 @@ DateTime AdsControlManager::FirstOpenedTime() {
 bool AdsControlManager::IsInterstitialAllowed() {
     if (GameManager::Instance()->gameType == GameType::PVP || IsOwnedNoRV() || IsOwnedNoForcedAds()) return false;
     const auto start = Pellory::GetItemOrDefault<ForcedAdsEnableLevelAndGracePeriod>();
-    return LevelManager::Instance()->Level() >= start.level &&
+    return LevelManager::Level() >= start.level &&
            (DateTime::UtcNow() - FirstOpenedTime()).TotalHours() >= start.gracePeriodDay * 24.0 &&
            Pellory::GetItemOrDefault<AdFrequencyConfiguration>().AllowsInterstitials();
 }

@@ -42,7 +42,7 @@ constexpr float kCountUpTime = 1.6f;
 constexpr float kPauseAfterCountUp = 0.5f;
 
 int LevelIndex() {
-    return LevelManager::Instance()->Level();
+    return LevelManager::Level();
 }
 
 float MaxCoinForLevel(bool won) {

@@ -57,7 +57,7 @@ void RevivePanel::Initiliaze(Action declineAction, Ref<PlaneHealthController> pl
 }
 
 void RevivePanel::ShowOffer() {
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     price = RevivePrice(LevelRewardLoaderManager::Instance()->GetTotalProgressRewards(level).gemAmount);
     skipItGemCostText->text = std::to_string(price);
 

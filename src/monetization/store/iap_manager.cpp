@@ -147,7 +147,7 @@ bool IAPManager::OnPurchaseComplete(const ProductInfo& info) {
 
 void IAPManager::Deliver(IAPProduct product, const ProductInfo& info) {
     Log::Info("Purchase complete: {}", info.ProductId);
-    EventManager::Instance()->TrackEvent("PurchaseCompleted", LevelManager::Instance()->Level(),
+    EventManager::Instance()->TrackEvent("PurchaseCompleted", LevelManager::Level(),
                                          Json::Object({{"productid", info.ProductId}}));
     GrantProduct(product);
     if (info.ProductType == ProductType::NonConsumable) Save::SetFlag(PurchasedKey(info.ProductId), true);
@@ -193,7 +193,7 @@ void IAPManager::ShowPremiumPackCards() {
 }
 
 void IAPManager::ChooseShopLayout() {
-    if (LevelManager::Instance()->Level() >= kFirstLevelWithPacks) {
+    if (LevelManager::Level() >= kFirstLevelWithPacks) {
         SetShown(starterPack, true);
         SetShown(premiumPack, true);
     }

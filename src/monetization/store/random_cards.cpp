@@ -33,7 +33,7 @@ void AddUnlocked(Candidates& candidates, const Features& features, int level) {
 
 Candidates FindCandidates() {
     Candidates candidates = Drones(true);
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     AddUnlocked(candidates, UltimateManager::Instance()->allUltimates, level);
     AddUnlocked(candidates, AbilityManager::Instance()->allAbilities, level);
     AddUnlocked(candidates, ModuleManager::Instance()->allPlaneModules, level);

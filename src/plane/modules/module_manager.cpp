@@ -29,7 +29,7 @@ void ModuleManager::OnStarted() {
     GameManager::Instance()->OnGameStart.Add(this, &ModuleManager::ApplyEquippedModules);
     OnChanged.Add(this, &ModuleManager::InitSlots);
     InitSlots();
-    if (Save::GetInt("LevelIndex") > 1 && Save::GetInt(ModuleTutorial::kDoneKey) != 1) {
+    if (LevelManager::Level() > 1 && Save::GetInt(ModuleTutorial::kDoneKey) != 1) {
         TutorialController::Instance()->StartModuleTut();
     }
 
@@ -40,15 +40,15 @@ void ModuleManager::OnStarted() {
 }
 
 bool ModuleManager::ModulePanelActive() const {
-    return LevelManager::Instance()->Level() > 0;
+    return LevelManager::Level() > 0;
 }
 
 bool ModuleManager::BadgesShown() const {
-    return LevelManager::Instance()->Level() >= kFirstModuleLevel;
+    return LevelManager::Level() >= kFirstModuleLevel;
 }
 
 int ModuleManager::UsableSlotCount() const {
-    int level = std::max(LevelManager::Instance()->Level(), 0);
+    int level = std::max(LevelManager::Level(), 0);
     return level < Count(slotCountsByLevel) ? std::min(slotCountsByLevel[level], kDeckSize) : kDeckSize;
 }
 

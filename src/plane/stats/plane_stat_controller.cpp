@@ -40,7 +40,7 @@ void PlaneStatController::PlaneSkinChanged(PlaneSkin& planeSkin) {
 }
 
 void PlaneStatController::ApplyRunBonuses() {
-    bool isBeginner = LevelManager::Instance()->Level() == 0;
+    bool isBeginner = LevelManager::Level() == 0;
     if (isBeginner) AddStat(StatType::HEALTH, 1);
     GetStatsFromBranchSkillTree();
 }

@@ -169,7 +169,7 @@ void PlaneUpgradeControllerABV::RankUpPlane() {
     Save::SetInt(kSelectedPlaneIndexKey, selectedPlaneIndex);
     Save::SetInt(kCurrentExpKey, 0);
     UpdateVisual();
-    EventManager::Instance()->TrackEvent("SelectedPlaneIndex", LevelManager::Instance()->Level(),
+    EventManager::Instance()->TrackEvent("SelectedPlaneIndex", LevelManager::Level(),
                                          Json::Object({{"PlaneIndex", selectedPlaneIndex}}));
 }
 

@@ -29,7 +29,7 @@ std::string LevelKey(const PlaneUpgradeData& upgrade) {
 }  // namespace
 
 float PlaneUpgradeData::GetCurrentCost() const {
-    return CostAt(GetUpgradeLevel(), LevelManager::Instance()->Level());
+    return CostAt(GetUpgradeLevel(), LevelManager::Level());
 }
 
 float PlaneUpgradeData::CostAt(int level, int campaignLevel) const {

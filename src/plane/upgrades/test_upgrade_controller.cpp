@@ -197,7 +197,7 @@ void TestUpgradeController::RankUpPlane() {
     ShowFrames(false);
     UpdateVisual();
     Save::SetInt(kSelectedPlaneIndexKey, selectedPlaneIndex);
-    EventManager::Instance()->TrackEvent("SelectedPlaneIndex", LevelManager::Instance()->Level(),
+    EventManager::Instance()->TrackEvent("SelectedPlaneIndex", LevelManager::Level(),
                                          Json::Object({{"PlaneIndex", selectedPlaneIndex}}));
     Save::SetInt(kCurrentExpKey, currentExp);
     Save::AddInt(kPerLevelKey, 1);
@@ -205,7 +205,7 @@ void TestUpgradeController::RankUpPlane() {
 }
 
 void TestUpgradeController::ReportRunSuccess() {
-    int level = LevelManager::Instance()->Level();
+    int level = LevelManager::Level();
     EventManager::Instance()->TrackEvent("PlaneUpgradeCountPerLevel", level,
                                          Json::Object({{"UpgradeCount", upgradePerLevelTotal}}));
     Save::SetInt(kPerLevelKey, 0);

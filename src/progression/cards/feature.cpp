@@ -14,7 +14,7 @@ std::string Feature::TranslatedName() const {
 }
 
 bool Feature::IsUnlocked() const {
-    return UnlockLevel() <= LevelManager::Instance()->Level();
+    return UnlockLevel() <= LevelManager::Level();
 }
 
 int Feature::GetLevel() const {

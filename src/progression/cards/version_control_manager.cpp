@@ -18,7 +18,7 @@ void VersionControlManager::OnStarted() {
 // The cards of the level just won are paid by that win; below level index 1 no level has been played, so nothing is
 // owed. Index 1 owes the cards of level 0 and so on.
 bool VersionControlManager::IsGameUpdated() {
-    int level = LevelManager::Instance()->Level();
+    int level = LevelManager::Level();
     if (level <= 0) return false;
     int targetLevel = level - 1;
     bool raised = false;

@@ -49,7 +49,7 @@ void FeatureShownManager::OnCreated() {
 
 void FeatureShownManager::CalculateIsNewFeatureUnlocted(Action action) {
     if (GameManager::Instance()->gameStatus != GameStatus::SUCCESS) return action();
-    int next = LevelManager::Instance()->Level() + 1;
+    int next = LevelManager::Level() + 1;
     std::shared_ptr<Feature> found;
     // Abilities come first, then ultimates, then modules; drones are bought, not announced.
     for (CardType kind : {CardType::ABILITY, CardType::ULTIMATE, CardType::MODULE}) {

@@ -68,7 +68,7 @@ void RewardPage::LoadMainMenuRewardData() {
 }
 
 bool RewardPage::IsClaimable(const MainMenuReward& reward) const {
-    return !reward.isClaimed && LevelManager::Instance()->Level() >= reward.rewardNeedLevel;
+    return !reward.isClaimed && LevelManager::Level() >= reward.rewardNeedLevel;
 }
 
 void RewardPage::SaveMainMenuRewardData() {
@@ -130,7 +130,7 @@ void RewardElement::Initiliaze(const MainMenuReward& reward, int id) {
     SetShown(claimDoneTransform, false);
     if (reward.isClaimed) {
         SetShown(claimDoneTransform, true);
-    } else if (LevelManager::Instance()->Level() >= reward.rewardNeedLevel) {
+    } else if (LevelManager::Level() >= reward.rewardNeedLevel) {
         SetShown(claimButton, true);
     } else {
         SetShown(notAvaibleClaimButton, true);

@@ -19,7 +19,7 @@ void LevelProgressManager::OnCreated() {
 }
 
 void LevelProgressManager::OnStarted() {
-    const int current = LevelManager::Instance()->Level();
+    const int current = LevelManager::Level();
     const SkillCards newSkills = SkillManager::Instance()->GetUnlockedeableSkillCards();
     levelText->text = LevelTitle(current);
 

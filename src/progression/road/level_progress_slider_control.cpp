@@ -28,8 +28,7 @@ bool IsPointerOverControl() {
 }  // namespace
 
 void LevelProgressSliderControl::OnStarted() {
-    distanceTravelled =
-        std::max(LevelManager::Instance()->Level() * LevelProgressManager::kBlockSpacing, kLeastTravelled);
+    distanceTravelled = std::max(LevelManager::Level() * LevelProgressManager::kBlockSpacing, kLeastTravelled);
 }
 
 void LevelProgressSliderControl::Update() {

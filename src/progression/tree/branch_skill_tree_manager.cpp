@@ -34,7 +34,7 @@ void BranchSkillTreeManager::OnCreated() {
     if (!Save::Has(kSetUpKey)) {
         Save::SetFlag(kSetUpKey, true);
         firstStart = true;
-    } else if (LevelManager::Instance()->Level() > 1) {
+    } else if (LevelManager::Level() > 1) {
         RetroGrantBossCellsIfNeeded();
     }
     OpenReachedNodes();
@@ -78,7 +78,7 @@ void BranchSkillTreeManager::RetroGrantBossCellsIfNeeded() {
     int earned = TruncateToInt(BossCells().Amount());
     for (const std::shared_ptr<SkillNodeData>& node : skillNodes) earned = SaturatingAdd(earned, node->SpentCells());
 
-    int expected = ExpectedBossCellsUpToPreviousLevels(LevelManager::Instance()->Level());
+    int expected = ExpectedBossCellsUpToPreviousLevels(LevelManager::Level());
     int missing = TruncateToInt(static_cast<double>(expected) - earned);
     if (missing < 1) return;
     BossCells().Change(static_cast<float>(missing), false);

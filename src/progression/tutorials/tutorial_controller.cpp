@@ -11,7 +11,7 @@ constexpr int kUpgradeTutorialBefore = 2;  // a level index
 
 // The upgrade and plane tutorials follow the first run, won or lost, and come back at each load until they are done.
 void TutorialController::OnStarted() {
-    if (Save::GetInt(kShowTutorialKey) == 1 && LevelManager::Instance()->Level() < kUpgradeTutorialBefore) {
+    if (Save::GetInt(kShowTutorialKey) == 1 && LevelManager::Level() < kUpgradeTutorialBefore) {
         Activate(upgradeTutorial->Object());
     }
 }

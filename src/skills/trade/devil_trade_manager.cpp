@@ -51,7 +51,7 @@ std::string DevilTrade::GetDescription() const {
 // result panel.
 void DevilTradeManager::OpenTradePanel() {
     if (GameManager::Instance()->gameStatus != GameStatus::GAME) return;
-    if (LevelManager::Instance()->Level() < unlockLevel) return;
+    if (LevelManager::Level() < unlockLevel) return;
     if (Save::Has(kFirstTradeKey) && Random().Range(0, 100) > kChance) return;
 
     const SkillCards offer = SkillManager::Instance()->GetThreeRandomDifferentFamilyCards();

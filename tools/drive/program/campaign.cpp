@@ -53,7 +53,7 @@ int PlayCampaign(const Json& options) {
 
     fmt::print("level  attempts  minutes       coins  hearts      health      damage\n");
     for (bool goesOn = true; goesOn && won < levels;) {
-        const int number = LevelManager::Instance()->Level() + 1;
+        const int number = LevelManager::Level() + 1;
         LevelRecord record;
         try {
             while (!record.won && record.attempts < options["patience"].Int(0)) {

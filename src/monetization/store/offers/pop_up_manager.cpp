@@ -90,7 +90,7 @@ void PopUpManager::CheckPopUps() {
     if (GameManager::Instance()->gameStatus != GameStatus::MENU) return;
     if (leaguePanel && leaguePanel->ActiveInHierarchy()) return;
     if (TutorialController::Instance()->tutorialActive) return;  // no offer over a tutorial
-    const int level = LevelManager::Instance()->Level();
+    const int level = LevelManager::Level();
     if (level < kFirstLevel || std::ranges::find(kQuietLevels, level) != std::end(kQuietLevels)) return;
 
     if (level > kDroneReminderAfter && Reached(NextDroneRememberTime()) &&
