@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "bosses/boss.h"
@@ -17,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "modes/boss_rush/vovazuv_stage_modifier.h"
 #include "support/quiet_level_test.h"
 
 namespace {
@@ -98,21 +100,37 @@ TEST_F(BossRoomTest, EveryBossSwellsUnderItsHealthBarWhenHit) {
     }
 }
 
-// The dash spins the hull as it goes, so it may come as far as its furthest point reaches from its middle.
+// The dash spins the hull as it goes, so it may come as far as its furthest point reaches from its middle; its middle
+// stays on the field. The boss rush's fourth stage lets it bounce about the field three to five times.
 TEST_F(BossRoomTest, AStingraysDashKeepsItsSpinningHullUnderTheTopBar) {
-    Ref<Boss> boss = Arrived("Stingray");
-    BossDashBehaviour& dash = *boss->Get<BossDashBehaviour>();
-    float reach = 0;
-    for (Vec2 point : boss->Get<PolygonCollider>()->Points())
-        reach = std::max(reach, glm::length(point * boss->Object().LocalScale().Flat()));
-    // Wherever the player flies in the lower part of the field.
-    for (float x = -2; x <= 2; x += 0.5f) {
-        for (float y = -4.5f; y <= 0.5f; y += 1) {
-            for (int draw = 0; draw < 8; ++draw) {
-                for (const Vec3& point : dash.BuildTwoPhasePath({x, y}))
-                    ASSERT_LE(point.y + reach, kUnderTheTopBar) << "the plane at " << x << ", " << y;
+    const std::optional<VovazuvPhaseType> campaign;
+    for (const std::optional<VovazuvPhaseType> rush : {campaign, std::optional(VovazuvPhaseType::Easy),
+                                                       std::optional(VovazuvPhaseType::Medium),
+                                                       std::optional(VovazuvPhaseType::Hard)}) {
+        SCOPED_TRACE(rush ? GetPhaseTypeString(*rush) : "campaign");
+        Ref<Boss> boss = Arrived("Stingray");
+        if (rush) MakeVovazuvStageModifier(4)->ModifyBoss(*boss, 4, *rush);
+        BossDashBehaviour& dash = *boss->Get<BossDashBehaviour>();
+        float reach = 0;
+        for (Vec2 point : boss->Get<PolygonCollider>()->Points())
+            reach = std::max(reach, glm::length(point * boss->Object().LocalScale().Flat()));
+        int mostTurns = 0;
+        // Wherever the player flies, below the boss or beside it or above it.
+        for (float x = -2; x <= 2; x += 0.5f) {
+            for (float y = -4.5f; y <= 4.5f; y += 1) {
+                for (std::uint64_t draws = 1; draws <= 8; ++draws) {
+                    Random() = RandomGenerator(draws);
+                    const std::vector<Vec3> path = dash.BuildTwoPhasePath({x, y});
+                    for (const Vec3& point : path) {
+                        ASSERT_LE(point.y + reach, kUnderTheTopBar) << "the plane at " << x << ", " << y;
+                        ASSERT_GE(point.y, -Camera::kHalfHeight - kSlack) << "the plane at " << x << ", " << y;
+                    }
+                    mostTurns = std::max(mostTurns, Count(path) - 2);
+                }
             }
         }
+        // It still turns as often as it is told.
+        EXPECT_EQ(mostTurns, dash.maxBouncesAfterAim + 1);
     }
 }
 

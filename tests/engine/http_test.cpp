@@ -31,7 +31,7 @@ public:
         return std::async(std::launch::async, [=, this] {
             const int peer = accept(listener, nullptr, nullptr);
             std::string request;
-            for (char letter; !request.ends_with(ending) && read(peer, &letter, 1) == 1;) request += letter;
+            for (char letter = 0; !request.ends_with(ending) && read(peer, &letter, 1) == 1;) request += letter;
             send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(peer);
             return request;

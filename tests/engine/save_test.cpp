@@ -119,7 +119,7 @@ TEST_F(SaveTest, AKillLeavesWholeFrames) {
             }
         }
         close(ready[1]);
-        char nothing;
+        char nothing = 0;
         EXPECT_EQ(read(ready[0], &nothing, 1), 0);
         close(ready[0]);
         usleep(round * 730);

@@ -301,7 +301,7 @@ TEST_F(DailyTest, AVideoRedrawsTheCardOffersOnceAWindow) {
     EXPECT_TRUE(game.CanTap("ModulesOffer1/Buy"));
     EXPECT_EQ(Save::GetInt(DailyOfferPanel::RefreshUsedKey), 1);
     EXPECT_EQ(Save::GetString(DailyOfferPanel::NextRunKey), end);
-    auto offered = [this] { return The<DailyOfferPanel>()->refreshButton->Object().ActiveSelf(); };
+    auto offered = [] { return The<DailyOfferPanel>()->refreshButton->Object().ActiveSelf(); };
     EXPECT_FALSE(offered());
     RelaunchToShop(1);
     EXPECT_FALSE(offered());  // for the rest of the window

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/economy/item.h"
 #include "core/events/event_bus.h"
@@ -180,8 +180,8 @@ TEST_F(SeasonTaskTest, AClaimPaysItsXPAndCoinsOnceAndSurvivesAQuit) {
 TEST_F(SeasonTaskTest, ReportsTellWhenTasksAreDoneAndHowMuchOfAListWas) {
     OpenAsHolder();
     auto report = [&](std::string_view name) {
-        const auto found = std::ranges::find_if(game.services.events | std::views::reverse,
-                                                [&](const Json& event) { return event["name"].String("") == name; });
+        const auto found = std::find_if(game.services.events.rbegin(), game.services.events.rend(),
+                                        [&](const Json& event) { return event["name"].String("") == name; });
         return found == game.services.events.rend() ? Json() : (*found)["context"];
     };
     game.clock.Advance(TimeSpan::FromHours(18));

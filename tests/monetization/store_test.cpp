@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "content/monetization/purchase_frame.h"
@@ -160,7 +161,8 @@ TEST_P(ShopLayoutTest, EveryOfferOfTheShopSellsItsOwnProduct) {
         if (frame->Object().Path().find("/ShopPage/") != std::string::npos) frames.push_back(frame);
     }
     // The no-ads offer that never runs out goes last, since it settles which of them the shop shows.
-    std::ranges::stable_partition(frames, [](const auto& frame) { return frame->productId != NoRewardedVideo; });
+    std::stable_partition(frames.begin(), frames.end(),
+                          [](const auto& frame) { return frame->productId != NoRewardedVideo; });
     int noAdsOffers = 0;
     for (const Ref<IAPFrame>& frame : frames) {
         const std::string path = frame->Object().Path();

@@ -16,9 +16,7 @@ namespace {
 using Kestrix::Pellory::Debugger::Screen;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 Json Signals() {

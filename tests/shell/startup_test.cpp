@@ -109,7 +109,8 @@ TEST_F(StartupTest, ALostMarkOfAFirstStartResetsNothing) {
         game.Quit();
         ASSERT_TRUE(Save::Has(lost));
         Save::Delete(lost);
-        for (const auto& [key, value] : kept) std::visit([&](const auto& typed) { game.Set(key, typed); }, value);
+        for (const auto& entry : kept)
+            std::visit([&](const auto& typed) { game.Set(entry.first, typed); }, entry.second);
         game.Launch();
         for (const auto& [key, value] : kept) EXPECT_EQ(Save::Entries(key).at(key), value) << key;
     }

@@ -141,15 +141,16 @@ void BuildPremiumOffer(SceneObject& body, SessionPassUIController& screen) {
             .Hidden();
 }
 
-// While the tab has no task: one card over the top of the list, where its headers and their idle timers would be.
+// While the tab has no task: one tall card over the list, hiding its headers and their idle timers.
 Widget<UiRect> TasksNotice(SceneObject& mission, std::string name, Sprite icon, Caption note) {
     auto notice = Box(mission, std::move(name)).Fill();
-    auto card = Card(notice, "Card", kPremiumColor).Size(1000, 660).At(Anchor::Top, 0, -340);
-    Halo(card, 420, kPremiumColor.WithAlpha(0.5f)).At(Anchor::Top, 0, -190);
-    HexIcon(card, "Crown", "icons/crown", 220, kPremiumColor).At(Anchor::Top, 0, -190);
-    Icon(card, "Mark", icon, 70, Palette::Dim).At(Anchor::Top, 100, -270);
-    Label(card, "Title", Tr("Pass.Premium"), 52, kPremiumColor).Size(820, 70).At(Anchor::Top, 0, -370);
-    Label(card, "Note", std::move(note), 40, Palette::Text).Size(820, 130).At(Anchor::Top, 0, -490);
+    auto card = Card(notice, "Card", kPremiumColor).Size(1000, 1200).At(Anchor::Top, 0, -620);
+    Halo(card, 760, kPremiumColor.WithAlpha(0.6f)).At(Anchor::Top, 0, -420);
+    HexIcon(card, "Crown", "icons/crown", 320, kPremiumColor).At(Anchor::Top, 0, -420);
+    Icon(card, "Mark", icon, 96, Palette::Dim).At(Anchor::Top, 140, -530);
+    Label(card, "Title", Tr("Pass.Premium"), 64, kPremiumColor).Size(820, 84).At(Anchor::Top, 0, -680);
+    Divider(card, 560, kPremiumColor.WithAlpha(0.5f)).At(Anchor::Top, 0, -750);
+    Label(card, "Note", std::move(note), 42, Palette::Text).Size(820, 150).At(Anchor::Top, 0, -860);
     return notice;
 }
 

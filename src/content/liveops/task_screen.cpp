@@ -2,7 +2,9 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "content/widgets/world_art.h"
 #include "core/ui/ui_manager.h"
+#include "engine/scene/idle_motion.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
 #include "liveops/tasks/star_track.h"
@@ -101,6 +103,60 @@ void BuildStarTrack(SceneObject& page, const Json& data) {
     }
 }
 
+// What bursts out of the chest as it opens: a flash of light and a ring, stars flung out in the reward colours, slowly
+// turning rays, and a glitter that lingers while the rewards are shown.
+Widget<UiRect> ChestBurst(SceneObject& body) {
+    auto burst = Box(body, "Burst").Size(0, 0);
+    Halo(burst, 900, Palette::Gold);
+    auto rays = Icon(burst, "Rays", "results/rays", 780, Palette::Gold.WithAlpha(0.35f));
+    rays.Add<IdleMotion>().spin = -12;
+
+    const ParticleSettings flash{.sprite = "effects/glow",
+                                 .burst = 1,
+                                 .duration = 0,
+                                 .lifetime = {0.7f, 0.7f},
+                                 .size = {900, 900},
+                                 .sizeOverLife = {{0, 0.4f}, {1, 1.2f}},
+                                 .worldSpace = false,
+                                 .unscaled = true};
+    AddParticles(burst, "Flash", flash, {.color = Palette::Gold});
+    const ParticleSettings ring{.sprite = "effects/ring",
+                                .burst = 1,
+                                .duration = 0,
+                                .lifetime = {0.9f, 0.9f},
+                                .size = {1100, 1100},
+                                .sizeOverLife = {{0, 0.2f}, {0.5f, 0.8f}, {1, 1}},
+                                .worldSpace = false,
+                                .unscaled = true};
+    AddParticles(burst, "Ring", ring, {.color = Palette::Gold});
+    const ParticleSettings stars{.sprite = "effects/star",
+                                 .burst = 46,
+                                 .duration = 0,
+                                 .lifetime = {1.1f, 1.8f},
+                                 .speed = {500, 1100},
+                                 .size = {26, 56},
+                                 .spin = {-240, 240},
+                                 .radius = 120,
+                                 .drag = 2.2f,
+                                 .sizeOverLife = {{0, 1}, {0.7f, 0.8f}, {1, 0}},
+                                 .palette = {Palette::Gold, kWhite, Palette::Magenta, Palette::Violet},
+                                 .worldSpace = false,
+                                 .unscaled = true};
+    AddParticles(burst, "Stars", stars);
+    const ParticleSettings glitter{.sprite = "effects/star",
+                                   .rate = 10,
+                                   .loop = true,
+                                   .lifetime = {0.8f, 1.3f},
+                                   .speed = {30, 90},
+                                   .size = {16, 38},
+                                   .radius = 180,
+                                   .sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}},
+                                   .worldSpace = false,
+                                   .unscaled = true};
+    AddParticles(burst, "Glitter", glitter, {.color = Palette::Gold});
+    return burst;
+}
+
 void BuildChestPanel(MainScene& scene) {
     auto popUp = PopUp(scene.rewardPopUps, "ChestRewardPanel", Tr("Tasks.ChestTitle"), {920, 1180}, Palette::Gold,
                        Closing::ByRules);
@@ -114,7 +170,7 @@ void BuildChestPanel(MainScene& scene) {
     auto closed = HexIcon(body, "Closed", "icons/chest", 500, Palette::Gold).At(0, kClosedY);
     Halo(closed, 860, Palette::Gold.WithAlpha(0.3f)).Object().SetSiblingIndex(0);
     panel.closedChest = closed;
-    panel.unboxExplosion = Halo(body, 720, Palette::Gold.WithAlpha(0.45f)).At(Anchor::Top, 0, kOpenedTop).Hidden();
+    panel.unboxExplosion = ChestBurst(body).At(Anchor::Top, 0, kOpenedTop).Hidden();
     panel.openedChest =
         HexIcon(body, "Opened", "icons/chest_open", 340, Palette::Gold).At(Anchor::Top, 0, kOpenedTop).Hidden();
     auto open = TapArea(body, "ClaimChest").Size(540, 540).At(0, kClosedY);

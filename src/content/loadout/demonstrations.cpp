@@ -194,8 +194,10 @@ void BuildNewFeaturePanel(MainScene& scene, FeatureShownManager& shown) {
     DemoView(scene, view).Fill(10);
     panel.demoVisualTransform = view;
 
-    auto rows = Column(root, "ModuleLevels", 10).Size(880, 5 * kLevelRowHeight).At(Anchor::Top, 0, -1130).Hidden();
-    panel.moduleDescriptionParent = rows;
+    // A module has nothing to demonstrate: its levels fill the same window instead.
+    auto levels = Inset(root, "ModuleLevels").Size(940, 960).At(Anchor::Top, 0, -1330).Hidden();
+    auto rows = Column(levels, "Levels", 40).Size(880, 5 * kLevelRowHeight + 4 * 30);
+    panel.moduleDescriptionParent = levels;
     for (int level = 0; level <= Feature::kMaxLevel; ++level)
         panel.abilityDescriptionFrames.push_back(LevelRow(rows, level));
 

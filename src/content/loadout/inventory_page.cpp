@@ -25,7 +25,7 @@ constexpr float kDeckSlotSize = 160;
 constexpr float kDeckSpacing = 186;
 constexpr int kColumns = 3;
 // Far enough apart for a tab's "NEW" mark to sit between the deck and the tab's label.
-constexpr float kDeckTop = 820;
+constexpr float kDeckTop = 770;
 constexpr float kTabsTop = 995;
 
 // Modules in gold, abilities in cyan, ultimates in violet, on the cards, the slots and the tabs alike.
@@ -157,14 +157,14 @@ void BuildDeck(SceneObject& page, ModuleManager& modules, InventoryContainerButt
 template <class Slot>
 Slot& SideSlot(SceneObject& page, std::string name, Caption caption, Color accent, float x) {
     auto& slot = LoadoutSlot<Slot>(page, std::move(name), accent);
-    Widget<UiRect>(*slot.Object().template Get<UiRect>()).At(Anchor::Top, x, -430);
+    Widget<UiRect>(*slot.Object().template Get<UiRect>()).At(Anchor::Top, x, -380);
     Label(slot.Object(), "Caption", std::move(caption), 30, Palette::Dim).Size(200, 44).At(Anchor::Bottom, 0, -34);
     slot.LockIt();
     return slot;
 }
 
 void BuildShowroom(SceneObject& page, InventoryPanel& inventory) {
-    auto stage = Box(page, "Showroom").Size(600, 560).At(Anchor::Top, 0, -470);
+    auto stage = Box(page, "Showroom").Size(600, 560).At(Anchor::Top, 0, -420);
     Halo(stage, 760, Palette::Cyan.WithAlpha(0.14f));
     Picture(stage, "Pedestal", "planes/pedestal").Size(520, 159).At(0, -190);
     auto plane = Box(stage, "Plane").Size(400, 400).At(0, 30);

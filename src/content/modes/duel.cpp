@@ -291,31 +291,33 @@ void BuildPeriodPanel(MainScene& scene, PVPModeManager& manager) {
     manager.pvpModePanel = screen;
     SceneObject& body = *screen.body;
 
-    auto hero = HexIcon(body, "Emblem", "icons/duel", 220, kDuelColor).At(Anchor::Top, 0, -140);
-    Halo(hero, 420, kDuelColor).Object().SetSiblingIndex(0);
-    Label(body, "Subtitle", Tr("Duel.Subtitle"), 36, Palette::Dim).Size(900, 50).At(Anchor::Top, 0, -290);
+    // From the top: the emblem, the standing, the track of rewards on its plate, and the clock just over the button.
+    auto hero = HexIcon(body, "Emblem", "icons/duel", 280, kDuelColor).At(Anchor::Top, 0, -190);
+    Halo(hero, 600, kDuelColor).Object().SetSiblingIndex(0);
+    Label(body, "Subtitle", Tr("Duel.Subtitle"), 38, Palette::Dim).Size(900, 54).At(Anchor::Top, 0, -380);
 
-    auto stats = Panel(body, "Progress").Size(940, 180).At(Anchor::Top, 0, -420);
-    Label(stats, "WinsCaption", Tr("Duel.Wins"), 32, Palette::Dim).Size(300, 44).At(Anchor::Left, 200, 40);
-    manager.winCountText = Label(stats, "Wins", "", 64).Size(300, 80).At(Anchor::Left, 200, -30);
-    Label(stats, "LivesCaption", Tr("Duel.Losses"), 32, Palette::Dim).Size(360, 44).At(Anchor::Right, -220, 40);
-    auto hearts = Row(stats, "Hearts", 16).Size(360, 100).At(Anchor::Right, -220, -30);
+    auto stats = Card(body, "Progress", kDuelColor).Size(960, 190).At(Anchor::Top, 0, -530);
+    Label(stats, "WinsCaption", Tr("Duel.Wins"), 32, Palette::Dim).Size(300, 44).At(Anchor::Left, 210, 42);
+    manager.winCountText = Label(stats, "Wins", "", 68).Size(300, 84).At(Anchor::Left, 210, -30);
+    Label(stats, "LivesCaption", Tr("Duel.Losses"), 32, Palette::Dim).Size(360, 44).At(Anchor::Right, -230, 42);
+    auto hearts = Row(stats, "Hearts", 16).Size(360, 100).At(Anchor::Right, -230, -30);
     manager.failHeartsContent = hearts;
     manager.availableHeartPrefab = Heart(Palette::Red, 20);
     manager.failHeartPrefab = Heart(Palette::Edge, 0);
 
-    Label(body, "RewardsCaption", Tr("Duel.Rewards"), 36).Size(900, 50).At(Anchor::Top, 0, -570);
-    auto track = Grid(body, "Rewards", 5, {176, 206}, 14).Size(940, 440).Pivot(Anchor::Top).At(Anchor::Top, 0, -610);
+    auto plate = Panel(body, "Track").Size(1000, 600).At(Anchor::Top, 0, -970);
+    Label(plate, "RewardsCaption", Tr("Duel.Rewards"), 38).Size(900, 54).At(Anchor::Top, 0, -56);
+    auto track = Grid(plate, "Rewards", 5, {176, 206}, 14).Size(940, 440).Pivot(Anchor::Top).At(Anchor::Top, 0, -110);
     for (int slot = 0; slot < kRewardSlots; ++slot) {
         manager.rewardFrames.push_back(
             RewardFrame(track, "Win" + std::to_string(slot + 1), {.size = {176, 206}, .cardInfoButton = false}));
     }
 
-    auto period = Timer(body, "ModeTimer").At(Anchor::Top, 0, -1360);
+    auto period = Timer(body, "ModeTimer").At(Anchor::Bottom, 0, 440);
     Label(period, "Caption", Tr("Duel.PeriodEnds"), 30, Palette::Dim).Size(420, 44).At(Anchor::Top, 0, 30);
     manager.modeTimerParent = period;
     manager.modeTimerText = period.label;
-    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Top, 0, -1360);
+    auto cooldown = Timer(body, "CooldownTimer").At(Anchor::Bottom, 0, 440);
     Label(cooldown, "Caption", Tr("Duel.NextPeriod"), 30, Palette::Dim).Size(420, 44).At(Anchor::Top, 0, 30);
     cooldown.icon->color = Palette::Dim;
     manager.cooldownTimerParent = cooldown;

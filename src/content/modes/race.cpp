@@ -3,6 +3,7 @@
 #include "content/liveops/reward_frame.h"
 #include "content/scenes/main_scene.h"
 #include "content/widgets/kit.h"
+#include "content/widgets/space_backdrop.h"
 #include "core/effects/glow_controllers.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/idle_motion.h"
@@ -132,8 +133,9 @@ void BuildBoard(MainScene& scene, EndlessWaveManager& race) {
 
 Ref<SceneObject> Matchmaking(MainScene& scene, std::string name, const std::string& captionKey, bool found) {
     auto panel = Box(scene.popUps, std::move(name)).Fill().Hidden();
-    // Nearly opaque: the board's texts would glow through under its own.
-    Dimmer(panel, 0.97f);
+    // A screen of its own over deep space, so that nothing of the entry page shows through its caption.
+    Picture(panel, "Space", {}, Palette::Space).Fill()->blocksTaps = true;
+    AddSky(panel, kRaceColor);
     Halo(panel, 900, kRaceColor).At(0, 150);
     HexIcon(panel, "Emblem", found ? "icons/check" : "icons/race", 300, found ? Palette::Green : kRaceColor).At(0, 150);
     if (!found) Icon(panel, "Spinner", "icons/spinner", 440, kRaceColor.WithAlpha(0.6f)).At(0, 150);

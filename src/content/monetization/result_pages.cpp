@@ -114,7 +114,8 @@ void AddRewards(SceneObject& window, EOLPanel& panel, RewardParade& parade) {
 }
 
 void AddExits(SceneObject& window, EOLPanel& panel) {
-    panel.doubleIncomeButton = SolidAdButton(window, "DoubleIncome", Tr("Results_Double")).At(0, -680);
+    // As wide as the rewards above it, so that the longer languages keep the offer on one line.
+    panel.doubleIncomeButton = SolidAdButton(window, "DoubleIncome", Tr("Results_Double")).Size(900, 164).At(0, -680);
     panel.claimButton = SolidButton(window, "Claim", Tr("Generic.Claim")).At(0, -880);
 }
 

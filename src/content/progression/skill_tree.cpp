@@ -222,7 +222,7 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     Label(next, "Caption", Tr("SkillTree.Next"), 32, Palette::Dim).Size(440, 44).At(Anchor::Top, 0, -22);
     popUp.nextStatLayoutTex = Label(next, "Value", "", 42).Size(440, 90).At(Anchor::Bottom, 0, 45);
 
-    auto upgrade = PriceButton(strip, "UpgradeNode", "currency/boss_cell", Palette::Green).At(Anchor::Bottom, 0, 80);
+    auto upgrade = PriceButton(strip, "UpgradeNode", "currency/boss_cell", Palette::Green).At(Anchor::Bottom, 0, 100);
     upgrade->dimsWhenDisabled = false;  // a price that the cells do not cover shows in red
     upgrade.OnClick(popUp, &BranchSkillTreeUpgradePopupUI::UpgradeButtonPressed);
     popUp.upgradeTransform = upgrade;
@@ -230,12 +230,12 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     popUp.upgradeImage = upgrade.background;
     popUp.costText = upgrade.label;
 
-    auto locked = Box(strip, "Locked").Size(800, 110).At(Anchor::Bottom, 0, 80).Hidden();
+    auto locked = Box(strip, "Locked").Size(800, 110).At(Anchor::Bottom, 0, 100).Hidden();
     Icon(locked, "Icon", "icons/lock", 56, Palette::Dim).At(Anchor::Left, 40);
     Label(locked, "Text", Tr("SkillTree.Locked"), 36, Palette::Dim).Size(700, 60).At(Anchor::Left, 440);
     popUp.lockTransform = locked;
     auto maxed =
-        Label(strip, "Maxed", Tr("Generic.Max"), 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 80).Hidden();
+        Label(strip, "Maxed", Tr("Generic.Max"), 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 100).Hidden();
     popUp.maxTransform = maxed;
 }
 

@@ -123,9 +123,10 @@ void AddButtons(SceneObject& panel, SkillManager& skills) {
     skills.selectButtonText = take.label;
     skills.takeAdIcon = video;
 
-    auto extras = Row(panel, "Extras", 56).Size(990, 120).At(0, -820);
-    skills.reRollButton = AdButton(extras, "ReRoll", Tr("SkillPanel_ReRoll"), Palette::Cyan).Hidden();
-    auto takeAll = AdButton(extras, "TakeAll", Tr("SkillPanel_TakeAll")).Hidden();
+    // Wide enough for each language's words on one line.
+    auto extras = Row(panel, "Extras", 40).Size(990, 120).At(0, -820);
+    skills.reRollButton = AdButton(extras, "ReRoll", Tr("SkillPanel_ReRoll"), Palette::Cyan).Size(470, 120).Hidden();
+    auto takeAll = AdButton(extras, "TakeAll", Tr("SkillPanel_TakeAll")).Size(470, 120).Hidden();
     skills.takeAllButton = takeAll;
     skills.takeAllParticle = Sparkles(takeAll);
     skills.skipItButton = OutlineButton(extras, "Skip", Tr("SkillPanel_Skip"), Palette::Dim).Hidden();

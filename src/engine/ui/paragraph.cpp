@@ -7,6 +7,7 @@ namespace {
 constexpr float kLineGap = 0.2f;
 constexpr float kSlack = 0.005f;  // so that a text fits a box that was sized to it
 
+constexpr char32_t kMarkedBreak = U'\u200B';
 constexpr std::u32string_view kSpaces = U" \t\u3000\u200B";
 constexpr std::u32string_view kUnbreakableSpaces = U"\u00A0\u202F";
 constexpr std::u32string_view kNeverFirst =
@@ -57,7 +58,7 @@ Paragraph::Paragraph(const std::vector<StyledCharacter>& characters, bool bold, 
 Paragraph::Block Paragraph::Wrap(float width, LongWords longWords) const {
     Block block;
     for (int begin = 0; begin < Count(letters);) {
-        const int end = LineEnd(begin, width, longWords);
+        const int end = WithoutOrphan(begin, LineEnd(begin, width, longWords), width);
         Line line = Measure(begin, end);
         line.top = block.lines.empty() ? 0 : block.size.y + kLineGap * std::min(line.height, block.lines.back().height);
         block.size = {std::max(block.size.x, line.width), line.top + line.height};
@@ -67,19 +68,38 @@ Paragraph::Block Paragraph::Wrap(float width, LongWords longWords) const {
     return block;
 }
 
+// A zero-width space marks where a word written without spaces would best be wrapped, such as between the parts of a
+// Japanese compound name; a line ends there rather than at a later break inside a part.
 int Paragraph::LineEnd(int begin, float width, LongWords longWords) const {
     int lastBreak = begin;
+    int marked = begin;
     float pen = 0;
     for (int index = begin; index < Count(letters); ++index) {
         const Letter& letter = letters[index];
         if (letter.character == U'\n') return index + 1;
         if (letter.mayStartLine) lastBreak = index;
+        if (letter.mayStartLine && letters[index - 1].character == kMarkedBreak) marked = index;
         pen += letter.advance;
         if (letter.blank || pen - spacing * letter.size <= width + kSlack) continue;
+        if (marked > begin) return marked;
         if (lastBreak > begin) return lastBreak;
         if (longWords == LongWords::Split && index > begin) return index;
     }
     return Count(letters);
+}
+
+// Text without spaces would otherwise leave its last letter alone on a line, as in a name wrapped in a narrow tile.
+// The line before gives up letters up to an earlier break that lets the last line hold them all.
+int Paragraph::WithoutOrphan(int begin, int end, float width) const {
+    if (end != Count(letters) - 1 || letters[end].blank || letters[end].character == U'\n') return end;
+    if (!letters[end].mayStartLine || letters[end - 1].blank || letters[end - 1].character == U'\n') return end;
+    float rest = letters[end].advance;
+    for (int index = end - 1; index > begin; --index) {
+        rest += letters[index].advance;
+        if (rest - spacing * letters[end].size > width + kSlack) break;
+        if (letters[index].mayStartLine) return index;
+    }
+    return end;
 }
 
 Paragraph::Line Paragraph::Measure(int begin, int end) const {

@@ -37,6 +37,7 @@ public:
 
 private:
     int LineEnd(int begin, float width, LongWords longWords) const;
+    int WithoutOrphan(int begin, int end, float width) const;
     Line Measure(int begin, int end) const;
 
     std::vector<Letter> letters;

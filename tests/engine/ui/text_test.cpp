@@ -27,12 +27,16 @@ protected:
     }
 };
 
-TEST_F(UiText, WrapsAtSpacesAndBetweenIdeographs) {
+TEST_F(UiText, WrapsAtSpacesAndBetweenIdeographsLeavingNoIdeographAlone) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"HH HH HHHH", {4, 4}},     {"H<br>H\nH", {1, 1, 1}}, {"HHH HH\u00A0H", {3, 3}}, {"选择一张技能卡", {4, 3}},
         {"选择一张。技能", {3, 4}}, {"스킬 카드를", {2, 3}},  {"HHHHHHHH", {5, 3}},
+        {"选择一张技", {3, 2}},     {"HHHHH H", {5, 1}},
     };
     for (const auto& [content, lines] : cases) EXPECT_EQ(LettersPerLine(Label(content, {165, 400})), lines) << content;
+    // A zero-width space marks the break between the parts of a compound written without spaces.
+    EXPECT_EQ(LettersPerLine(Label("ゴールドマグネット", {250, 400})), (std::vector{6, 3}));
+    EXPECT_EQ(LettersPerLine(Label("ゴールド\u200Bマグネット", {250, 400})), (std::vector{4, 5}));
 }
 
 TEST_F(UiText, ShrinksJustEnoughAndOverflowsOnlyBelowItsMinimum) {
@@ -69,7 +73,7 @@ TEST_F(UiText, ReadsItsOwnTagsAndShowsAnyOthers) {
     const auto letters = Drawn(text);
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[0].color, kWhite.WithAlpha(0.5f));
-    EXPECT_EQ(letters[2].color, Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(letters[2].color, (Color{0, 1, 0, 0.5f}));
     EXPECT_EQ(letters[3].color, Color::Parse("red")->WithAlpha(0.5f));
     EXPECT_NEAR(letters[2].bounds.Size().y / letters[0].bounds.Size().y, 0.5, 0.1);
     EXPECT_NEAR(letters[3].bounds.Size().y / letters[0].bounds.Size().y, 2, 0.2);

@@ -155,7 +155,8 @@ std::vector<Mutation> MutationsOf(const Save::Value& value) {
 
 void Restore(Driver& game, const Entries& entries) {
     Save::DeleteAll();
-    for (const auto& [key, value] : entries) std::visit([&](const auto& typed) { game.Set(key, typed); }, value);
+    for (const auto& entry : entries)
+        std::visit([&](const auto& typed) { game.Set(entry.first, typed); }, entry.second);
 }
 
 // A save of the kind a player has after many levels: the bot plays from a high level, does its chores and enters

@@ -76,8 +76,18 @@ Routine BossDashBehaviour::RunDashRoutine(Ref<SceneObject> target) {
     if (hadPositioner) SwitchPathPositioner(Object(), true);
 }
 
+// The edges of the field, and the height above which the path may not climb.
+std::optional<RayHit> BossDashBehaviour::Cast(Vec2 from, Vec2 direction, float distance, float ceiling) const {
+    std::optional<RayHit> hit = Physics::Raycast(from, direction, distance, collideLayers);
+    if (direction.y <= 0) return hit;
+    const float toCeiling = std::max(0.0f, (ceiling - from.y) / direction.y);
+    if (toCeiling > distance || (hit && hit->distance <= toCeiling)) return hit;
+    return RayHit{.point = from + direction * toCeiling, .normal = {0, -1}, .distance = toCeiling};
+}
+
 std::vector<Vec3> BossDashBehaviour::BuildTwoPhasePath(Vec3 target) {
     const Vec2 origin = Position().Flat();
+    const float ceiling = origin.y + highestRise;
     Vec2 toTarget = target.Flat() - origin;
     if (glm::dot(toTarget, toTarget) < 0.0001f) toTarget = {1, 0};
     float veer = Random().Range(initialAngleMin, initialAngleMax);
@@ -89,7 +99,7 @@ std::vector<Vec3> BossDashBehaviour::BuildTwoPhasePath(Vec3 target) {
     const float leg = std::min(firstLegMaxDistance, budget);
     Vec2 next;
     float used = leg;
-    if (const std::optional<RayHit> hit = Physics::Raycast(origin, firstLeg, leg, collideLayers)) {
+    if (const std::optional<RayHit> hit = Cast(origin, firstLeg, leg, ceiling)) {
         points.emplace_back(hit->point);
         next = hit->point + hit->normal * raySkin;
         used = glm::distance(origin, hit->point);
@@ -102,7 +112,7 @@ std::vector<Vec3> BossDashBehaviour::BuildTwoPhasePath(Vec3 target) {
 
     Vec2 direction = UnitOrZero(target.Flat() - next);
     for (int cast = 0; cast <= maxBouncesAfterAim; ++cast) {
-        const std::optional<RayHit> hit = Physics::Raycast(next, direction, budget, collideLayers);
+        const std::optional<RayHit> hit = Cast(next, direction, budget, ceiling);
         if (!hit) {
             points.emplace_back(next + direction * budget);
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 class Body;
 class Collider;
+struct RayHit;
 class LineRenderer;
 class SpriteRenderer;
 
@@ -30,6 +33,9 @@ public:
     float dashSpeedUnitsPerSec = 40;
     float raySkin = 0.01f;
     LayerMask collideLayers{Layers::Border, Layers::Deactivator};  // the edges of the field
+    // How far above its place the path may climb: it bounces off that height as off an edge. A boss that stands just
+    // under the bars at the top keeps to the field that way, however the plane flies and however often it bounces.
+    float highestRise = std::numeric_limits<float>::infinity();
 
     Routine Execute(Ref<Boss> owner) override;
     void Kill() override;
@@ -38,6 +44,7 @@ public:
     static float ComputePathLength(const std::vector<Vec3>& points);
 
 private:
+    std::optional<RayHit> Cast(Vec2 from, Vec2 direction, float distance, float ceiling) const;
     Routine RunDashRoutine(Ref<SceneObject> target);
     Routine SmoothShake(float duration, float startAmp, float endAmp, float startFreq, float endFreq);
 

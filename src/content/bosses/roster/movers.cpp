@@ -31,12 +31,14 @@ void Stingray(BossBuilder& boss) {
     dash.warningLine->SetEnabled(false);
     dash.warningLine->width = 0.12f;
     dash.warnShowSeconds = 0.8f;
-    // A short swerve to a side, then through the plane's place to an edge and home: wherever the plane flies below
-    // it, it never climbs above its place, where its wing tips spin under the bars at the top.
+    // A short swerve to a side, then through the plane's place to an edge and home. Wherever the plane flies, and
+    // however often the boss rush lets it bounce, it never climbs above its place, where its wing tips spin under the
+    // bars at the top.
     dash.initialAngleMin = 15;
     dash.initialAngleMax = 30;
     dash.firstLegMaxDistance = 1.2f;
     dash.maxBouncesAfterAim = 0;
+    dash.highestRise = 0;
     dash.maxTotalDistance = 16;
     dash.dashSpeedUnitsPerSec = 10;
     auto& fan = boss.Step<BossDummyShieldSequence>({.waitBefore = 1, .waitAfter = 1});

@@ -158,7 +158,9 @@ void Pinball(BossBuilder& boss) {
     drop.spawnRate = 3;
     drop.initialSpeed = 1.5f;
     auto& orbs = boss.Step<BossReflectingOrbsSequence>({.waitBefore = 1, .waitAfter = 1.5f});
-    orbs.orbCount = 4;
+    // Each orb holds seconds of the player's fire and goes all over the field, the plane's part of it too: three
+    // leave a way between them, where a fourth closed it.
+    orbs.orbCount = 3;
     orbs.duration = 10;
     orbs.moveSpeed = 3;
     // An orb turns back with all of itself on the screen, and below the bars at the top: it turns a frame after

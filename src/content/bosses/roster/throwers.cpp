@@ -70,8 +70,10 @@ void Cortex(BossBuilder& boss) {
     burst.brainSprite = brain;
     burst.startColorBrain = Palette::Magenta;
     burst.endColorBrain = Palette::Red.Scaled(1.4f);
-    burst.brainExplodePercentageOfHealth = 0.12f;
-    burst.explodeBallCount = 8;
+    // A few large bursts, each with time to clear or dodge it before the next: the boss rush makes each burst many
+    // larger balls, which more often than at each quarter of its health would fill the field.
+    burst.brainExplodePercentageOfHealth = 0.25f;
+    burst.explodeBallCount = 12;
     burst.explodeParticle = AddParticles(brain.Object(), "Burst", SparkBurst(24, 1.2f), {.color = Palette::Magenta});
     burst.explodeParticle->settings.playOnEnable = false;
 }
@@ -162,7 +164,9 @@ void Gatekeeper(BossBuilder& boss) {
               {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
     boss.Health(45);
     auto& walls = boss.Always<BossWallBuilder>();
-    walls.spawnDuration = 7;
+    // A wall spans the field, and each of its balls holds seconds of the player's fire: time to break one open before
+    // the next wall comes.
+    walls.spawnDuration = 9;
     walls.spacing = 1.2f;
     walls.pushSpeed = 1.5f;
     auto& gate = boss.Step<BossGatekeeperSequence>({.waitBefore = 1, .waitAfter = 3});
