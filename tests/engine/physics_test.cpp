@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/math/random.h"
 #include "engine/physics/body.h"
 
 namespace {
@@ -280,6 +281,45 @@ TEST_F(PhysicsTest, TheNearestInACircleIsTheClosestObjectThatTouchesItAndIsAccep
     // Where the objects stand now, though only a parent moved.
     holder.SetPosition({-2.5f, 0});
     EXPECT_EQ(nearest(4, all), "far");
+}
+
+// The same answer as a walk over the list that OverlapCircle gives, on a lattice where many stand equally near, over
+// two layers, with shapes set off from their objects, and while some move between the searches.
+TEST_F(PhysicsTest, TheNearestInACircleAgreesWithAWalkOverTheOverlaps) {
+    RandomGenerator random(3);
+    std::vector<SceneObject*> balls;
+    for (int index = 0; index < 120; ++index) {
+        const Layer layer = index % 3 == 0 ? kWall : kBall;
+        const Vec3 position(std::round(random.Range(-5, 5)), std::round(random.Range(-8, 8)), 0);
+        SceneObject& ball = Circle("ball " + std::to_string(index), layer, position, random.Range(0.1f, 0.6f));
+        if (index % 7 == 0) ball.Get<CircleCollider>()->SetOffset({random.Range(-2, 2), 0});
+        balls.push_back(&ball);
+    }
+    auto walk = [](Vec2 center, float radius, LayerMask mask, Vec3 from, auto accept) {
+        Ref<Collider> nearest;
+        float nearestDistance = INFINITY;
+        for (const Ref<Collider>& collider : Physics::OverlapCircle(center, radius, mask)) {
+            const float distance = SquaredLength(collider->Position() - from);
+            if (distance < nearestDistance && accept(*collider)) {
+                nearest = collider;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    };
+    for (int search = 0; search < 400; ++search) {
+        if (search % 50 == 0) random.Pick(balls)->SetPosition({random.Range(-5, 5), random.Range(-8, 8)});
+        const Vec3 from(std::round(random.Range(-6, 6)) * 0.5f, std::round(random.Range(-9, 9)) * 0.5f, 0);
+        const Vec2 center = search % 2 ? from.Flat() : Vec2(random.Range(-5, 5), random.Range(-8, 8));
+        const float radius = random.Range(0, 6);
+        const LayerMask mask = search % 3 ? LayerMask(kBall) : LayerMask({kBall, kWall});
+        const bool picky = random.Int(0, 2) == 1;
+        auto accept = [&](Collider& collider) { return !picky || collider.Object().name.size() % 2 == 1; };
+        const auto name = [](const Ref<Collider>& found) { return found ? found->Object().name : "none"; };
+        ASSERT_EQ(name(Physics::NearestInCircle(center, radius, mask, from, accept)),
+                  name(walk(center, radius, mask, from, accept)))
+            << "search " << search;
+    }
 }
 
 }  // namespace

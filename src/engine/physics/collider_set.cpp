@@ -34,6 +34,7 @@ void ColliderSet::List(int slot) {
     entry.stale = true;
     entry.layer = static_cast<int>(layer);
     entry.indexInLayer = Count(slotsByLayer[entry.layer]);
+    ++versions[entry.layer];
     slotsByLayer[entry.layer].push_back(slot);
     unsorted.bits |= LayerMask(layer).bits;
     occupied.bits |= LayerMask(layer).bits;
@@ -46,6 +47,7 @@ void ColliderSet::Unlist(int slot) {
     entries[slots.back()].indexInLayer = entry.indexInLayer;
     slots[entry.indexInLayer] = slots.back();
     slots.pop_back();
+    ++versions[entry.layer];
     unsorted.bits |= 1u << entry.layer;
     if (slots.empty()) occupied.bits &= ~(1u << entry.layer);
 }
@@ -95,6 +97,7 @@ void ColliderSet::Refresh(ColliderEntry& entry) {
         entry.localShape.Clear();
         collider.Describe(entry.localShape);
     }
+    ++versions[entry.layer];
     entry.poseVersion = poseVersion;
     entry.position = collider.Position();
     entry.shape.Place(entry.localShape, collider.Offset(), collider.Object());

@@ -52,6 +52,8 @@ public:
     void Refresh(ColliderEntry& entry);
 
     const std::vector<int>& SlotsOn(int layer) const { return slotsByLayer[layer]; }
+    // Grows whenever a collider joins or leaves the layer, or is placed anew there.
+    std::uint64_t Version(int layer) const { return versions[layer]; }
     int SlotCount() const { return Count(entries); }
     ColliderEntry& operator[](int slot) { return entries[slot]; }
     const ColliderEntry& operator[](int slot) const { return entries[slot]; }
@@ -65,6 +67,7 @@ private:
     std::vector<int> freeSlots;
     std::array<std::vector<int>, kLayerCount> slotsByLayer;
     std::array<LayerMask, kLayerCount> contacts;
+    std::array<std::uint64_t, kLayerCount> versions{};
     LayerMask occupied;
     LayerMask unsorted;  // layers whose slots have left slot order
     std::uint32_t lastSerial = 0;

@@ -6,14 +6,16 @@
 
 namespace {
 
-// A plain walk: the game's queries are wide and their layers short, so a tree would only add its upkeep.
+// A plain walk: the game's queries are wide and their layers short, so a tree would only add its upkeep. It ends early
+// once `visit` returns false.
 template <class Visit>
 void ForEachNear(const Bounds& area, LayerMask mask, Visit visit) {
     ColliderSet& colliders = PhysicsWorld::Instance().Colliders();
+    bool goOn = true;
     ForEachLayer(colliders.Refresh(mask), [&](int layer) {
-        for (int slot : colliders.SlotsOn(layer)) {
-            const ColliderEntry& entry = colliders[slot];
-            if (Overlaps(entry.shape.GetBounds(), area) && entry.TakesPart()) visit(entry);
+        for (auto slot = colliders.SlotsOn(layer).begin(); goOn && slot != colliders.SlotsOn(layer).end(); ++slot) {
+            const ColliderEntry& entry = colliders[*slot];
+            if (Overlaps(entry.shape.GetBounds(), area) && entry.TakesPart()) goOn = visit(entry);
         }
     });
 }
@@ -22,6 +24,7 @@ void Overlap(const Shape& area, LayerMask mask, std::vector<Ref<Collider>>& foun
     found.clear();
     ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
         if (Count(found) < limit && area.Touches(entry.shape)) found.push_back(entry.collider);
+        return Count(found) < limit;
     });
 }
 
@@ -36,6 +39,7 @@ void Cast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mas
         if (const auto hit = entry.shape.Cast(origin, radius, direction, length)) {
             visit(RayHit{entry.collider, hit->point, hit->normal, hit->distance});
         }
+        return true;
     });
 }
 
@@ -65,16 +69,31 @@ void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Co
 
 Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 from,
                               const std::function<bool(Collider&)>& accept) {
-    Shape& area = PhysicsWorld::Instance().QueryShape();
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    ColliderSet& colliders = world.Colliders();
+    Shape& area = world.QueryShape();
     area.AddCircle(center, radius);
     Ref<Collider> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
-    ForEachNear(area.GetBounds(), mask, [&](const ColliderEntry& entry) {
-        const float distance = SquaredLength(entry.position - from);
-        if (distance < nearestDistance && accept(*entry.collider) && area.Touches(entry.shape)) {
-            nearest = entry.collider;
-            nearestDistance = distance;
-        }
+    int nearestLayer = -1, nearestSlot = -1;
+    ForEachLayer(colliders.Refresh(mask), [&](int layer) {
+        world.Sweep(layer).Outwards(from, [&](const LayerSweep::Stand& stand, float squaredGap) {
+            if (squaredGap > nearestDistance) return false;
+            // Of two as near, the one that comes first in a list: the lower layer, then the lower slot.
+            const float distance = SquaredLength(stand.position - from);
+            const bool nearer = distance < nearestDistance ||
+                                (distance == nearestDistance && layer == nearestLayer && stand.slot < nearestSlot);
+            if (!nearer) return true;
+            const ColliderEntry& entry = colliders[stand.slot];
+            if (Overlaps(entry.shape.GetBounds(), area.GetBounds()) && entry.TakesPart() && accept(*entry.collider) &&
+                area.Touches(entry.shape)) {
+                nearest = entry.collider;
+                nearestDistance = distance;
+                nearestLayer = layer;
+                nearestSlot = stand.slot;
+            }
+            return true;
+        });
     });
     return nearest;
 }

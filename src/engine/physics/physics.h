@@ -26,7 +26,8 @@ std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask ma
 // Refills `found` with at most `limit` colliders, without allocating once it has grown.
 void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Collider>>& found, int limit = 1 << 30);
 // Of the colliders that the circle touches and `accept` takes, the one whose object lies nearest to `from`; of several
-// as near, the first that OverlapCircle would list. Cheaper than a list, since only the nearest so far are tested.
+// as near, the first that OverlapCircle would list. Cheaper than a list: it looks outwards from `from` and stops where
+// the rest can only lie further away, so `accept` is asked of only some of them, in no set order.
 Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 from,
                               const std::function<bool(Collider&)>& accept);
 std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask = LayerMask::All());

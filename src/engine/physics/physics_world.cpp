@@ -24,14 +24,12 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.slot < 0) return;
-    triggers.Forget(collider.slot);
     solids.Forget(collider.slot);
     colliders.Remove(std::exchange(collider.slot, -1));
 }
 
 void PhysicsWorld::Invalidate(Collider& collider) {
     if (collider.slot < 0) return;
-    triggers.Forget(collider.slot);
     solids.Forget(collider.slot);
     colliders.Invalidate(collider.slot);
 }
@@ -80,4 +78,9 @@ const Shape& PhysicsWorld::ShapeOf(const Collider& collider) {
 Shape& PhysicsWorld::QueryShape() {
     queryShape.Clear();
     return queryShape;
+}
+
+const LayerSweep& PhysicsWorld::Sweep(int layer) {
+    sweeps[layer].Update(colliders, layer);
+    return sweeps[layer];
 }

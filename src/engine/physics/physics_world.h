@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/layer_sweep.h"
 #include "engine/physics/solid_world.h"
 #include "engine/physics/trigger_pass.h"
 
@@ -21,6 +22,7 @@ public:
     ColliderSet& Colliders() { return colliders; }
     const Shape& ShapeOf(const Collider& collider);  // also of a disabled one; holds until the next call
     Shape& QueryShape();                             // an empty shape whose memory is reused
+    const LayerSweep& Sweep(int layer);              // up to date with the colliders there
 
 private:
     ColliderSet colliders;
@@ -30,4 +32,5 @@ private:
     std::vector<Body*> bodies;  // by slot, with gaps
     std::vector<int> freeBodySlots;
     Shape queryShape, disabledShape;
+    std::array<LayerSweep, kLayerCount> sweeps;
 };

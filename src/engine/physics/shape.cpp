@@ -94,9 +94,12 @@ bool MayTouch(const Bounds& a, const Bounds& b) {
            b.min.y <= a.max.y + kSlack;
 }
 
+// Two circles, a bullet on a ball, are by far the most common pair.
 bool PiecesTouch(const ShapePiece& a, const ShapePiece& b) {
+    if (a.count == 1 && b.count == 1) return IsWithin(a.points[0], b.points[0], a.radius + b.radius);
     if (a.count == 1) return IsWithin(a.points[0], ClosestOnCore(b, a.points[0]), a.radius + b.radius);
-    return b.count == 1 ? PiecesTouch(b, a) : HullsTouch(a, {}, b);
+    if (b.count == 1) return IsWithin(b.points[0], ClosestOnCore(a, b.points[0]), b.radius + a.radius);
+    return HullsTouch(a, {}, b);
 }
 
 bool PieceTouchedAlong(const ShapePiece& mover, Vec2 way, const ShapePiece& other) {
@@ -193,6 +196,16 @@ void Shape::Place(const Shape& local, Vec2 offset, const SceneObject& object) {
     const Vec3 scale = object.WorldScale();
     pieces.clear();
     bounds = {origin, origin};
+    // A circle about the object's own point, as on nearly every bullet, needs no turning: the same as below, sooner.
+    if (local.pieces.size() == 1 && local.pieces[0].count == 1 && local.pieces[0].points[0] + offset == Vec2()) {
+        ShapePiece piece = local.pieces[0];
+        piece.points[0] = origin;
+        piece.radius *= std::max(std::abs(scale.x), std::abs(scale.y));
+        if (HasCollapsed(piece) || !IsInReach(origin)) return;
+        piece.bounds = bounds = {origin - piece.radius, origin + piece.radius};
+        pieces.push_back(piece);
+        return;
+    }
     for (ShapePiece piece : local.pieces) {
         for (int i = 0; i < piece.count; ++i) {
             const Vec2 point = piece.points[i] + offset;

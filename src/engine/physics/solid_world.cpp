@@ -167,7 +167,11 @@ void SolidWorld::Follow(Rig& rig) {
 void SolidWorld::Fit(int slot) {
     ColliderEntry& entry = colliders[slot];
     colliders.Refresh(entry);
-    if (entry.isTrigger || !entry.TakesPart()) return Forget(slot);
+    Solid& solid = solids[slot];
+    if (entry.isTrigger || !entry.TakesPart()) {
+        if (!solid.fitted.empty() || solid.ownRig.proxy) Forget(slot);  // most never had any
+        return;
+    }
 
     Rig& rig = RigOf(slot);
     Follow(rig);
@@ -175,7 +179,6 @@ void SolidWorld::Fit(int slot) {
     for (ShapePiece& piece : scratch) {
         for (Vec2& point : piece.points) point = FromBox2D(rig.proxy->GetLocalPoint(ToBox2D(point)));
     }
-    Solid& solid = solids[slot];
     if (std::ranges::equal(scratch, solid.fitted, Alike)) return;
 
     DropFixtures(solid);

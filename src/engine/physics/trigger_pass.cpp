@@ -1,43 +1,21 @@
 #include "engine/physics/trigger_pass.h"
 
-#include <box2d/b2_dynamic_tree.h>
-
 namespace {
 
 // A longer way in one step is a jump to another place, which touches nothing in between.
 constexpr float kLongestWay = 1.5f;
-
-b2AABB ToBox(const Bounds& bounds) {
-    return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
-}
 
 float Thickness(const Shape& shape) {
     const Vec2 size = shape.GetBounds().Size();
     return std::min(size.x, size.y);
 }
 
-template <class Visit>
-struct TreeVisitor {
-    bool QueryCallback(int proxy) {
-        visit(static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))));
-        return true;
-    }
-
-    const b2DynamicTree& tree;
-    Visit visit;
-};
-
 }  // namespace
-
-TriggerPass::TriggerPass(ColliderSet& colliders, ContactDispatcher& contacts)
-    : colliders(colliders), contacts(contacts) {}
-
-TriggerPass::~TriggerPass() = default;
 
 void TriggerPass::Run() {
     movers.resize(colliders.SlotCount());
     const LayerMask occupied = colliders.Refresh(LayerMask::All());
-    std::array<bool, kLayerCount> hasTriggers{}, hasTree{};
+    std::array<bool, kLayerCount> hasTriggers{}, hasGrid{};
     ForEachLayer(occupied, [&](int layer) { hasTriggers[layer] = Follow(layer); });
 
     auto population = [&](int layer) { return std::pair(colliders.SlotsOn(layer).size(), layer); };
@@ -45,15 +23,10 @@ void TriggerPass::Run() {
         ForEachLayer(colliders.ContactsOf(seekers), [&](int sought) {
             if (colliders.SlotsOn(sought).empty() || population(sought) > population(seekers)) return;
             if (!hasTriggers[seekers] && !hasTriggers[sought]) return;
-            if (!std::exchange(hasTree[sought], true)) UpdateTree(sought);
+            if (!std::exchange(hasGrid[sought], true)) BuildGrid(sought);
             Search(seekers, sought);
         });
     });
-}
-
-void TriggerPass::Forget(int slot) {
-    if (slot >= Count(movers) || movers[slot].proxy < 0) return;
-    trees[colliders[slot].layer]->DestroyProxy(std::exchange(movers[slot].proxy, -1));
 }
 
 // Notes the way that each collider has come since the last step. Returns whether the layer has a trigger.
@@ -77,37 +50,27 @@ bool TriggerPass::Follow(int layer) {
     return hasTriggers;
 }
 
-void TriggerPass::UpdateTree(int layer) {
-    if (!trees[layer]) trees[layer] = std::make_unique<b2DynamicTree>();
+void TriggerPass::BuildGrid(int layer) {
+    gridItems.clear();
     for (int slot : colliders.SlotsOn(layer)) {
-        Mover& mover = movers[slot];
-        if (!mover.takesPart) {
-            Forget(slot);
-        } else if (mover.proxy < 0) {
-            // The tree keeps a pointer for each proxy; ours holds the slot's number.
-            // NOLINTNEXTLINE(performance-no-int-to-ptr)
-            mover.proxy = trees[layer]->CreateProxy(ToBox(mover.reach), reinterpret_cast<void*>(std::intptr_t{slot}));
-        } else {
-            trees[layer]->MoveProxy(mover.proxy, ToBox(mover.reach), {mover.way.x, mover.way.y});
-        }
+        if (movers[slot].takesPart) gridItems.push_back({movers[slot].reach, slot});
     }
+    grids[layer].Build(gridItems);
 }
 
-void TriggerPass::Search(int seekerLayer, int treeLayer) {
-    const b2DynamicTree& tree = *trees[treeLayer];
+void TriggerPass::Search(int seekerLayer, int gridLayer) {
+    const BoxGrid& grid = grids[gridLayer];
     for (int seeker : colliders.SlotsOn(seekerLayer)) {
         if (!movers[seeker].takesPart) continue;
-        auto visit = [&](int found) {
-            if (seekerLayer != treeLayer || seeker < found) Test(seeker, found);
-        };
-        TreeVisitor<decltype(visit)> visitor{tree, visit};
-        tree.Query(&visitor, ToBox(movers[seeker].reach));
+        grid.ForEachOverlapping(movers[seeker].reach, [&](int found) {
+            if (seekerLayer != gridLayer || seeker < found) Test(seeker, found);
+        });
     }
 }
 
 void TriggerPass::Test(int slotA, int slotB) {
     const Mover &a = movers[slotA], &b = movers[slotB];
-    if (!(a.isTrigger || b.isTrigger) || !Overlaps(a.reach, b.reach)) return;
+    if (!a.isTrigger && !b.isTrigger) return;  // their reaches overlap, or the grid would not have named them
     const bool touching = colliders[slotA].shape.Touches(colliders[slotB].shape) ||
                           (Crossed(slotA, slotB) && !contacts.TouchedLastStep(slotA, slotB));
     if (touching && colliders.CanMeet(colliders[slotA], colliders[slotB])) contacts.AddOverlap(slotA, slotB);

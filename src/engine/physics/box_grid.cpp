@@ -1,0 +1,88 @@
+#include "engine/physics/box_grid.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kFewest = 8;                // fewer boxes are simply all tested
+constexpr int kWidestSpan = 6;            // a box over more cells a side than this is tested by every search
+constexpr float kMostCellsPerBox = 2.5f;  // so that a sparse layer spread far is not cut into countless empty cells
+
+}  // namespace
+
+// Truncation is a floor here, and it never falls as x grows: so a box and an area that overlap share a cell.
+int BoxGrid::Column(float x) const {
+    return static_cast<int>(std::clamp((x - extent.min.x) * cellsPerUnit, 0.0f, static_cast<float>(columns - 1)));
+}
+
+int BoxGrid::Row(float y) const {
+    return static_cast<int>(std::clamp((y - extent.min.y) * cellsPerUnit, 0.0f, static_cast<float>(rows - 1)));
+}
+
+void BoxGrid::Build(std::span<const Item> items) {
+    all.assign(items.begin(), items.end());
+    everywhere.clear();
+    cells.clear();
+    cellStart.clear();
+    columns = rows = 0;
+
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    extent = {Vec2(kInfinity), Vec2(-kInfinity)};
+    Vec2 sizes{};
+    int regular = 0;
+    for (const Item& item : items) {
+        if (!IsRegular(item.bounds)) continue;
+        extent = Union(extent, item.bounds);
+        sizes += item.bounds.Size();
+        ++regular;
+    }
+    if (regular < kFewest || !IsRegular(extent)) {
+        everywhere = all;
+        return;
+    }
+
+    // Cells about as big as a box, or as the share of the area that each box has where they lie apart.
+    const Vec2 span = extent.Size();
+    const Vec2 meanSize = sizes / static_cast<float>(regular);
+    float side = std::max({meanSize.x, meanSize.y, std::sqrt(span.x * span.y / static_cast<float>(regular))});
+    if (!(side > 0) || !std::isfinite(side)) side = std::max(span.x, span.y);
+    if (!(side > 0) || !std::isfinite(side)) side = 1;
+    const float mostCells = kMostCellsPerBox * static_cast<float>(regular);
+    auto cellsAcross = [&](float length, float most) { return std::clamp(std::ceil(length / side), 1.0f, most); };
+    if (const float count = cellsAcross(span.x, mostCells) * cellsAcross(span.y, mostCells); count > mostCells) {
+        side *= std::sqrt(count / mostCells);
+    }
+    // Far outliers would still ask for more; the last column and row then reach to the edge, which only makes them
+    // fuller.
+    columns = static_cast<int>(cellsAcross(span.x, mostCells));
+    rows = static_cast<int>(cellsAcross(span.y, std::max(1.0f, std::floor(mostCells / static_cast<float>(columns)))));
+    cellsPerUnit = 1 / side;
+
+    cellStart.assign(columns * rows + 1, 0);
+    auto forEachCell = [&](const Item& item, auto visit) {
+        const int left = Column(item.bounds.min.x), right = Column(item.bounds.max.x);
+        const int bottom = Row(item.bounds.min.y), top = Row(item.bounds.max.y);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) visit(row * columns + column, left, bottom);
+        }
+    };
+    auto fitsCells = [&](const Item& item) {
+        return IsRegular(item.bounds) && Column(item.bounds.max.x) - Column(item.bounds.min.x) < kWidestSpan &&
+               Row(item.bounds.max.y) - Row(item.bounds.min.y) < kWidestSpan;
+    };
+    for (const Item& item : items) {
+        if (fitsCells(item)) {
+            forEachCell(item, [&](int cell, int, int) { ++cellStart[cell + 1]; });
+        } else {
+            everywhere.push_back(item);
+        }
+    }
+    for (int cell = 0; cell < columns * rows; ++cell) cellStart[cell + 1] += cellStart[cell];
+    cells.resize(cellStart.back());
+    cellEnd.assign(cellStart.begin(), cellStart.end() - 1);
+    for (const Item& item : items) {
+        if (!fitsCells(item)) continue;
+        forEachCell(item, [&](int cell, int left, int bottom) { cells[cellEnd[cell]++] = {item, left, bottom}; });
+    }
+}

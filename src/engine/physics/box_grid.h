@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "engine/physics/shape.h"
+
+// Boxes sorted into square cells, so that a search looks only at those in the cells that it covers. Rebuilt from
+// scratch each time: for a layer of balls that all move in every step this costs less than keeping a tree up to date.
+// A search finds every box that Overlaps its area, each once, in no particular order.
+class BoxGrid {
+public:
+    struct Item {
+        Bounds bounds;
+        int id = 0;
+    };
+
+    void Build(std::span<const Item> items);
+
+    template <class Visit>
+    void ForEachOverlapping(const Bounds& area, Visit visit) const {
+        const bool regular = cells.empty() || IsRegular(area);
+        for (const Item& item : regular ? everywhere : all) {
+            if (Overlaps(item.bounds, area)) visit(item.id);
+        }
+        if (cells.empty() || !regular || !Overlaps(area, extent)) return;
+        const int left = Column(area.min.x), right = Column(area.max.x);
+        const int bottom = Row(area.min.y), top = Row(area.max.y);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const int cell = row * columns + column;
+                for (int i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
+                    const Entry& entry = cells[i];
+                    // A box over several cells is reported only from the first cell that it shares with the area.
+                    if (Overlaps(entry.item.bounds, area) && std::max<int>(entry.firstColumn, left) == column &&
+                        std::max<int>(entry.firstRow, bottom) == row) {
+                        visit(entry.item.id);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        Item item;
+        int firstColumn = 0, firstRow = 0;
+    };
+
+    // Finite, and no larger at the start than at the end. Such a box lies in the cells from its minimum to its maximum.
+    static bool IsRegular(const Bounds& box) {
+        return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+               std::isfinite(box.max.y) && box.min.x <= box.max.x && box.min.y <= box.max.y;
+    }
+    int Column(float x) const;
+    int Row(float y) const;
+
+    std::vector<Item> all;         // for a search of an irregular area
+    std::vector<Item> everywhere;  // too few to sort, too big for the cells, or not finite: each search tests them all
+    std::vector<Entry> cells;      // the boxes of cell 0, then those of cell 1, and so on
+    std::vector<int> cellStart;    // where each cell's boxes begin in `cells`, and one past the last
+    std::vector<int> cellEnd;      // while building
+    Bounds extent;
+    float cellsPerUnit = 1;
+    int columns = 0, rows = 0;
+};
