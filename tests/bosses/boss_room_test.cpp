@@ -104,9 +104,9 @@ TEST_F(BossRoomTest, EveryBossSwellsUnderItsHealthBarWhenHit) {
 // stays on the field. The boss rush's fourth stage lets it bounce about the field three to five times.
 TEST_F(BossRoomTest, AStingraysDashKeepsItsSpinningHullUnderTheTopBar) {
     const std::optional<VovazuvPhaseType> campaign;
-    for (const std::optional<VovazuvPhaseType> rush : {campaign, std::optional(VovazuvPhaseType::Easy),
-                                                       std::optional(VovazuvPhaseType::Medium),
-                                                       std::optional(VovazuvPhaseType::Hard)}) {
+    for (const std::optional<VovazuvPhaseType> rush :
+         {campaign, std::optional(VovazuvPhaseType::Easy), std::optional(VovazuvPhaseType::Medium),
+          std::optional(VovazuvPhaseType::Hard)}) {
         SCOPED_TRACE(rush ? GetPhaseTypeString(*rush) : "campaign");
         Ref<Boss> boss = Arrived("Stingray");
         if (rush) MakeVovazuvStageModifier(4)->ModifyBoss(*boss, 4, *rush);

@@ -150,7 +150,8 @@ void BuildUpgradeCard(SceneObject& parent, PlaneUpgradeControllerABV& page, int 
     Label(face, "Name", Tr(fmt::format("PlaneUpgrade_{}", look.name)), 42).Size(280, 56).At(Anchor::Top, 0, -56);
     HexIcon(face, "Icon", look.icon, 196, look.color).At(Anchor::Top, 0, -194);
     // The caption ends where the number begins, however long the word for a level is.
-    auto caption = Label(face, "LevelCaption", Tr("Generic.Level"), 32, Palette::Dim).Size(200, 50).Pivot(Anchor::Right);
+    auto caption =
+        Label(face, "LevelCaption", Tr("Generic.Level"), 32, Palette::Dim).Size(200, 50).Pivot(Anchor::Right);
     caption->align = Text::Align::Right;
     caption.At(Anchor::Top, 0, -334);
     button.levelText = LeftLabel(face, "Level", "", 48).Size(130, 60).At(Anchor::Top, 14, -332);

@@ -49,7 +49,9 @@ private:
     static constexpr std::size_t kStep = 64;
     static constexpr std::size_t kLargest = 1024;
 
-    static std::size_t Rounded(std::size_t size) { return ((size - 1) / kStep + 1) * kStep; }
+    static std::size_t Rounded(std::size_t size) {
+        return ((size - 1) / kStep + 1) * kStep;
+    }
 
     std::vector<void*> free[kLargest / kStep];
 };
@@ -132,8 +134,8 @@ struct RunningRoutine::Lists {
 
         std::vector<RunningRoutine*>& stillWaiting = waiting[static_cast<int>(Moment::Update)];
         for (std::size_t next = 0, nextDue = 0; next < visiting.size() || nextDue < due.size();) {
-            const bool timed = next == visiting.size() ||
-                               (nextDue < due.size() && due[nextDue]->sequence < visiting[next]->sequence);
+            const bool timed =
+                next == visiting.size() || (nextDue < due.size() && due[nextDue]->sequence < visiting[next]->sequence);
             RunningRoutine& routine = timed ? *due[nextDue++] : *visiting[next++];
             if (Dropped(routine)) continue;
             if (!timed && !routine.IsDue()) {

@@ -29,9 +29,9 @@ protected:
 
 TEST_F(UiText, WrapsAtSpacesAndBetweenIdeographsLeavingNoIdeographAlone) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"HH HH HHHH", {4, 4}},     {"H<br>H\nH", {1, 1, 1}}, {"HHH HH\u00A0H", {3, 3}}, {"选择一张技能卡", {4, 3}},
-        {"选择一张。技能", {3, 4}}, {"스킬 카드를", {2, 3}},  {"HHHHHHHH", {5, 3}},
-        {"选择一张技", {3, 2}},     {"HHHHH H", {5, 1}},
+        {"HH HH HHHH", {4, 4}},     {"H<br>H\nH", {1, 1, 1}},   {"HHH HH\u00A0H", {3, 3}},
+        {"选择一张技能卡", {4, 3}}, {"选择一张。技能", {3, 4}}, {"스킬 카드를", {2, 3}},
+        {"HHHHHHHH", {5, 3}},       {"选择一张技", {3, 2}},     {"HHHHH H", {5, 1}},
     };
     for (const auto& [content, lines] : cases) EXPECT_EQ(LettersPerLine(Label(content, {165, 400})), lines) << content;
     // A zero-width space marks the break between the parts of a compound written without spaces.
