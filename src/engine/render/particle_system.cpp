@@ -73,6 +73,20 @@ void ParticleSystem::Clear() {
     });
 }
 
+void ParticleSystem::BurstAt(SceneObject& object, Vec3 position) {
+    if (!object.ActiveInHierarchy()) return;
+    const Vec2 shift = position.Flat() - FlatPose(object).origin;
+    ForEachSystem(object, [&](ParticleSystem& system) {
+        if (!system.IsEnabled()) return;
+        system.Settle();  // a burst begun by showing the object stays where the object was then
+        Pose start = system.CurrentPose();
+        start.origin += shift;
+        const auto seed = static_cast<std::uint32_t>(VisualRandom().Int(0, std::numeric_limits<int>::max()));
+        system.emissions.push_back({start, kNever, seed});
+        system.ResumeLateUpdates();  // to drop it once it is over
+    });
+}
+
 bool ParticleSystem::IsPlaying() const {
     bool playing = false;
     ForEachSystem(Object(), [&](const ParticleSystem& system) {

@@ -54,6 +54,11 @@ public:
     void Clear();
     bool IsPlaying() const;
 
+    // One more burst from each system on an object and its active children, as though the object stood at `position`.
+    // One object can so show a burst wherever something is hit, however many there are, if all its systems only burst.
+    static void BurstAt(SceneObject& object, Vec3 position);
+    bool OnlyBursts() const { return settings.worldSpace && settings.rate == 0 && !settings.loop; }
+
     void Draw(DrawList& list) override;
 
 private:
