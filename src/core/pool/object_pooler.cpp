@@ -74,7 +74,8 @@ public:
 
     // The copy that shows every burst of an effect made only of bursts, once one was asked for.
     Ref<SceneObject> burster;
-    bool onlyBursts = true;  // until a copy shows otherwise
+    std::vector<Ref<ParticleSystem>> bursts;  // its systems
+    bool onlyBursts = true;                   // until a copy shows otherwise
 
 private:
     void Offer(int index) {
@@ -93,6 +94,7 @@ struct ObjectPooler::Stock {
     std::unordered_map<std::string_view, Pool*> byTag;
     std::unordered_map<std::string_view, Pool*> byTemplateName;
     Pool* lastFound = nullptr;
+    const std::pair<const std::string_view, Pool*>* lastRecipe = nullptr;
 
     std::deque<Pool::Member> members;
     std::unordered_map<const SceneObject*, Pool::Member*> byObject;
@@ -158,7 +160,9 @@ void ObjectPooler::PlayBurst(Pool& pool, Vec3 position) {
         return;
     }
     if (pool.burster && pool.burster->ActiveSelf() && !pool.burster->IsBeingDestroyed()) {
-        ParticleSystem::BurstAt(*pool.burster, position);
+        const Vec2 shift = position.Flat() - pool.burster->Position().Flat();
+        for (const Ref<ParticleSystem>& system : pool.bursts)
+            if (system) system->BurstShifted(shift);
         return;
     }
     if (!pool.burster || pool.burster->IsBeingDestroyed()) {
@@ -173,6 +177,7 @@ void ObjectPooler::PlayBurst(Pool& pool, Vec3 position) {
         }
         if (auto timer = copy.Get<ParticleDestroy>()) timer->SetEnabled(false);
         pool.burster = copy;
+        pool.bursts = copy.GetAllInChildren<ParticleSystem>(Include::Inactive);
     }
     // Showing it bursts once where it is.
     pool.burster->SetPosition(position);
@@ -195,8 +200,11 @@ void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToRetur
 }
 
 ObjectPooler::Pool& ObjectPooler::PoolOf(const Template& recipe) const {
+    // The same spark tends to come many times in a row.
+    if (stock->lastRecipe && stock->lastRecipe->first == recipe.name) return *stock->lastRecipe->second;
     auto found = stock->byTemplateName.find(recipe.name);
     if (found == stock->byTemplateName.end()) throw std::logic_error("No pool holds the template " + recipe.name);
+    stock->lastRecipe = &*found;
     return *found->second;
 }
 
