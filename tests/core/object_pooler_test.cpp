@@ -130,7 +130,15 @@ TEST_F(PoolTest, OneCopyShowsEveryBurstOfAnEffectMadeOnlyOfBursts) {
     EXPECT_EQ(Count(Scenes::FindAll<ParticleSystem>()), 1);
     EXPECT_THAT(SparksDrawn(), testing::UnorderedElementsAre(Vec2(1, 0), Vec2(1, 0), Vec2(-1, 2), Vec2(-1, 2),
                                                              Vec2(0, 3), Vec2(0, 3)));
-    Step(40);
+    // Sending it back, as one would a spark, ends its bursts but keeps it out.
+    Ref<SceneObject> copy = Scenes::Find<ParticleSystem>()->Object().Parent();
+    pooler.ReturnToPool("Hit", *copy);
+    EXPECT_TRUE(SparksDrawn().empty());
+    EXPECT_TRUE(copy->ActiveSelf());
+    pooler.PlayBurst(hit, {1, 1});
+    EXPECT_THAT(SparksDrawn(), testing::ElementsAre(Vec2(1, 1), Vec2(1, 1)));
+    EXPECT_NE(&Spawn("Hit"), copy.Get());
+    Step(70);
     EXPECT_TRUE(SparksDrawn().empty());
 
     // Switched off from outside, it comes back with the next hit.

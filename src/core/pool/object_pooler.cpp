@@ -190,6 +190,11 @@ void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToRetur
         objectToReturn.Destroy();
         return;
     }
+    if (pool->burster.Get() == &objectToReturn) {  // it stays out, and only its bursts end
+        for (const Ref<ParticleSystem>& system : pool->bursts)
+            if (system) system->Clear();
+        return;
+    }
     int life = objectToReturn.Life();
     objectToReturn.SetActive(false);
     if (objectToReturn.Life() != life) return;  // its own callbacks returned it, and it is out again already

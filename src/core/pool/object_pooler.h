@@ -29,7 +29,8 @@ public:
     void PlayBurst(const Template& recipe, Vec3 position);
     void PlayBurst(std::string_view tag, Vec3 position);
 
-    // Returning an object twice is harmless. An unknown tag destroys the object.
+    // Returning an object twice is harmless. An unknown tag destroys the object. Returning the copy that shows a pool's
+    // bursts ends them all.
     void ReturnToPool(std::string_view tag, SceneObject& objectToReturn);
 
 private:
