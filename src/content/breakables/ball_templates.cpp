@@ -162,6 +162,7 @@ Template SpinnerBall() {
 
 Template Shard() {
     return {"Shard", [](SceneObject& object) {
+                object.Add<FlyingShard>();
                 auto& line = object.Add<SpriteRenderer>();
                 line.sprite = "breakables/shard";
                 line.sortingLayer = SortingLayers::Effects;
