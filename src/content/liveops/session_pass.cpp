@@ -62,6 +62,7 @@ void BuildLevelFrame(SceneObject& object) {
 }
 
 void BuildTaskRow(SceneObject& object, Color accent) {
+    constexpr float kRightColumn = 170;  // from the row's right edge to the middle of the reward and its button
     AsBox(object).Size(kTaskRowSize.x, kTaskRowSize.y);
     Card(object, "Background", accent).Fill();
     auto& row = object.Add<SeasonTaskFrame>();
@@ -73,15 +74,16 @@ void BuildTaskRow(SceneObject& object, Color accent) {
     auto xp = Amount(object, "XP", "icons/star", 36).Size(150, 56).At(Anchor::BottomLeft, 560, 60);
     xp.icon->color = kPassColor;
     row.xpRewardText = xp.label;
-    auto coins = Amount(object, "Coins", "currency/coin", 36).Size(150, 56).At(Anchor::TopRight, -140, -50);
+    auto coins = Amount(object, "Coins", "currency/coin", 36).Size(150, 56).At(Anchor::TopRight, -kRightColumn, -50);
     row.coinParent = coins;
     row.coinText = coins.label;
 
-    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -155, 76);
+    auto claim =
+        SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 112).At(Anchor::BottomRight, -kRightColumn, 72);
     claim.label->fontSize = 44;
     row.claimButton = claim;
     row.claimedIndicator =
-        Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -140, -10).Hidden();
+        Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -kRightColumn, -10).Hidden();
 }
 
 Ref<Text> TaskHeader(SceneObject& list, std::string name, Caption caption, Ref<SceneObject>& header) {
