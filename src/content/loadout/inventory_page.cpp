@@ -209,7 +209,8 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, cons
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = panel;
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 72, 10)};
+    // Over the middle of the label, clear of the open tab's badge beside it as the open tab widens.
+    return {&tab, button.badge, NewMark(*button.face, Anchor::Top, 0, 10)};
 }
 
 // The three tabs, in the order that `OpenByIndex` counts them.
