@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 
 namespace {
@@ -45,6 +46,10 @@ void BrekableEffectController::Break(const std::vector<Vec2>& points, Ref<SceneO
         shard->Get<Body>()->AddImpulse(impulse.Flat());
         ShrinkAway(*shard, scaleDuration, scaleDownTime);
     }
+}
+
+void BrekableEffectController::EndFlights() {
+    for (const Ref<FlyingShard>& shard : Scenes::FindAll<FlyingShard>()) Tweens::Complete(shard->Object());
 }
 
 void BrekableEffectController::Break(const PolygonCollider& polygonCollider2D, Ref<SceneObject> forcePointTransform,

@@ -13,6 +13,9 @@ public:
     Color color;
 };
 
+// Marks a pooled line that Break sends flying.
+class FlyingShard : public Component {};
+
 // Shatters an outline: each edge flies off as a pooled line.
 class BrekableEffectController : public Singleton<BrekableEffectController> {
 public:
@@ -24,4 +27,6 @@ public:
                float scaleDuration, float scaleDownTime);
     void Break(const PolygonCollider& polygonCollider2D, Ref<SceneObject> forcePointTransform, float scaleDuration,
                float scaleDownTime);
+    // Every piece still in flight goes back at once, as if it had shrunk away.
+    void EndFlights();
 };

@@ -1,6 +1,10 @@
 #include "monetization/revive/revive_panel.h"
 
+#include "breakables/balls/brekable.h"
+#include "breakables/brekable_effect_controller.h"
 #include "core/events/event_bus.h"
+#include "core/pool/object_pooler.h"
+#include "core/pool/pool_timers.h"
 #include "engine/ui/button.h"
 #include "monetization/store/iap_manager.h"
 #include "support/campaign_run_test.h"
@@ -39,6 +43,30 @@ protected:
         EXPECT_EQ(Health().currentHealth, hearts);
     }
 };
+
+TEST_F(RevivePanelTest, TheOfferEndsTheFallsShardsAndSparksButLeavesTheBalls) {
+    OpenMenuAt(3);
+    PressPlay();
+    game.Touch({0.5f, 0.2f});  // the balls come with the first touch
+    game.StepUntil([] { return Scenes::FindAll<Brekable>().size() >= 2; });
+    Health().currentHealth = 1;
+    Health().TakeDamage(true);
+    ObjectPooler::Instance()->SpawnFromPool("FrostExp", {});  // outlives the wait for the offer
+    game.Step(0.4f);                                          // the offer opens half a second after the fall
+    ASSERT_EQ(Time::Scale(), 1);
+    ASSERT_FALSE(Scenes::FindAll<FlyingShard>().empty()) << "the plane's pieces fly for a second";
+    ASSERT_FALSE(Scenes::FindAll<ParticleDestroy>().empty());
+    std::vector<std::pair<Ref<Brekable>, float>> balls;
+    for (const Ref<Brekable>& ball : Scenes::FindAll<Brekable>()) balls.emplace_back(ball, ball->currentHealth);
+
+    game.StepUntil([&] { return game.CanTap("WatchAd"); });
+    EXPECT_TRUE(Scenes::FindAll<FlyingShard>().empty());
+    EXPECT_TRUE(Scenes::FindAll<ParticleDestroy>().empty());
+    for (const auto& [ball, health] : balls) {
+        EXPECT_TRUE(ball->Object().ActiveInHierarchy());
+        EXPECT_EQ(ball->currentHealth, health);
+    }
+}
 
 TEST_F(RevivePanelTest, GemsBuyOneHeartOnce) {
     FallWith(kPrice * 2 + 5);

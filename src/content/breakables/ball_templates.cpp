@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/feedback_player.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -18,6 +19,9 @@ constexpr float kGravityScale = 0.175f;
 constexpr int kCorners = 12;
 constexpr int kCrackCount = 4;
 constexpr float kCrackArtRadius = 0.5f;
+// A ball's number shrinks to fit inside its ring, but never below this; a small ball's six or seven characters run
+// over its ring then, on a dark rim.
+constexpr float kSmallestNumber = 34 * Canvas::kWorldUnitsPerCanvasUnit;
 
 // Within a size's sorting layer.
 enum Order { kDisc = -1, kRing, kIce, kCracks, kNumber };
@@ -27,14 +31,15 @@ struct BallLook {
     Color full;
     Color spent;
     float fontSize;
+    float numberWidth;  // in radii: the room inside the ring
 };
 
 const BallLook& LookOf(BreakableSizeType size) {
     static constexpr std::array<BallLook, 4> kLooks{{
-        {"breakables/ring_small", Palette::Green, Palette::Cyan, 0.2f},
-        {"breakables/ring_medium", Palette::Gold, Palette::Green, 0.36f},
-        {"breakables/ring_big", Palette::Magenta, Palette::Gold, 0.58f},
-        {"breakables/ring_verybig", Palette::Violet, Palette::Red, 0.68f},
+        {"breakables/ring_small", Palette::Green, Palette::Cyan, 0.2f, 1.6f},
+        {"breakables/ring_medium", Palette::Gold, Palette::Green, 0.36f, 1.45f},
+        {"breakables/ring_big", Palette::Magenta, Palette::Gold, 0.58f, 1.45f},
+        {"breakables/ring_verybig", Palette::Violet, Palette::Red, 0.68f, 1.45f},
     }};
     return kLooks.at(static_cast<int>(size));
 }
@@ -115,7 +120,9 @@ void BuildNumberedBall(Brekable& ball, BreakableSizeType size) {
     ball.spriteRenderer = AddArt(object, "Ring", look.ring, {.order = kRing});
     ball.insideSpriteRenderer = AddArt(object, "Inside", "breakables/disc", {.order = kDisc, .scale = radius - 0.01f});
     ball.healthText = AddWorldText(object, "Health", look.fontSize, {.color = Palette::Text, .order = kNumber});
-    ball.healthText->maxWidth = radius * 1.45f;
+    ball.healthText->maxWidth = radius * look.numberWidth;
+    ball.healthText->minFontSize = kSmallestNumber;
+    ball.healthText->shadow = Palette::Space;
     AddHitFlash(ball, {ball.spriteRenderer, ball.insideSpriteRenderer});
 }
 
@@ -155,6 +162,7 @@ Template SpinnerBall() {
 
 Template Shard() {
     return {"Shard", [](SceneObject& object) {
+                object.Add<FlyingShard>();
                 auto& line = object.Add<SpriteRenderer>();
                 line.sprite = "breakables/shard";
                 line.sortingLayer = SortingLayers::Effects;

@@ -157,7 +157,8 @@ std::vector<Ref<DailyFreeRewardFrame>> RewardRow(SceneObject& parent, int count,
 }
 
 LeaderboardPopUp& ResultPopUp(MainScene& scene, std::string name, Caption title, Color accent, int slots) {
-    auto popUp = PopUp(scene.popUps, std::move(name), std::move(title), {920, 1180}, accent, Closing::ByRules);
+    const Vec2 size{920, slots > 0 ? 1180.0f : 940.0f};  // without rewards the claim comes up under the note
+    auto popUp = PopUp(scene.popUps, std::move(name), std::move(title), size, accent, Closing::ByRules);
     popUp.close->Object().SetActive(false);  // the result is claimed, never dismissed
     auto& result = popUp.Add<LeaderboardPopUp>();
     SceneObject& body = *popUp.body;

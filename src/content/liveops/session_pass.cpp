@@ -17,7 +17,9 @@ namespace {
 
 constexpr Color kPassColor = Palette::Violet;
 constexpr Color kPremiumColor = Palette::Gold;
-constexpr Vec2 kLevelFrameSize{240, 720};
+constexpr Vec2 kLevelFrameSize{240, 870};
+// Under the level's badge and bar: a line that names the row, then the row's slot.
+constexpr float kPremiumCaptionY = -222, kPremiumY = -360, kFreeCaptionY = -540, kFreeY = -676;
 constexpr Vec2 kSlotSize{210, 236};
 constexpr Vec2 kTaskRowSize{980, 210};
 
@@ -48,20 +50,21 @@ void BuildLevelFrame(SceneObject& object) {
         Bar(object, "Progress", kPassColor).Size(kLevelFrameSize.x + 20, 22).At(Anchor::Top, 0, -160);
 
     auto premium = RewardFrame(object, "Premium", {.size = kSlotSize, .accent = kPremiumColor, .cardInfoButton = false})
-                       .At(Anchor::Top, 0, -310);
+                       .At(Anchor::Top, 0, kPremiumY);
     frame.premiumRewardFrame = premium;
     frame.premiumBadge = Icon(premium, "Crown", "icons/crown", 56, kPremiumColor).At(Anchor::TopRight, -24, -24);
     frame.premiumRewardButton = ClaimTap(premium, "ClaimPremium");
 
     auto free = RewardFrame(object, "Free", {.size = kSlotSize, .accent = Palette::Green, .cardInfoButton = false})
-                    .At(Anchor::Top, 0, -570);
+                    .At(Anchor::Top, 0, kFreeY);
     frame.freeRewardFrame = free;
     frame.freeRewardButton = ClaimTap(free, "ClaimFree");
 
-    frame.lockTransform = Icon(object, "Here", "icons/arrow_up", 56, Palette::Cyan).At(Anchor::Bottom, 0, 20).Hidden();
+    frame.lockTransform = Icon(object, "Here", "icons/arrow_up", 56, Palette::Cyan).At(Anchor::Bottom, 0, 30).Hidden();
 }
 
 void BuildTaskRow(SceneObject& object, Color accent) {
+    constexpr float kRightColumn = 170;  // from the row's right edge to the middle of the reward and its button
     AsBox(object).Size(kTaskRowSize.x, kTaskRowSize.y);
     Card(object, "Background", accent).Fill();
     auto& row = object.Add<SeasonTaskFrame>();
@@ -73,15 +76,16 @@ void BuildTaskRow(SceneObject& object, Color accent) {
     auto xp = Amount(object, "XP", "icons/star", 36).Size(150, 56).At(Anchor::BottomLeft, 560, 60);
     xp.icon->color = kPassColor;
     row.xpRewardText = xp.label;
-    auto coins = Amount(object, "Coins", "currency/coin", 36).Size(150, 56).At(Anchor::TopRight, -140, -50);
+    auto coins = Amount(object, "Coins", "currency/coin", 36).Size(150, 56).At(Anchor::TopRight, -kRightColumn, -50);
     row.coinParent = coins;
     row.coinText = coins.label;
 
-    auto claim = SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 116).At(Anchor::BottomRight, -155, 76);
+    auto claim =
+        SolidButton(object, "Claim", Tr("Generic.Claim")).Size(240, 112).At(Anchor::BottomRight, -kRightColumn, 72);
     claim.label->fontSize = 44;
     row.claimButton = claim;
     row.claimedIndicator =
-        Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -140, -10).Hidden();
+        Icon(object, "Claimed", "icons/check", 90, Palette::Green).At(Anchor::Right, -kRightColumn, -10).Hidden();
 }
 
 Ref<Text> TaskHeader(SceneObject& list, std::string name, Caption caption, Ref<SceneObject>& header) {
@@ -106,7 +110,14 @@ void BuildHeader(SceneObject& body, SessionPassUIController& screen) {
 }
 
 void BuildTrack(SceneObject& body, SessionPassUIController& screen) {
-    auto track = ScrollRow(body, "Track", 24).Size(1000, 760).At(Anchor::Top, 0, -830);
+    auto track = ScrollRow(body, "Track", 24).Size(1000, kLevelFrameSize.y + 30).At(Anchor::Top, 0, -900);
+    // The rows are named where they begin, and the names stay as the track scrolls.
+    LeftLabel(track, "PremiumRow", Tr("Pass.Premium"), 32, kPremiumColor)
+        .Size(400, 44)
+        .At(Anchor::TopLeft, 30, kPremiumCaptionY);
+    LeftLabel(track, "FreeRow", Tr("Pass.Free"), 32, Palette::Green)
+        .Size(400, 44)
+        .At(Anchor::TopLeft, 30, kFreeCaptionY);
     screen.scrollRect = track;
     screen.scrollContent = track.content;
     screen.levelFramePrefab = {"Level", BuildLevelFrame};

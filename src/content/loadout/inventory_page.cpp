@@ -135,7 +135,7 @@ Slot& LoadoutSlot(SceneObject& parent, std::string name, Color accent) {
     slot.equippedIcon = Icon(equipped, "Icon", {}, 120);
     auto lock = Box(face, "Lock").Fill().Hidden();
     Picture(lock, "Shade", "ui/card", Palette::Space.WithAlpha(0.9f)).Fill(4);
-    Icon(lock, "Icon", "icons/lock", 50, Palette::Dim).At(0, 22);
+    Icon(lock, "Icon", "icons/lock", 50, Palette::Dim).At(0, 26);
     slot.lockImage = lock;
     slot.unFocusImage = Picture(face, "Unfocused", "ui/card", Palette::Space.WithAlpha(0.45f)).Fill(4);
     return slot;
@@ -147,7 +147,8 @@ void BuildDeck(SceneObject& page, ModuleManager& modules, InventoryContainerButt
         auto& slot = LoadoutSlot<ModuleDeckSlot>(row, fmt::format("ModuleSlot{}", index), kModuleColor);
         slot.Object().Get<UiRect>()->SetAnchoredPosition({(index - 2) * kDeckSpacing, 0});
         slot.Object().Get<Button>()->OnClick.Add(&slot, &ModuleDeckSlot::SelectModule);
-        slot.lockText = Label(*slot.lockImage, "Level", "", 30, Palette::Dim).Size(176, 44).At(0, -38);
+        // Inside the frame, on two lines where the word is long.
+        slot.lockText = Label(*slot.lockImage, "Level", "", 30, Palette::Dim).Size(148, 76).At(0, -38);
         modules.moduleDeckSlots.push_back(slot);
         moduleTab.deckSlots.push_back(slot);
     }
@@ -208,7 +209,8 @@ TabParts AddTab(InventoryContainerButtonController& tabs, SceneObject& row, cons
     PanelAndButton& entry = tabs.panelsAndButtons.emplace_back();
     entry.panel = panel;
     entry.button = button;
-    return {&tab, button.badge, NewMark(*button.face, Anchor::TopLeft, 72, 10)};
+    // Over the middle of the label, clear of the open tab's badge beside it as the open tab widens.
+    return {&tab, button.badge, NewMark(*button.face, Anchor::Top, 0, 10)};
 }
 
 // The three tabs, in the order that `OpenByIndex` counts them.

@@ -154,9 +154,10 @@ void BuildOnboarding(MainScene& scene, VovazuvProtocolController& controller) {
     auto popUp = PopUp(scene.popUps, "BossRushIntro", Tr("BossRush.IntroTitle"), {920, 1200}, kAccent);
     SceneObject& body = *popUp.body;
     HexIcon(body, "Emblem", "icons/boss_rush", 220, kAccent).At(Anchor::Top, 0, -170);
-    auto lines = Column(body, "Lines", 24).Size(820, 420).At(Anchor::Top, 0, -560);
+    // Room for three lines each, so that a long translation keeps the size of the others.
+    auto lines = Column(body, "Lines", 15).Size(820, 420).At(Anchor::Top, 0, -560);
     for (int line = 1; line <= 3; ++line)
-        Label(lines, fmt::format("Line{}", line), Tr(fmt::format("BossRush.Intro{}", line)), 38).Size(800, 110);
+        Label(lines, fmt::format("Line{}", line), Tr(fmt::format("BossRush.Intro{}", line)), 34).Size(800, 130);
     controller.onBoardingPanel = popUp;
     controller.onboardingPlayButton = SolidButton(body, "Play", Tr("Generic.Play"), kAccent).At(Anchor::Bottom, 0, 110);
 }

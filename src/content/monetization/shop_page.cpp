@@ -162,31 +162,43 @@ void DroneTile(SceneObject& grid, IAPProduct product, const std::shared_ptr<Dron
     Ribbon(tile, note, {0, -24});
 }
 
+// The bundle lists its drones down its right side, each by its picture and its whole name on one line.
 void BundleCard(SceneObject& parent, IAPProduct product, const DroneManager& drones, ForcedAdsNote note) {
-    auto card = Card(parent, NameOf(product), Palette::Gold).Size(kWidth, 380);
+    constexpr float kListWidth = 620;
+    constexpr float kListLeft = kWidth - 640;
+    constexpr float kEntryHeight = 104;
+    constexpr float kNameLeft = kEntryHeight + 24;
+    auto card = Card(parent, NameOf(product), Palette::Gold).Size(kWidth, 470);
     card.Add<DronePackController>();
-    Label(card, "Title", Tr(TitleKey(product)), 46, Palette::Gold).Size(640, 64).At(Anchor::TopRight, -340, -62);
+    LeftLabel(card, "Title", Tr(TitleKey(product)), 46, Palette::Gold)
+        .Size(kListWidth, 64)
+        .At(Anchor::TopLeft, kListLeft, -62);
     const ProductContents contents = ContentsOf(product);
-    auto row = Row(card, "Drones", 12).Size(640, 230).At(Anchor::Right, -340, -40);
+    auto list = Column(card, "Drones", 8)
+                    .Size(kListWidth, 3 * kEntryHeight + 16)
+                    .Pivot(Anchor::Left)
+                    .At(Anchor::Left, kListLeft, -40);
     for (const int id : contents.droneIds) {
         const std::shared_ptr<DroneSO> drone = drones.FindDrone(id);
-        auto slot = Box(row, drone->OriginalName()).Size(205, 230);
-        auto& setter = slot.Add<DroneBundleSetter>();
+        auto entry = Box(list, drone->OriginalName()).Size(kListWidth, kEntryHeight);
+        auto& setter = entry.Add<DroneBundleSetter>();
         setter.droneSO = drone;
-        const DronePicture picture = DroneInFrame(slot, *drone, 140, -80);
-        setter.shadowImage = picture.shadow;
-        setter.backgroundImage = picture.background;
-        setter.borderImage = picture.border;
-        setter.droneNameText = Label(slot, "Name", "", 30).Size(205, 80).At(Anchor::Bottom, 0, 40);  // two lines
+        auto picture = Box(entry, "Picture").Size(kEntryHeight, kEntryHeight).At(Anchor::Left, kEntryHeight / 2);
+        const DronePicture frame = DroneInFrame(picture, *drone, kEntryHeight - 8, -kEntryHeight / 2);
+        setter.shadowImage = frame.shadow;
+        setter.backgroundImage = frame.background;
+        setter.borderImage = frame.border;
+        setter.droneNameText =
+            LeftLabel(entry, "Name", "", 36).Size(kListWidth - kNameLeft, 56).At(Anchor::Left, kNameLeft);
     }
-    Icon(card, "Icon", "icons/drone", 110, Palette::Gold).At(Anchor::TopLeft, 165, -80);
-    auto gains = Column(card, "Gains", 4).Size(270, 116).At(Anchor::Left, 165, -10);
+    Icon(card, "Icon", "icons/drone", 110, Palette::Gold).At(Anchor::TopLeft, 165, -90);
+    auto gains = Column(card, "Gains", 4).Size(270, 116).At(Anchor::Left, 165, 0);
     Amount(gains, "Cards", "currency/card", 36).Size(270, 56).label->text =
         fmt::format("+{} x{}", contents.cardsPerDrone, Count(contents.droneIds));
     Amount(gains, "Gems", "currency/gem", 36).Size(270, 56).label->text = fmt::format("+{}", contents.gems);
 
     auto& frame = card.Add<IAPFrame>();
-    SellProduct(frame, product, PriceButton(card, "Buy", {}).Size(270, 110).At(Anchor::BottomLeft, 165, 75));
+    SellProduct(frame, product, PriceButton(card, "Buy", {}).Size(270, 110).At(Anchor::BottomLeft, 165, 85));
     Ribbon(card, note, {300, 0});  // on the edge, clear of the title
 }
 

@@ -199,6 +199,8 @@ BranchSkillTreeUnlockItemNode& BuildItemNode(SceneObject& content, SceneObject& 
 }
 
 void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
+    // The stats, under the name, and the way to the next level at the foot, with room between them for a long stat.
+    constexpr float kStatsY = 10, kActionY = 80;
     auto strip = Panel(page, "SelectedNode").Size(1040, kStripHeight - 30).At(Anchor::Bottom, 0, kStripHeight / 2);
     auto& popUp = strip.Add<BranchSkillTreeUpgradePopupUI>();
     popUp.canvasGroup = strip.Add<CanvasGroup>();
@@ -207,13 +209,13 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     popUp.titleIcon = Icon(strip, "Icon", {}, 84).At(Anchor::TopLeft, 80, -70);
     popUp.titleText = LeftLabel(strip, "Name", "", 46).Size(560, 70).At(Anchor::TopLeft, 140, -70);
 
-    auto now = Box(strip, "Now").Size(440, 150).At(Anchor::Left, 250, -10);
+    auto now = Box(strip, "Now").Size(440, 150).At(Anchor::Left, 250, kStatsY);
     popUp.currentStatLayout = now;
     auto caption = Label(now, "Caption", Tr("SkillTree.Now"), 32, Palette::Dim).Size(440, 44).At(Anchor::Top, 0, -22);
     popUp.currentStatCaption = caption->Get<Translator>();
     popUp.currentStatText = Label(now, "Value", "", 42).Size(440, 90).At(Anchor::Bottom, 0, 45);
 
-    auto next = Box(strip, "Next").Size(440, 150).At(Anchor::Right, -250, -10);
+    auto next = Box(strip, "Next").Size(440, 150).At(Anchor::Right, -250, kStatsY);
     popUp.nextStatLayout = next;
     Icon(next, "Arrow", "icons/arrow_up", 48, Palette::Green)
         .At(Anchor::Left, -20, -20)
@@ -222,7 +224,8 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     Label(next, "Caption", Tr("SkillTree.Next"), 32, Palette::Dim).Size(440, 44).At(Anchor::Top, 0, -22);
     popUp.nextStatLayoutTex = Label(next, "Value", "", 42).Size(440, 90).At(Anchor::Bottom, 0, 45);
 
-    auto upgrade = PriceButton(strip, "UpgradeNode", "currency/boss_cell", Palette::Green).At(Anchor::Bottom, 0, 100);
+    auto upgrade =
+        PriceButton(strip, "UpgradeNode", "currency/boss_cell", Palette::Green).At(Anchor::Bottom, 0, kActionY);
     upgrade->dimsWhenDisabled = false;  // a price that the cells do not cover shows in red
     upgrade.OnClick(popUp, &BranchSkillTreeUpgradePopupUI::UpgradeButtonPressed);
     popUp.upgradeTransform = upgrade;
@@ -230,12 +233,14 @@ void BuildStrip(SceneObject& page, BranchSkillTreeManager& tree) {
     popUp.upgradeImage = upgrade.background;
     popUp.costText = upgrade.label;
 
-    auto locked = Box(strip, "Locked").Size(800, 110).At(Anchor::Bottom, 0, 100).Hidden();
+    auto locked = Box(strip, "Locked").Size(800, 110).At(Anchor::Bottom, 0, kActionY).Hidden();
     Icon(locked, "Icon", "icons/lock", 56, Palette::Dim).At(Anchor::Left, 40);
     Label(locked, "Text", Tr("SkillTree.Locked"), 36, Palette::Dim).Size(700, 60).At(Anchor::Left, 440);
     popUp.lockTransform = locked;
-    auto maxed =
-        Label(strip, "Maxed", Tr("Generic.Max"), 56, Palette::Gold).Size(400, 90).At(Anchor::Bottom, 0, 100).Hidden();
+    auto maxed = Label(strip, "Maxed", Tr("Generic.Max"), 56, Palette::Gold)
+                     .Size(400, 90)
+                     .At(Anchor::Bottom, 0, kActionY)
+                     .Hidden();
     popUp.maxTransform = maxed;
 }
 

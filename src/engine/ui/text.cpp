@@ -28,6 +28,7 @@ struct Room {
     Vec2 box;
     float smallestScale = 1;
     bool wrap = false;
+    bool runsWider = false;  // at its smallest it is drawn wider than the box, which does not count as overflowing
 
     bool operator==(const Room&) const = default;
 };
@@ -50,6 +51,10 @@ Fit BestFit(const Paragraph& paragraph, const Room& room) {
     if (best.fits) return best;
 
     best = TryScale(paragraph, room, room.smallestScale);
+    if (!best.fits && room.runsWider) {
+        best.fits = true;
+        return best;
+    }
     if (!best.fits) {
         Fit split = TryScale(paragraph, room, room.smallestScale, LongWords::Split);
         return split.fits ? split : best;
@@ -71,7 +76,11 @@ Room RoomOf(const Text& text) {
     if (const Ref<UiRect> rect = text.Get<UiRect>()) {
         return {rect->Size() / text.fontSize, smallest > 0 ? smallest : 1, text.wrap};
     }
-    return {{text.maxWidth > 0 ? text.maxWidth / text.fontSize : kEndless, kEndless}, std::max(smallest, 0.01f), false};
+    // In the world nothing clips a text: at its minimum it stays readable and runs wider than its width.
+    return {{text.maxWidth > 0 ? text.maxWidth / text.fontSize : kEndless, kEndless},
+            std::max(smallest, 0.01f),
+            false,
+            smallest > 0};
 }
 
 // Draws a fitted paragraph in its text's rectangle.

@@ -15,7 +15,7 @@ public:
     std::string text;
     float fontSize = 40;    // local units: canvas units in the UI, world units in the world
     float minFontSize = 0;  // above 0, it shrinks down to this before it overflows
-    float maxWidth = 0;     // without a UiRect: above 0, it shrinks to this width
+    float maxWidth = 0;     // without a UiRect: above 0, it shrinks to this width, and at minFontSize runs wider
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool bold = true;

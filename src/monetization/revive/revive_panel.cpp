@@ -1,12 +1,16 @@
 #include "monetization/revive/revive_panel.h"
 
+#include "breakables/brekable_effect_controller.h"
 #include "core/economy/economy_manager.h"
 #include "core/events/event_bus.h"
 #include "core/events/game_events.h"
 #include "core/localization/localization.h"
 #include "core/menu/background_controller.h"
+#include "core/pool/object_pooler.h"
+#include "core/pool/pool_timers.h"
 #include "core/run/level_manager.h"
 #include "core/ui/ui_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/save.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -24,6 +28,13 @@ constexpr int kCountFrom = 3;
 constexpr float kGoTime = 0.5f;
 constexpr int kSuperReviveHearts = 3;
 constexpr std::array kWayNames{"Ads", "Gem", "SuperRevive"};
+
+// The offer stops the world, and what the last hits left in mid-air would hang there behind it: it ends now.
+void ClearShortLivedEffects() {
+    BrekableEffectController::Instance()->EndFlights();
+    for (const Ref<ParticleDestroy>& effect : Scenes::FindAll<ParticleDestroy>())
+        ObjectPooler::Instance()->ReturnToPool(effect->particleName, effect->Object());
+}
 
 void ShowOneOf(const Ref<IAPFrame>& plain, const Ref<IAPFrame>& withForcedAds, bool offered) {
     const bool hasForcedAds = AdsControlManager::HasForcedAds();
@@ -61,6 +72,7 @@ void RevivePanel::ShowOffer() {
     price = RevivePrice(LevelRewardLoaderManager::Instance()->GetTotalProgressRewards(level).gemAmount);
     skipItGemCostText->text = std::to_string(price);
 
+    if (!isOfferOpen) ClearShortLivedEffects();
     isOfferOpen = true;
     stopTimer = false;
     SetShown(reviveParent, true);

@@ -57,14 +57,27 @@ TEST_F(UiText, ShrinksJustEnoughAndOverflowsOnlyBelowItsMinimum) {
     EXPECT_EQ(text.FittedFontSize(), 20);
 }
 
-TEST_F(UiText, InTheWorldItShrinksToItsWidthAroundItsObject) {
+TEST_F(UiText, InTheWorldItShrinksToItsWidthAroundItsObjectButNotBelowItsMinimum) {
     Text& number = SceneObject::Create("Number").Add<Text>();
     number.text = "888888";
     number.fontSize = 0.5f;
     number.maxWidth = 1;
-    const auto letters = Drawn(number);
+    auto letters = Drawn(number);
     EXPECT_NEAR(letters.front().bounds.min.x, OnScreen({-0.5f, 0}).x, 4);
     EXPECT_NEAR(letters.back().bounds.max.x, OnScreen({0.5f, 0}).x, 4);
+
+    // Halving the room would take it below its minimum: it keeps that size, centred, and runs over its width.
+    const float fitted = number.FittedFontSize();
+    number.minFontSize = fitted * 0.75f;
+    number.maxWidth = 0.5f;
+    EXPECT_NEAR(number.FittedFontSize(), fitted * 0.75f, 1e-4);
+    EXPECT_FALSE(number.Overflows());
+    letters = Drawn(number);
+    EXPECT_NEAR(letters.front().bounds.min.x, OnScreen({-0.375f, 0}).x, 4);
+    EXPECT_NEAR(letters.back().bounds.max.x, OnScreen({0.375f, 0}).x, 4);
+
+    number.maxWidth = 0.9f;
+    EXPECT_NEAR(number.FittedFontSize(), fitted * 0.9f, fitted * 0.02f) << "above its minimum it still fits its width";
 }
 
 TEST_F(UiText, ReadsItsOwnTagsAndShowsAnyOthers) {

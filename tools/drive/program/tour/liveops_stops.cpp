@@ -31,6 +31,14 @@ const Area kLiveOps({
 
 namespace {
 
+// The rivals of a finished week, as a league would have drawn them.
+constexpr std::pair<const char*, const char*> kRivals[LeaderboardManager::playercount - 1]{
+    {"CometKai", "JP"},  {"LunaRossa", "IT"},    {"VectorVik", "SE"}, {"player_5120", "BR"}, {"Astrid_V", "DE"},
+    {"NebulaNia", "GB"}, {"Pixelpilot", "US"},   {"ZaraZoom", "FR"},  {"player_2874", "TR"}, {"OrionOla", "PL"},
+    {"Quasarita", "ES"}, {"MapleJet", "CA"},     {"SkyeHawk", "AU"},  {"player_8431", "IN"}, {"RuaRocket", "PT"},
+    {"Minseo_K", "KR"},  {"StarvaultSam", "IE"}, {"Helios_G", "GR"},  {"player_6093", "CL"},
+};
+
 // A week that ended a day ago with the player in `rank`'s place: 10 trophies, and `rank` rivals above.
 std::function<void(Driver&)> WeekEndedAt(int rank, int league) {
     return [rank, league](Driver& game) {
@@ -39,8 +47,8 @@ std::function<void(Driver&)> WeekEndedAt(int rank, int league) {
         rows[0].score = 10;
         for (int rival = 0; rival < LeaderboardManager::playercount - 1; ++rival) {
             LeaderBoardPlayerData& row = rows.emplace_back();
-            row.name = fmt::format("Rival_{}", rival + 1);
-            row.countryCode = "DE";
+            row.name = kRivals[rival].first;
+            row.countryCode = kRivals[rival].second;
             row.role = LeaderBoardPlayerRole::Passive;
             row.score = rival < rank ? 40 - rival : 5;
         }

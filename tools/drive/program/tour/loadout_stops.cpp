@@ -1,6 +1,4 @@
 // The inventory, the drones, their pop-ups and demonstrations, and the announcement of a new feature.
-#include <algorithm>
-
 #include "core/run/game_manager.h"
 #include "drive/bot/bot.h"
 #include "drive/program/tour/tour.h"
@@ -20,14 +18,6 @@ const std::vector<std::pair<std::string, Save::Value>> kStocked{
     {"Drone_0_IsPurchased", 1}, {"Drone_0_Level", 1},          {"EquippedDroneID", 0},
     {"Drone_0_CardCount", 12},
 };
-
-// The same player at level 31, where a small ball's number still fits it at a readable size: from about level 40 on,
-// five-digit health ("16.68k") draws smaller than the tour accepts.
-std::vector<std::pair<std::string, Save::Value>> StockedBeforeFiveDigitBalls() {
-    auto save = kStocked;
-    std::ranges::find(save, "LevelIndex", &std::pair<std::string, Save::Value>::first)->second = 30;
-    return save;
-}
 
 void AnnounceAfterAWin(Driver&) {
     GameManager::Instance()->gameStatus = GameStatus::SUCCESS;
@@ -100,11 +90,7 @@ const Area kLoadout({
      .save = {{"LevelIndex", 1}},
      .steps = {AnnounceAfterAWin},
      .wait = 2},
-    {.name = "run_loadout",
-     .shows = "AbilityDisplay",
-     .save = StockedBeforeFiveDigitBalls(),
-     .steps = {StartLevel, Fight},
-     .wait = 0},
+    {.name = "run_loadout", .shows = "AbilityDisplay", .save = kStocked, .steps = {StartLevel, Fight}, .wait = 0},
 });
 
 }  // namespace
