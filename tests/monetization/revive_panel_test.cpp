@@ -5,6 +5,7 @@
 #include "core/events/event_bus.h"
 #include "core/pool/object_pooler.h"
 #include "core/pool/pool_timers.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "monetization/store/iap_manager.h"
 #include "support/campaign_run_test.h"
@@ -53,6 +54,8 @@ TEST_F(RevivePanelTest, TheOfferEndsTheFallsShardsAndSparksButLeavesTheBalls) {
     Health().TakeDamage(true);
     ObjectPooler::Instance()->SpawnFromPool("FrostExp", {});  // outlives the wait for the offer
     game.Step(0.4f);                                          // the offer opens half a second after the fall
+    ObjectPooler::Instance()->PlayBurst("BulletHit", {});     // hit sparks, which one copy shows
+    ObjectPooler::Instance()->PlayBurst("BulletHit", {1, 1});
     ASSERT_EQ(Time::Scale(), 1);
     ASSERT_FALSE(Scenes::FindAll<FlyingShard>().empty()) << "the plane's pieces fly for a second";
     ASSERT_FALSE(Scenes::FindAll<ParticleDestroy>().empty());
@@ -61,7 +64,10 @@ TEST_F(RevivePanelTest, TheOfferEndsTheFallsShardsAndSparksButLeavesTheBalls) {
 
     game.StepUntil([&] { return game.CanTap("WatchAd"); });
     EXPECT_TRUE(Scenes::FindAll<FlyingShard>().empty());
-    EXPECT_TRUE(Scenes::FindAll<ParticleDestroy>().empty());
+    for (const Ref<ParticleDestroy>& effect : Scenes::FindAll<ParticleDestroy>()) {
+        for (const Ref<ParticleSystem>& particles : effect->Object().GetAllInChildren<ParticleSystem>())
+            EXPECT_FALSE(particles->IsPlaying()) << effect->Object().name;
+    }
     for (const auto& [ball, health] : balls) {
         EXPECT_TRUE(ball->Object().ActiveInHierarchy());
         EXPECT_EQ(ball->currentHealth, health);
