@@ -89,6 +89,21 @@ TEST_F(BulletTest, AFollowBulletBendsTowardsTheNearestBall) {
     EXPECT_NEAR(bullet.Object().Angle(), 6, 0.1f);
 }
 
+// A full field holds more balls than any short list: whichever of them is moved close must be the one chosen.
+TEST_F(BulletTest, AHomingBulletPicksTheNearestOfAFullField) {
+    std::vector<Ref<Brekable>> balls;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 8; ++column) balls.push_back(Ball({-1.75f + 0.5f * column, 0.5f * row}));
+    }
+    Bullet& bullet = Bullet::Launch("FollowMiniBullet", {0, -4}, {}, 1, Plane());
+    for (const Ref<Brekable>& ball : balls) {
+        const Vec3 home = ball->Position();
+        ball->Object().SetPosition({0.3f, -3});
+        EXPECT_EQ(bullet.FindClosestTarget().Get(), &ball->Object()) << "the ball from " << home.x << ", " << home.y;
+        ball->Object().SetPosition(home);
+    }
+}
+
 TEST_F(BulletTest, AKillSplintersIntoThirds) {
     Ref<Collider> victim = Ball({0, 0}, 1).Get<Collider>();
     Fire<BulletSplintEffect>().Hit(*victim);

@@ -17,10 +17,9 @@ constexpr float kHarmlessHeight = 6.65f;
 constexpr float kTargetSearchRadius = 10;
 constexpr int kQueryLimit = 64;
 
-// All bullets share these, so that a query allocates nothing.
-struct QueryBuffers {
+// All bullets share it, so that an area hit allocates nothing.
+struct QueryBuffer {
     std::vector<Ref<Collider>> area;
-    std::vector<Ref<Collider>> targets;
 };
 
 // Visits the effects on an object without making a list of them.
@@ -114,7 +113,7 @@ void Bullet::HitDamage(Collider& other) {
 
 void Bullet::AoeHit(Collider& struck, float radius) {
     ApplyDamageCutOff();
-    auto& nearby = PerLaunch<QueryBuffers>().area;
+    auto& nearby = PerLaunch<QueryBuffer>().area;
     Physics::OverlapCircle(Position().Flat(), radius, Layers::Breakable, nearby, kQueryLimit);
     SpawnHitParticle();
 
@@ -138,21 +137,12 @@ void Bullet::DoEffects(SceneObject& hitObject, bool isDead) {
 }
 
 Ref<SceneObject> Bullet::FindClosestTarget() const {
-    Vec2 here = Position().Flat();
-    auto& candidates = PerLaunch<QueryBuffers>().targets;
-    Physics::OverlapCircle(here, kTargetSearchRadius, Layers::Breakable, candidates, kQueryLimit);
-
-    SceneObject* closest = nullptr;
-    float closestDistance = std::numeric_limits<float>::infinity();
-    for (const Ref<Collider>& collider : candidates) {
-        SceneObject& candidate = collider->Object();
-        float distance = SquaredLength(candidate.Position().Flat() - here);
-        if (distance < closestDistance && &candidate != &Object() && candidate.Has<IHitable>()) {
-            closest = &candidate;
-            closestDistance = distance;
-        }
-    }
-    if (closest) return closest;
+    // The whole field lies within reach, often with more balls than a list would keep, so the search looks outwards
+    // and stops at the nearest.
+    const Ref<Collider> nearest = Physics::NearestInCircle(
+        Position().Flat(), kTargetSearchRadius, Layers::Breakable, Position(),
+        [this](Collider& collider) { return &collider.Object() != &Object() && collider.Object().Has<IHitable>(); });
+    if (nearest) return &nearest->Object();
 
     Ref<Boss> boss = BrekableSpawner::Instance()->currentBoss;
     return boss ? &boss->Object() : nullptr;
