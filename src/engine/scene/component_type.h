@@ -20,6 +20,7 @@ public:
     static ComponentType Named(std::string_view name);
 
     std::string Name() const;
+    bool IsClassOf(const Component& component) const;  // exactly, not as a base
     bool operator==(const ComponentType& other) const { return *type == *other.type; }
 
 private:

@@ -142,6 +142,12 @@ void SceneObject::Attach(Component* component) {
     components.push_back(component);
 }
 
+void SceneObject::MoveToEnd(Component& component) {
+    const auto found = std::ranges::find(components, &component);
+    if (found == components.end()) throw std::logic_error(name + " has no such component to move");
+    std::rotate(found, found + 1, components.end());
+}
+
 void SceneObject::Wake(Component& component) {
     World::Current().Admit(component);
 }

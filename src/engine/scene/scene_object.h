@@ -137,6 +137,8 @@ public:
         return AsRefs<T>(Collect(ComponentQuery::For<T>(), true, include));
     }
     const std::vector<Component*>& Components() const { return components; }
+    // Puts one of its components after the others, where a new one would go: searches and callbacks meet it last.
+    void MoveToEnd(Component& component);
 
     template <class T>
     static std::vector<Ref<T>> AsRefs(const std::vector<void*>& found) {

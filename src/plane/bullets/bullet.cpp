@@ -31,11 +31,19 @@ void ForEachEffect(SceneObject& object, Visit visit) {
     }
 }
 
+// The component as an effect that lasts one flight, if it is one and has not been spent.
+BulletEffect* LeftOverEffect(Component& component) {
+    auto* effect = static_cast<BulletEffect*>(ComponentQuery::For<BulletEffect>().Match(component));
+    return effect && effect->DestroyWhenOriginDestroy() && !effect->IsBeingRemoved() ? effect : nullptr;
+}
+
 }  // namespace
 
-Bullet& Bullet::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane) {
+Bullet& Bullet::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane,
+                       std::span<const ComponentType> effects) {
     Bullet& bullet = *ObjectPooler::Instance()->SpawnFromPool(poolTag, position, rotation)->Get<Bullet>();
     bullet.Initiliaze(damage, plane);
+    bullet.TakeEffects(effects);
     return bullet;
 }
 
@@ -47,9 +55,31 @@ void Bullet::Initiliaze(float newDamage, Ref<SceneObject> plane) {
 
 void Bullet::OnDisabled() {
     overrideOutOfScene = false;
-    ForEachEffect(Object(), [](BulletEffect& effect) {
-        if (effect.DestroyWhenOriginDestroy()) effect.Remove();
-    });
+}
+
+// An effect holds nothing of its own, so one is as good as another of its class. The plane fires dozens of bullets a
+// frame with the same effects: a bullet back from its pool takes up again those that it did not spend, in the order
+// asked for, and only the rest are added or removed. What it spent goes at the end of that frame, as it always did.
+void Bullet::TakeEffects(std::span<const ComponentType> effects) {
+    SceneObject& object = Object();
+    // The left-overs not yet taken up stand before `untaken`; each effect taken up or added goes after all the others.
+    int untaken = Count(object.Components());
+    for (const ComponentType& type : effects) {
+        const std::vector<Component*>& components = object.Components();
+        const auto end = components.begin() + untaken;
+        const auto unused = std::find_if(components.begin(), end, [&](Component* component) {
+            return LeftOverEffect(*component) && type.IsClassOf(*component);
+        });
+        if (unused == end) {
+            object.Add(type);
+        } else {
+            object.MoveToEnd(**unused);
+            --untaken;
+        }
+    }
+    for (int index = 0; index < untaken; ++index) {
+        if (BulletEffect* effect = LeftOverEffect(*object.Components()[index])) effect->Remove();
+    }
 }
 
 void Bullet::MoveBullet() {
