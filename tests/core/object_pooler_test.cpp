@@ -1,9 +1,13 @@
 #include "core/pool/object_pooler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/pool/pool_timers.h"
 #include "engine/engine.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/quad_recorder.h"
 
 namespace {
 
@@ -94,6 +98,60 @@ TEST_F(PoolTest, TimersStartAfreshWithEachLife) {
     Step(10);
     EXPECT_FALSE(flash.ActiveSelf());
     EXPECT_NE(&Spawn("Rock"), &flash);
+}
+
+// A spark as the field's hits make it: a timer, and a burst on a child.
+void BuildHit(SceneObject& object) {
+    auto& timer = object.Add<ParticleDestroy>();
+    timer.dieTime = 0.3f;
+    timer.particleName = "Hit";
+    SceneObject& child = SceneObject::Create("Sparks", object);
+    child.Add<ParticleSystem>([](ParticleSystem& system) { system.settings = {.burst = 2, .lifetime = {1, 1}}; });
+}
+
+std::vector<Vec2> SparksDrawn() {
+    std::vector<Vec2> centres;
+    for (const Ref<ParticleSystem>& system : Scenes::FindAll<ParticleSystem>()) {
+        for (const Bounds& quad : QuadRecorder::QuadsOf(*system)) centres.push_back(quad.Center());
+    }
+    return centres;
+}
+
+TEST_F(PoolTest, OneCopyShowsEveryBurstOfAnEffectMadeOnlyOfBursts) {
+    const Template hit{"Hit", BuildHit};
+    pooler.AddPool("Hit", hit, 2);
+    Step(1);
+    pooler.PlayBurst(hit, {1, 0});
+    Step(1);
+    pooler.PlayBurst(hit, {-1, 2});
+    pooler.PlayBurst("Hit", {0, 3});
+    Step(30);  // past the copies' timer
+
+    EXPECT_EQ(Count(Scenes::FindAll<ParticleSystem>()), 1);
+    EXPECT_THAT(SparksDrawn(), testing::UnorderedElementsAre(Vec2(1, 0), Vec2(1, 0), Vec2(-1, 2), Vec2(-1, 2),
+                                                             Vec2(0, 3), Vec2(0, 3)));
+    Step(40);
+    EXPECT_TRUE(SparksDrawn().empty());
+
+    // Switched off from outside, it comes back with the next hit.
+    Scenes::Find<ParticleSystem>()->Object().Parent()->SetActive(false);
+    pooler.PlayBurst(hit, {2, 2});
+    Step(1);
+    EXPECT_THAT(SparksDrawn(), testing::ElementsAre(Vec2(2, 2), Vec2(2, 2)));
+}
+
+TEST_F(PoolTest, AnEffectWithMoreThanBurstsIsHandedOutAsUsual) {
+    const Template flare{"Flare", [](SceneObject& object) {
+                             BuildHit(object);
+                             object.Add<SpriteRenderer>();
+                         }};
+    pooler.AddPool("Flare", flare, 1);
+    pooler.PlayBurst(flare, {1, 0});
+    pooler.PlayBurst(flare, {2, 0});
+    Step(1);
+    EXPECT_EQ(Count(Scenes::FindAll<SpriteRenderer>()), 2);
+    Step(30);
+    EXPECT_TRUE(Scenes::FindAll<SpriteRenderer>().empty());
 }
 
 }  // namespace

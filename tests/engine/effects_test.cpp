@@ -6,28 +6,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "support/quad_recorder.h"
 
 namespace {
 
-// Keeps where things would have been drawn.
-struct Recorder : DrawList {
-    void Quad(Sprite, const Corners& corners, const std::array<Color, 4>&, const Material&, Bounds) override {
-        quads.push_back(BoundsOf(corners));
-    }
-    void Sliced(Sprite, const Corners&, float, Color, const Material&) override {}
-    void Glyph(std::uint64_t, const Bitmap&, const Corners&, Color, const Material&) override {}
-    float PixelsPerUnit() const override { return 100; }
-
-    std::vector<Bounds> quads;
-};
-
 class EffectsTest : public testing::Test {
 protected:
-    static std::vector<Bounds> QuadsOf(Renderer& renderer) {
-        Recorder recorder;
-        renderer.Draw(recorder);
-        return recorder.quads;
-    }
+    static std::vector<Bounds> QuadsOf(Renderer& renderer) { return QuadRecorder::QuadsOf(renderer); }
 
     void Run(int frames, Vec3 movePerFrame = {}) {
         for (int i = 0; i < frames; ++i) {

@@ -1,11 +1,14 @@
-// The heaviest fight: a boss, a hundred balls and a dozen skill families at full strength, with some seven hundred
-// projectiles in the air, and at `/4` nearly four times as many.
+// The heaviest fight: a boss, a hundred balls and a dozen skill families at full strength, with about a thousand
+// projectiles in the air, and at `/4` about four times as many.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include "app/game.h"
 #include "bosses/boss.h"
@@ -20,6 +23,7 @@
 #include "engine/render/display.h"
 #include "engine/render/offscreen_context.h"
 #include "plane/bullets/bullet.h"
+#include "plane/control/plane_attack_controller.h"
 #include "plane/control/plane_locator.h"
 #include "plane/health/plane_collider_controller.h"
 #include "plane/stats/plane_stat_controller.h"
@@ -35,9 +39,11 @@ constexpr int kWarmUpFrames = 300;
 constexpr int kFramesBetweenDrawings = 10;
 constexpr int kWidth = 540;
 constexpr int kHeight = 1170;
-// The plane's own guns: a volley every frame, this many bullets wide (times the benchmark's argument).
+// The plane's own guns: a volley every frame, this many bullets wide, and at `/N` N volleys a frame.
 constexpr float kVolleysASecond = 60;
-constexpr float kBulletsAVolley = 40;
+constexpr float kBulletsAVolley = 60;
+constexpr float kBulletSpeed = 0.8f;  // times the usual, which keeps more of them in the air
+constexpr float kDamage = 0.01f;
 constexpr char kBoss[] = "Nova";  // rings of bullets and bursts of balls
 
 // Twelve families, those that put the most into the field.
@@ -61,11 +67,23 @@ void FillTheField() {
     }
 }
 
-void ArmThePlane(float bulletsAVolley) {
-    PlaneStatController& stats = *PlaneLocator::Instance()->playerPlaneTransform->Get<PlaneStatController>();
+// At `/N` each volley of the plane's is followed at once by N - 1 more, in the same frame. A wider fan would only send
+// the extra bullets sideways out of the field.
+void ArmThePlane(int volleysAFrame) {
+    SceneObject& plane = *PlaneLocator::Instance()->playerPlaneTransform;
+    PlaneStatController& stats = *plane.Get<PlaneStatController>();
     stats.BaseValue(StatType::FIRERATE) = kVolleysASecond;
-    stats.BaseValue(StatType::PROJECTILECOUNT) = bulletsAVolley;
+    stats.BaseValue(StatType::PROJECTILECOUNT) = kBulletsAVolley;
+    stats.BaseValue(StatType::BULLETSPEED) = kBulletSpeed;
+    stats.BaseValue(StatType::DAMAGE) = kDamage;  // so that the boss, healed every tenth frame, lives
     stats.OnStatChanged();
+
+    PlaneAttackController& attack = *plane.Get<PlaneAttackController>();
+    attack.OnShot.Add(&plane, [&attack, extra = volleysAFrame - 1, firing = false]() mutable {
+        if (std::exchange(firing, true)) return;
+        for (int volley = 0; volley < extra; ++volley) attack.BulletSpawn();
+        firing = false;
+    });
 }
 
 // The time that this thread has run, which a busy machine's other work does not add to.
@@ -112,7 +130,7 @@ void HeaviestFight(benchmark::State& state) {
     BrekableSpawner::Instance()->specialBrekables.resize(1);
     DevilTradeManager::Instance()->unlockLevel = std::numeric_limits<int>::max();
     TakeFamilies();
-    ArmThePlane(kBulletsAVolley * static_cast<float>(state.range(0)));
+    ArmThePlane(static_cast<int>(state.range(0)));
     if (!BrekableSpawner::Instance()->CallBossNow(BossNamed(kBoss))) state.SkipWithError("No boss came");
     const Ref<Boss> boss = Scenes::Find<Boss>();
     // The boss never dies, and the field stays full.
@@ -134,6 +152,7 @@ void HeaviestFight(benchmark::State& state) {
     for (auto _ : state) {
         if (milliseconds.size() % kFramesBetweenDrawings == 0) {
             game.Running().GetEngine().Step(Time::kFixedStep, [&] { display.Draw(kWidth, kHeight); });
+            display.Finish();
             drawCalls = std::max(drawCalls, display.LastFrame().drawCalls);
             projectiles += Projectiles();
             prepareFrame();
@@ -149,6 +168,11 @@ void HeaviestFight(benchmark::State& state) {
     if (!boss) state.SkipWithError("The boss is gone");
 
     const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / Count(milliseconds);
+    if (const char* path = std::getenv("ZB_DUMP")) {
+        FILE* out = std::fopen(path, "w");
+        for (double ms : milliseconds) std::fprintf(out, "%f\n", ms);
+        std::fclose(out);
+    }
     const double meanProjectiles = static_cast<double>(projectiles * kFramesBetweenDrawings) / Count(milliseconds);
     if (state.range(0) == 1) Usual() = {mean, meanProjectiles};
     state.counters["p99 ms"] = Percentile99(milliseconds);
@@ -161,7 +185,7 @@ void HeaviestFight(benchmark::State& state) {
         state.counters["times the projectiles"] = meanProjectiles / Usual().projectiles;
     }
 }
-// The argument multiplies the plane's own bullets.
+// The argument multiplies the plane's own volleys.
 BENCHMARK(HeaviestFight)->Arg(1)->Arg(4)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,8 +5,24 @@
 #include <queue>
 #include <unordered_map>
 
+#include "core/pool/pool_timers.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
+#include "engine/render/particle_system.h"
+
+namespace {
+
+// Whether an object and everything below it only burst particles in the world, beside their pool's timer.
+bool IsOnlyBursts(const SceneObject& object) {
+    for (Component* component : object.Components()) {
+        if (ComponentQuery::For<ParticleDestroy>().Match(*component)) continue;
+        auto* system = static_cast<ParticleSystem*>(ComponentQuery::For<ParticleSystem>().Match(*component));
+        if (!system || !system->OnlyBursts()) return false;
+    }
+    return std::ranges::all_of(object.Children(), [](const SceneObject* child) { return IsOnlyBursts(*child); });
+}
+
+}  // namespace
 
 // The members of one tag. Hands out the free one that joined first.
 class ObjectPooler::Pool {
@@ -56,6 +72,11 @@ public:
     const std::vector<Template> templates;
     const int size;
 
+    // The copy that shows every burst of an effect made only of bursts, once one was asked for.
+    Ref<SceneObject> burster;
+    std::vector<Ref<ParticleSystem>> bursts;  // its systems
+    bool onlyBursts = true;                   // until a copy shows otherwise
+
 private:
     void Offer(int index) {
         if (isOffered[index]) return;
@@ -73,6 +94,7 @@ struct ObjectPooler::Stock {
     std::unordered_map<std::string_view, Pool*> byTag;
     std::unordered_map<std::string_view, Pool*> byTemplateName;
     Pool* lastFound = nullptr;
+    const std::pair<const std::string_view, Pool*>* lastRecipe = nullptr;
 
     std::deque<Pool::Member> members;
     std::unordered_map<const SceneObject*, Pool::Member*> byObject;
@@ -121,9 +143,45 @@ Ref<SceneObject> ObjectPooler::SpawnFromPool(std::string_view tag, Vec3 position
 }
 
 Ref<SceneObject> ObjectPooler::SpawnFromPool(const Template& recipe, Vec3 position, Quat rotation) {
-    auto found = stock->byTemplateName.find(recipe.name);
-    if (found == stock->byTemplateName.end()) throw std::logic_error("No pool holds the template " + recipe.name);
-    return HandOut(*found->second, position, rotation);
+    return HandOut(PoolOf(recipe), position, rotation);
+}
+
+void ObjectPooler::PlayBurst(const Template& recipe, Vec3 position) {
+    PlayBurst(PoolOf(recipe), position);
+}
+
+void ObjectPooler::PlayBurst(std::string_view tag, Vec3 position) {
+    if (Pool* pool = Find(tag)) PlayBurst(*pool, position);
+}
+
+void ObjectPooler::PlayBurst(Pool& pool, Vec3 position) {
+    if (!pool.onlyBursts) {
+        HandOut(pool, position, {});
+        return;
+    }
+    if (pool.burster && pool.burster->ActiveSelf() && !pool.burster->IsBeingDestroyed()) {
+        const Vec2 shift = position.Flat() - pool.burster->Position().Flat();
+        for (const Ref<ParticleSystem>& system : pool.bursts)
+            if (system) system->BurstShifted(shift);
+        return;
+    }
+    if (!pool.burster || pool.burster->IsBeingDestroyed()) {
+        // A copy of its own, outside the pool, which its timer must not send back there.
+        SceneObject& copy = InstantiateInactive(pool.templates.front(), Object());
+        copy.name = pool.tag + "_bursts";
+        pool.onlyBursts = IsOnlyBursts(copy);
+        if (!pool.onlyBursts) {
+            copy.Destroy();
+            HandOut(pool, position, {});
+            return;
+        }
+        if (auto timer = copy.Get<ParticleDestroy>()) timer->SetEnabled(false);
+        pool.burster = copy;
+        pool.bursts = copy.GetAllInChildren<ParticleSystem>(Include::Inactive);
+    }
+    // Showing it bursts once where it is.
+    pool.burster->SetPosition(position);
+    pool.burster->SetActive(true);
 }
 
 void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToReturn) {
@@ -139,6 +197,15 @@ void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToRetur
     Pool::Member& member = stock->MemberFor(objectToReturn);
     pool->Admit(member);
     member.Release();
+}
+
+ObjectPooler::Pool& ObjectPooler::PoolOf(const Template& recipe) const {
+    // The same spark tends to come many times in a row.
+    if (stock->lastRecipe && stock->lastRecipe->first == recipe.name) return *stock->lastRecipe->second;
+    auto found = stock->byTemplateName.find(recipe.name);
+    if (found == stock->byTemplateName.end()) throw std::logic_error("No pool holds the template " + recipe.name);
+    stock->lastRecipe = &*found;
+    return *found->second;
 }
 
 ObjectPooler::Pool* ObjectPooler::Find(std::string_view tag) const {

@@ -24,6 +24,11 @@ public:
     Ref<SceneObject> SpawnFromPool(std::string_view tag, Vec3 position, Quat rotation = {});
     Ref<SceneObject> SpawnFromPool(const Template& recipe, Vec3 position, Quat rotation = {});
 
+    // The same as SpawnFromPool for a one-off effect, unrotated. An effect that is only particle bursts is shown by
+    // one copy that stays out and bursts again at each place, so that a thousand sparks a second cost one object.
+    void PlayBurst(const Template& recipe, Vec3 position);
+    void PlayBurst(std::string_view tag, Vec3 position);
+
     // Returning an object twice is harmless. An unknown tag destroys the object.
     void ReturnToPool(std::string_view tag, SceneObject& objectToReturn);
 
@@ -34,6 +39,8 @@ private:
     void OnStarted() override;
 
     Pool* Find(std::string_view tag) const;
+    Pool& PoolOf(const Template& recipe) const;
+    void PlayBurst(Pool& pool, Vec3 position);
     void Fill(Pool& pool);
     void AddCopy(Pool& pool, int number);
     SceneObject& HandOut(Pool& pool, Vec3 position, Quat rotation);

@@ -73,6 +73,16 @@ void ParticleSystem::Clear() {
     });
 }
 
+void ParticleSystem::BurstShifted(Vec2 shift) {
+    if (!IsEnabled() || !Object().ActiveInHierarchy()) return;
+    Settle();  // a burst begun by showing the object stays where the object was then
+    Pose start = CurrentPose();
+    start.origin += shift;
+    const auto seed = static_cast<std::uint32_t>(VisualRandom().Int(0, std::numeric_limits<int>::max()));
+    emissions.push_back({start, kNever, seed});
+    ResumeLateUpdates();  // to drop it once it is over
+}
+
 bool ParticleSystem::IsPlaying() const {
     bool playing = false;
     ForEachSystem(Object(), [&](const ParticleSystem& system) {
@@ -130,7 +140,10 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::DropFinished() {
-    std::erase_if(emissions, [this](const Emission& emission) { return IsOver(emission); });
+    // Emissions end in the order in which they began: each one stops the one before it.
+    const auto firstLeft =
+        std::ranges::find_if(emissions, [this](const Emission& emission) { return !IsOver(emission); });
+    emissions.erase(emissions.begin(), firstLeft);
 }
 
 void ParticleSystem::Settle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -54,6 +55,11 @@ public:
     void Clear();
     bool IsPlaying() const;
 
+    // One more burst, as though the object stood `shift` away. One object can so show a burst wherever something is
+    // hit, however many there are, if its systems only burst.
+    void BurstShifted(Vec2 shift);
+    bool OnlyBursts() const { return settings.worldSpace && settings.rate == 0 && !settings.loop; }
+
     void Draw(DrawList& list) override;
 
 private:
@@ -87,7 +93,7 @@ private:
     Pose PoseAt(float time) const;
     void DrawParticle(DrawList& list, const Material& look, const Pose& pose, std::uint64_t seed, float age) const;
 
-    std::vector<Emission> emissions;
+    std::deque<Emission> emissions;  // oldest first
     std::vector<Pose> history;
     bool unsettled = false;  // the newest emission still follows the object, which is often placed after it is shown
     bool begunByEnabling = false;

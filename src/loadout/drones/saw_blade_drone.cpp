@@ -103,7 +103,7 @@ void SawBladeDroneDamager::OnTriggerEnter(Collider& other) {
     auto target = other.Object().Get<IHitable>();
     if (!target) return;
     target->Hit(damageAmount, Object());
-    ObjectPooler::Instance()->SpawnFromPool("BallBulletHitParticle", ContactPoint(other));
+    ObjectPooler::Instance()->PlayBurst("BallBulletHitParticle", ContactPoint(other));
 }
 
 // On the blade's rim, facing the other circle.

@@ -124,7 +124,7 @@ void Bullet::IgnoreLastHitOf(const Bullet& parent) {
 }
 
 void Bullet::SpawnHitParticle() const {
-    if (bulletHitParticle) ObjectPooler::Instance()->SpawnFromPool(bulletHitParticle, Position());
+    if (bulletHitParticle) ObjectPooler::Instance()->PlayBurst(bulletHitParticle, Position());
 }
 
 void Bullet::ApplyDamageCutOff() {

@@ -115,7 +115,7 @@ Routine BallBullet::FollowPath() {
 
 void BallBullet::Hit(Collider& other) {
     if (other.GetLayer() == Layers::BulletDestroyer) {
-        if (bulletHitParticle) ObjectPooler::Instance()->SpawnFromPool(bulletHitParticle, Position());
+        if (bulletHitParticle) ObjectPooler::Instance()->PlayBurst(bulletHitParticle, Position());
         ReturnToPool();
         return;
     }
@@ -124,7 +124,7 @@ void BallBullet::Hit(Collider& other) {
     hitcolliders.push_back(other);
     const Vec3 towards = Normalized(other.Position() - Position());
     HitDamage(other);
-    if (bulletHitParticle) ObjectPooler::Instance()->SpawnFromPool(bulletHitParticle, Position() + towards * radius);
+    if (bulletHitParticle) ObjectPooler::Instance()->PlayBurst(bulletHitParticle, Position() + towards * radius);
 }
 
 void BallBullet::HitDamage(Collider& other) {

@@ -64,7 +64,7 @@ void BladeFormation::Hit(Collider& collider2D, Ref<SceneObject> sender) {
     if (collider2D.GetLayer() != Layers::Breakable) return;
     const float damage = Damage(damageRatio);
     const Vec3 point = collider2D.ClosestPoint(sender->Position().Flat());
-    ObjectPooler::Instance()->SpawnFromPool(kHitParticle, point);
+    ObjectPooler::Instance()->PlayBurst(kHitParticle, point);
     if (auto target = collider2D.Get<IHitable>()) target->Hit(damage, nullptr);
 }
 

@@ -86,7 +86,7 @@ void Boomerang::OnTriggerEnter(Collider& other) {
     if (other.GetLayer() != Layers::Breakable) return;
     if (IsAmong(hitcolliders, other)) return;
     hitcolliders.push_back(other);
-    if (bulletHitParticle) ObjectPooler::Instance()->SpawnFromPool(bulletHitParticle, Position());
+    if (bulletHitParticle) ObjectPooler::Instance()->PlayBurst(bulletHitParticle, Position());
     if (auto target = other.Get<IHitable>()) target->Hit(damage, Object());
 }
 
