@@ -63,14 +63,14 @@ void Bullet::OnDisabled() {
 void Bullet::TakeEffects(std::span<const ComponentType> effects) {
     SceneObject& object = Object();
     // The left-overs not yet taken up stand before `untaken`; each effect taken up or added goes after all the others.
+    // The search starts at the back, where the last flight's effects are.
     int untaken = Count(object.Components());
     for (const ComponentType& type : effects) {
         const std::vector<Component*>& components = object.Components();
-        const auto end = components.begin() + untaken;
-        const auto unused = std::find_if(components.begin(), end, [&](Component* component) {
-            return LeftOverEffect(*component) && type.IsClassOf(*component);
-        });
-        if (unused == end) {
+        const auto unused = std::find_if(
+            std::make_reverse_iterator(components.begin() + untaken), components.rend(),
+            [&](Component* component) { return type.IsClassOf(*component) && LeftOverEffect(*component); });
+        if (unused == components.rend()) {
             object.Add(type);
         } else {
             object.MoveToEnd(**unused);
