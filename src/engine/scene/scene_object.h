@@ -167,6 +167,7 @@ private:
     void RefreshPose() const;
     const glm::mat3& Basis() const;
     void NoteLocalPose();
+    void NoteComponentsChanged();
 
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
@@ -186,6 +187,9 @@ private:
     bool localIdentity = true;
     mutable bool worldIdentity = true;
 
+    // Names this object's list of components as it stands: a number that no list has had before, given anew whenever
+    // the list changes, so that a search may remember its answer.
+    std::uint64_t componentList = 0;
     int life = 0;
     Layer layer{};
     bool activeSelf = true;
