@@ -1,7 +1,5 @@
 #pragma once
 
-#include <mutex>
-
 #include "engine/scene/component.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/scenes.h"
@@ -13,15 +11,14 @@ inline constexpr char kBlankSingleton[] = "(singleton) ";
 SceneObject& CreateBlankSingletonObject(const std::type_info& type);
 
 // The base of the scene's managers. `T::Instance()` is the live T: the one on an active object of the scene, or else a
-// blank one made on the spot. It is empty once the game is quitting.
+// blank one made on the spot. It is empty once the game is quitting. Main thread only, like the Ref that it returns:
+// what other threads report reaches the managers through the main thread's queue.
 template <class T>
 class Singleton : public Component {
 public:
     static Ref<T> Instance() {
-        static std::mutex lock;
         static Ref<T> instance;
         if (!AreSingletonsAnswering()) return {};
-        std::scoped_lock locked(lock);
         if (!instance) instance = Scenes::Find<T>();
         if (!instance) instance = CreateBlankSingletonObject(typeid(T)).template Add<T>();
         return instance;

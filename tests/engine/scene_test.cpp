@@ -177,6 +177,28 @@ TEST_F(SceneTest, ComponentsAreAddedByClassNameAndRemoved) {
     EXPECT_THAT(object.GetAll<Component>(), ElementsAre(second));
 }
 
+// A search remembers its last answer, so it must see every change to the list that it searched: an addition, a move,
+// a removal at the frame's end, and a new object that may stand where a destroyed one stood.
+TEST_F(SceneTest, ASearchSeesEveryChangeToTheComponents) {
+    SceneObject& object = SceneObject::Create("a");
+    SceneObject& other = SceneObject::Create("b");
+    EXPECT_FALSE(object.Has<Marker>());
+    MarkedFirst& first = object.Add<MarkedFirst>();
+    EXPECT_EQ(object.Get<Marker>().Get(), &first);
+    EXPECT_FALSE(other.Has<Marker>());
+    Probe& second = object.Add<Probe>();
+    EXPECT_EQ(object.Get<Marker>().Get(), &first);
+    object.MoveToEnd(first);
+    EXPECT_EQ(object.Get<Marker>().Get(), &second);
+    second.Remove();
+    EXPECT_EQ(object.Get<Marker>().Get(), &second);
+    Step();
+    EXPECT_EQ(object.Get<Marker>().Get(), &first);
+    object.Destroy();
+    Step();
+    EXPECT_FALSE(SceneObject::Create("c").Has<Marker>());
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     SceneObject& parent = SceneObject::Create("parent");
     parent.SetPosition({1, 2});

@@ -33,7 +33,51 @@ TEST_F(BulletTest, EachPiercingEffectPassesOneBallAndEffectsLastOneFlight) {
     game.Step(1);
     for (int index = 0; index < 4; ++index) EXPECT_EQ(Lost(*balls[index]), index < 3 ? 12 : 0) << index;
     EXPECT_FALSE(bullet.Object().ActiveSelf());
+
+    // The same bullet, out again without them, stops at the first ball.
+    ASSERT_EQ(&Fire(), &bullet);
+    game.Step(1);
+    const float lostAfterBoth[] = {24, 12, 12, 0};
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(Lost(*balls[index]), lostAfterBoth[index]) << index;
     EXPECT_EQ(Count(bullet.Object().GetAll<BulletEffect>()), 1);
+}
+
+// A bullet back from its pool carries exactly the effects of its new flight, in their order, whatever it spent or
+// kept from the last one.
+TEST_F(BulletTest, EachFlightCarriesTheEffectsAskedForInTheirOrder) {
+    const ComponentType bounce = ComponentType::Of<BulletBounceEffect>();
+    const ComponentType chain = ComponentType::Of<BulletChainEffect>();
+    const ComponentType frost = ComponentType::Of<FrostStrike>();
+    const auto carried = [](const Bullet& bullet) {
+        std::vector<std::string> names;
+        for (const Ref<BulletEffect>& effect : bullet.Object().GetAll<BulletEffect>()) {
+            if (effect->DestroyWhenOriginDestroy() && !effect->IsBeingRemoved()) {
+                names.push_back(ClassName(typeid(*effect.Get())));
+            }
+        }
+        return names;
+    };
+    // Some flights spend their first bounce.
+    const std::vector<std::pair<std::vector<ComponentType>, bool>> flights{{{bounce, chain, bounce}, true},
+                                                                           {{bounce, chain, bounce, frost}, true},
+                                                                           {{frost, bounce}, false},
+                                                                           {{chain, chain}, false},
+                                                                           {{}, false},
+                                                                           {{bounce}, false}};
+    Ref<SceneObject> used;
+    for (const auto& [effects, spendABounce] : flights) {
+        Bullet& bullet = Bullet::Launch("Bullet", {0, 9.5f}, {}, 1, Plane(), effects);
+        if (used) {
+            ASSERT_EQ(&bullet.Object(), used.Get());
+        }
+        used = bullet.Object();
+        std::vector<std::string> wanted;
+        for (const ComponentType& effect : effects) wanted.push_back(effect.Name());
+        EXPECT_EQ(carried(bullet), wanted);
+        if (spendABounce) bullet.Get<BulletBounceEffect>()->Remove();
+        game.Step(0.2f);
+        ASSERT_FALSE(bullet.Object().ActiveSelf());
+    }
 }
 
 TEST_F(BulletTest, ABounceComesBeforePiercingAndSiegeHalvesIt) {
@@ -87,6 +131,21 @@ TEST_F(BulletTest, AFollowBulletBendsTowardsTheNearestBall) {
     Bullet& bullet = Bullet::Launch("FollowMiniBullet", {0, -4}, {}, 1, Plane());
     game.StepFrames(12);
     EXPECT_NEAR(bullet.Object().Angle(), 6, 0.1f);
+}
+
+// A full field holds more balls than any short list: whichever of them is moved close must be the one chosen.
+TEST_F(BulletTest, AHomingBulletPicksTheNearestOfAFullField) {
+    std::vector<Ref<Brekable>> balls;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 8; ++column) balls.push_back(Ball({-1.75f + 0.5f * column, 0.5f * row}));
+    }
+    Bullet& bullet = Bullet::Launch("FollowMiniBullet", {0, -4}, {}, 1, Plane());
+    for (const Ref<Brekable>& ball : balls) {
+        const Vec3 home = ball->Position();
+        ball->Object().SetPosition({0.3f, -3});
+        EXPECT_EQ(bullet.FindClosestTarget().Get(), &ball->Object()) << "the ball from " << home.x << ", " << home.y;
+        ball->Object().SetPosition(home);
+    }
 }
 
 TEST_F(BulletTest, AKillSplintersIntoThirds) {

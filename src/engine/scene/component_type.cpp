@@ -51,6 +51,10 @@ std::string ComponentType::Name() const {
     return CachedName(*type);
 }
 
+bool ComponentType::IsClassOf(const Component& component) const {
+    return typeid(component) == *type;
+}
+
 void* ComponentQuery::Match(Component& component) {
     if (component.classIndex >= Count(offsets)) offsets.resize(component.classIndex + 1, kNotAsked);
     int& offset = offsets[component.classIndex];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ public:
     static ComponentType Named(std::string_view name);
 
     std::string Name() const;
+    bool IsClassOf(const Component& component) const;  // exactly, not as a base
     bool operator==(const ComponentType& other) const { return *type == *other.type; }
 
 private:
@@ -46,10 +48,14 @@ public:
     void* Match(Component& component);
 
 private:
+    friend class SceneObject;
     explicit ComponentQuery(void* (*cast)(Component*)) : cast(cast) {}
 
     void* (*cast)(Component*);
     std::vector<int> offsets;
+    // The answer for the list of components searched last. Every bullet asks the plane for the same few markers.
+    std::uint64_t lastList = 0;
+    void* lastMatch = nullptr;
 };
 
 // Whether the component is of the named class or of one derived from it.

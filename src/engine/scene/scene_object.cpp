@@ -23,6 +23,7 @@ SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     object->name = std::move(name);
     object->parent = parent.Get();
     object->activeInHierarchy = !parent || parent->activeInHierarchy;
+    object->NoteComponentsChanged();
     object->Siblings().push_back(object);
     ++World::Current().objectCount;
     return *object;
@@ -140,6 +141,19 @@ void SceneObject::Attach(Component* component) {
     component->attachedTo = this;
     component->classIndex = ClassIndexOf(*component);
     components.push_back(component);
+    NoteComponentsChanged();
+}
+
+void SceneObject::MoveToEnd(Component& component) {
+    const auto found = std::ranges::find(components, &component);
+    if (found == components.end()) throw std::logic_error(name + " has no such component to move");
+    std::rotate(found, found + 1, components.end());
+    NoteComponentsChanged();
+}
+
+void SceneObject::NoteComponentsChanged() {
+    static std::uint64_t lastList = 0;
+    componentList = ++lastList;
 }
 
 void SceneObject::Wake(Component& component) {
@@ -147,10 +161,14 @@ void SceneObject::Wake(Component& component) {
 }
 
 void* SceneObject::Find(ComponentQuery& query) const {
-    for (Component* component : components) {
-        if (void* match = query.Match(*component)) return match;
+    if (query.lastList == componentList) return query.lastMatch;
+    void* found = nullptr;
+    for (auto component = components.begin(); !found && component != components.end(); ++component) {
+        found = query.Match(**component);
     }
-    return nullptr;
+    query.lastList = componentList;
+    query.lastMatch = found;
+    return found;
 }
 
 void* SceneObject::FindBelow(ComponentQuery& query, Include include) const {

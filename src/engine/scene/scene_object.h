@@ -137,6 +137,8 @@ public:
         return AsRefs<T>(Collect(ComponentQuery::For<T>(), true, include));
     }
     const std::vector<Component*>& Components() const { return components; }
+    // Puts one of its components after the others, where a new one would go: searches and callbacks meet it last.
+    void MoveToEnd(Component& component);
 
     template <class T>
     static std::vector<Ref<T>> AsRefs(const std::vector<void*>& found) {
@@ -165,6 +167,7 @@ private:
     void RefreshPose() const;
     const glm::mat3& Basis() const;
     void NoteLocalPose();
+    void NoteComponentsChanged();
 
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
@@ -184,6 +187,9 @@ private:
     bool localIdentity = true;
     mutable bool worldIdentity = true;
 
+    // Names this object's list of components as it stands: a number that no list has had before, given anew whenever
+    // the list changes, so that a search may remember its answer.
+    std::uint64_t componentList = 0;
     int life = 0;
     Layer layer{};
     bool activeSelf = true;

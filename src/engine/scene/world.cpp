@@ -175,6 +175,7 @@ void World::Free(Component* component) {
     Finish(*component);  // in case a dying object's callback added it
     RunningRoutine::StopAllOf(*component);
     std::erase(component->Object().components, component);
+    component->Object().NoteComponentsChanged();
     delete component;
 }
 

@@ -64,12 +64,10 @@ void AsistantPlane::Fire() {
                                                             kAngleStep, kSpacing, 1);
     for (const BulletHelper::Slot& slot : slots) {
         ObjectPooler::Instance()->SpawnFromPool("BulletMuzzle", slot.position + kMuzzleOffset, slot.rotation);
-        Bullet& bullet = Bullet::Launch("Bullet", slot.position, slot.rotation, damage, planeTransform);
+        Bullet& bullet = Bullet::Launch("Bullet", slot.position, slot.rotation, damage, planeTransform,
+                                        planeTransform->Get<PlaneAttackController>()->bulletEffectPrefabs);
         bullet.changeMultilier = 1.0f / Count(slots);
         bullet.bulletSpeed = bullet.baseBulletSpeed * stats.GetStat(StatType::BULLETSPEED);
         bullet.Object().SetLocalScale(stats.GetStat(StatType::BULLETSIZE));
-        for (const ComponentType& effect : planeTransform->Get<PlaneAttackController>()->bulletEffectPrefabs) {
-            bullet.Object().Add(effect);
-        }
     }
 }

@@ -17,10 +17,9 @@ constexpr float kHarmlessHeight = 6.65f;
 constexpr float kTargetSearchRadius = 10;
 constexpr int kQueryLimit = 64;
 
-// All bullets share these, so that a query allocates nothing.
-struct QueryBuffers {
+// All bullets share it, so that an area hit allocates nothing.
+struct QueryBuffer {
     std::vector<Ref<Collider>> area;
-    std::vector<Ref<Collider>> targets;
 };
 
 // Visits the effects on an object without making a list of them.
@@ -32,11 +31,19 @@ void ForEachEffect(SceneObject& object, Visit visit) {
     }
 }
 
+// The component as an effect that lasts one flight, if it is one and has not been spent.
+BulletEffect* LeftOverEffect(Component& component) {
+    auto* effect = static_cast<BulletEffect*>(ComponentQuery::For<BulletEffect>().Match(component));
+    return effect && effect->DestroyWhenOriginDestroy() && !effect->IsBeingRemoved() ? effect : nullptr;
+}
+
 }  // namespace
 
-Bullet& Bullet::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane) {
+Bullet& Bullet::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane,
+                       std::span<const ComponentType> effects) {
     Bullet& bullet = *ObjectPooler::Instance()->SpawnFromPool(poolTag, position, rotation)->Get<Bullet>();
     bullet.Initiliaze(damage, plane);
+    bullet.TakeEffects(effects);
     return bullet;
 }
 
@@ -48,9 +55,31 @@ void Bullet::Initiliaze(float newDamage, Ref<SceneObject> plane) {
 
 void Bullet::OnDisabled() {
     overrideOutOfScene = false;
-    ForEachEffect(Object(), [](BulletEffect& effect) {
-        if (effect.DestroyWhenOriginDestroy()) effect.Remove();
-    });
+}
+
+// An effect holds nothing of its own, so one is as good as another of its class. The plane fires dozens of bullets a
+// frame with the same effects: a bullet back from its pool takes up again those that it did not spend, in the order
+// asked for, and only the rest are added or removed. What it spent goes at the end of that frame, as it always did.
+void Bullet::TakeEffects(std::span<const ComponentType> effects) {
+    SceneObject& object = Object();
+    // The left-overs not yet taken up stand before `untaken`; each effect taken up or added goes after all the others.
+    // The search starts at the back, where the last flight's effects are.
+    int untaken = Count(object.Components());
+    for (const ComponentType& type : effects) {
+        const std::vector<Component*>& components = object.Components();
+        const auto unused = std::find_if(
+            std::make_reverse_iterator(components.begin() + untaken), components.rend(),
+            [&](Component* component) { return type.IsClassOf(*component) && LeftOverEffect(*component); });
+        if (unused == components.rend()) {
+            object.Add(type);
+        } else {
+            object.MoveToEnd(**unused);
+            --untaken;
+        }
+    }
+    for (int index = 0; index < untaken; ++index) {
+        if (BulletEffect* effect = LeftOverEffect(*object.Components()[index])) effect->Remove();
+    }
 }
 
 void Bullet::MoveBullet() {
@@ -114,7 +143,7 @@ void Bullet::HitDamage(Collider& other) {
 
 void Bullet::AoeHit(Collider& struck, float radius) {
     ApplyDamageCutOff();
-    auto& nearby = PerLaunch<QueryBuffers>().area;
+    auto& nearby = PerLaunch<QueryBuffer>().area;
     Physics::OverlapCircle(Position().Flat(), radius, Layers::Breakable, nearby, kQueryLimit);
     SpawnHitParticle();
 
@@ -138,21 +167,12 @@ void Bullet::DoEffects(SceneObject& hitObject, bool isDead) {
 }
 
 Ref<SceneObject> Bullet::FindClosestTarget() const {
-    Vec2 here = Position().Flat();
-    auto& candidates = PerLaunch<QueryBuffers>().targets;
-    Physics::OverlapCircle(here, kTargetSearchRadius, Layers::Breakable, candidates, kQueryLimit);
-
-    SceneObject* closest = nullptr;
-    float closestDistance = std::numeric_limits<float>::infinity();
-    for (const Ref<Collider>& collider : candidates) {
-        SceneObject& candidate = collider->Object();
-        float distance = SquaredLength(candidate.Position().Flat() - here);
-        if (distance < closestDistance && &candidate != &Object() && candidate.Has<IHitable>()) {
-            closest = &candidate;
-            closestDistance = distance;
-        }
-    }
-    if (closest) return closest;
+    // The whole field lies within reach, often with more balls than a list would keep, so the search looks outwards
+    // and stops at the nearest.
+    const Ref<Collider> nearest = Physics::NearestInCircle(
+        Position().Flat(), kTargetSearchRadius, Layers::Breakable, Position(),
+        [this](Collider& collider) { return &collider.Object() != &Object() && collider.Object().Has<IHitable>(); });
+    if (nearest) return &nearest->Object();
 
     Ref<Boss> boss = BrekableSpawner::Instance()->currentBoss;
     return boss ? &boss->Object() : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 
 // Whether a list of hits holds this very collider.
@@ -19,8 +21,9 @@ public:
     bool overrideOutOfScene = false;  // flies on beyond the range limit, for this flight
     Ref<SceneObject> planeTransform;  // the plane that fired it
 
-    // Takes a projectile from its pool and initialises it.
-    static Bullet& Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane);
+    // Takes a projectile from its pool and initialises it, with exactly these effects for this flight, in this order.
+    static Bullet& Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage, Ref<SceneObject> plane,
+                          std::span<const ComponentType> effects = {});
 
     virtual void Initiliaze(float newDamage, Ref<SceneObject> plane);
     virtual void Hit(Collider& other);
@@ -44,6 +47,7 @@ protected:
 
     // Counts and remembers a hit, with its spark. False if this flight has hit that collider before.
     bool RecordHit(Collider& other);
+    void TakeEffects(std::span<const ComponentType> effects);
     void SpawnHitParticle() const;
     void ApplyDamageCutOff();  // nothing is hurt far above the screen
     bool IsOutOfRange() const;

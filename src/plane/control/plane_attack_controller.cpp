@@ -57,11 +57,10 @@ void PlaneAttackController::BulletSpawn() {
 void PlaneAttackController::FireBullet(Vec3 position, Quat rotation, int volleySize) {
     ObjectPooler::Instance()->SpawnFromPool("BulletMuzzle", position + kMuzzleOffset, rotation);
 
-    Bullet& bullet = Bullet::Launch("Bullet", position, rotation, Damage(), Object());
+    Bullet& bullet = Bullet::Launch("Bullet", position, rotation, Damage(), Object(), bulletEffectPrefabs);
     bullet.changeMultilier = 1.0f / volleySize;
     bullet.bulletSpeed = bullet.baseBulletSpeed * BulletSpeedMultiplier();
     bullet.Object().SetLocalScale(BulletSizeMultiplier());
-    for (const ComponentType& effect : bulletEffectPrefabs) bullet.Object().Add(effect);
 }
 
 void PlaneAttackController::ChangeSkin(PlaneSkin& skin) {

@@ -12,7 +12,7 @@ class PlaneStatController;
 class PlaneAttackController : public Component {
 public:
     Ref<SceneObject> projectilePoint;
-    std::vector<ComponentType> bulletEffectPrefabs;  // every bullet gets a new effect of each class
+    std::vector<ComponentType> bulletEffectPrefabs;  // every bullet carries an effect of each class
     std::optional<ComponentType> clusterBulletEffectPrefab;
     Signal<> OnShot;
     int firedBulletCount = 0;  // volleys
