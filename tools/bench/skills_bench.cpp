@@ -5,8 +5,6 @@
 #include <time.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -152,7 +150,7 @@ void HeaviestFight(benchmark::State& state) {
     for (auto _ : state) {
         if (milliseconds.size() % kFramesBetweenDrawings == 0) {
             game.Running().GetEngine().Step(Time::kFixedStep, [&] { display.Draw(kWidth, kHeight); });
-            display.Finish();
+            display.Finish();  // so that no drawing overlaps the next, timed frame
             drawCalls = std::max(drawCalls, display.LastFrame().drawCalls);
             projectiles += Projectiles();
             prepareFrame();
@@ -168,11 +166,6 @@ void HeaviestFight(benchmark::State& state) {
     if (!boss) state.SkipWithError("The boss is gone");
 
     const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / Count(milliseconds);
-    if (const char* path = std::getenv("ZB_DUMP")) {
-        FILE* out = std::fopen(path, "w");
-        for (double ms : milliseconds) std::fprintf(out, "%f\n", ms);
-        std::fclose(out);
-    }
     const double meanProjectiles = static_cast<double>(projectiles * kFramesBetweenDrawings) / Count(milliseconds);
     if (state.range(0) == 1) Usual() = {mean, meanProjectiles};
     state.counters["p99 ms"] = Percentile99(milliseconds);
