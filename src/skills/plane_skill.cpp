@@ -26,8 +26,9 @@ Quat PlaneSkill::Heading(float degreesAside) const {
     return Object().Rotation() * RotationZ(degreesAside);
 }
 
-Bullet& PlaneSkill::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage) const {
-    return Bullet::Launch(poolTag, position, rotation, damage, Object());
+Bullet& PlaneSkill::Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage,
+                           std::span<const ComponentType> effects) const {
+    return Bullet::Launch(poolTag, position, rotation, damage, Object(), effects);
 }
 
 void VolleySkill::OnStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "skills/plane_effect.h"
@@ -27,7 +28,8 @@ protected:
     }
 
     // A pooled projectile of this plane.
-    Bullet& Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage) const;
+    Bullet& Launch(std::string_view poolTag, Vec3 position, Quat rotation, float damage,
+                   std::span<const ComponentType> effects = {}) const;
 };
 
 // Fires with every `period`-th volley of the plane's guns.

@@ -160,6 +160,13 @@ TEST_F(PoolTest, AnEffectWithMoreThanBurstsIsHandedOutAsUsual) {
     EXPECT_EQ(Count(Scenes::FindAll<SpriteRenderer>()), 2);
     Step(30);
     EXPECT_TRUE(Scenes::FindAll<SpriteRenderer>().empty());
+
+    // Nor can one copy show an effect of several looks, one of which each copy takes at random.
+    const Template other{"OtherHit", BuildHit};
+    pooler.AddPool("Hits", std::vector{Template{"Hit", BuildHit}, other}, 1);
+    for (int hit = 0; hit < 3; ++hit) pooler.PlayBurst(other, {1.0f * hit, 0});
+    Step(1);
+    EXPECT_EQ(Count(Scenes::FindAll<ParticleSystem>()), 3);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/layers.h"
+#include "core/pool/object_pooler.h"
 #include "engine/physics/collider.h"
 #include "plane/bullets/bullet_effects.h"
 #include "plane/bullets/homing_bullets.h"
@@ -78,6 +79,31 @@ TEST_F(BulletTest, EachFlightCarriesTheEffectsAskedForInTheirOrder) {
         game.Step(0.2f);
         ASSERT_FALSE(bullet.Object().ActiveSelf());
     }
+}
+
+// What a flight did not ask for is gone from its very first frame, even while it waits for the end of the frame to
+// be removed.
+TEST_F(BulletTest, EffectsLeftFromTheLastFlightDoNothingInTheNext) {
+    Ref<Collider> tough = Ball({0, 0}).Get<Collider>();
+    Ref<Collider> weak = Ball({1.5f, 0}, 1).Get<Collider>();
+    Bullet& bullet = Fire<BulletSplintEffect>();
+    bullet.Hit(*tough);  // no kill, so the splinters stay unspent
+    ASSERT_FALSE(bullet.Object().ActiveSelf());
+
+    Bullet& again = Fire({1.5f, -1});
+    ASSERT_EQ(&again, &bullet);
+    again.Hit(*weak);
+    EXPECT_EQ(Count(Scenes::FindAll<Bullet>()), 0) << "splinters of an effect that this flight does not carry";
+
+    // Nor does a piercing that the last flight spent let the next one through.
+    Bullet& piercing = Fire<BulletPiercingEffect>();
+    piercing.Hit(*tough);
+    ASSERT_TRUE(piercing.Object().ActiveSelf());
+    ObjectPooler::Instance()->ReturnToPool("Bullet", piercing.Object());
+    Bullet& plain = Fire();
+    ASSERT_EQ(&plain, &piercing);
+    plain.Hit(*tough);
+    EXPECT_FALSE(plain.Object().ActiveSelf());
 }
 
 TEST_F(BulletTest, ABounceComesBeforePiercingAndSiegeHalvesIt) {

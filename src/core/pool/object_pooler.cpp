@@ -155,7 +155,8 @@ void ObjectPooler::PlayBurst(std::string_view tag, Vec3 position) {
 }
 
 void ObjectPooler::PlayBurst(Pool& pool, Vec3 position) {
-    if (!pool.onlyBursts) {
+    // One copy can show only one look: an effect of several keeps a copy per hit, each of a look drawn at random.
+    if (!pool.onlyBursts || pool.templates.size() > 1) {
         HandOut(pool, position, {});
         return;
     }

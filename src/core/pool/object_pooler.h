@@ -25,7 +25,8 @@ public:
     Ref<SceneObject> SpawnFromPool(const Template& recipe, Vec3 position, Quat rotation = {});
 
     // The same as SpawnFromPool for a one-off effect, unrotated. An effect that is only particle bursts is shown by
-    // one copy that stays out and bursts again at each place, so that a thousand sparks a second cost one object.
+    // one copy that stays out and bursts again at each place, so that a thousand sparks a second cost one object; an
+    // effect of several looks is handed out as usual.
     void PlayBurst(const Template& recipe, Vec3 position);
     void PlayBurst(std::string_view tag, Vec3 position);
 

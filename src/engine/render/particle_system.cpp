@@ -140,7 +140,7 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::DropFinished() {
-    // Emissions end in the order in which they began: each one stops the one before it.
+    // Emissions end in the order in which they began: each one stops the one before it, and bursts all last as long.
     const auto firstLeft =
         std::ranges::find_if(emissions, [this](const Emission& emission) { return !IsOver(emission); });
     emissions.erase(emissions.begin(), firstLeft);

@@ -22,12 +22,13 @@ struct QueryBuffer {
     std::vector<Ref<Collider>> area;
 };
 
-// Visits the effects on an object without making a list of them.
+// Visits the effects on an object that are switched on, without making a list of them.
 template <class Visit>
 void ForEachEffect(SceneObject& object, Visit visit) {
     ComponentQuery& query = ComponentQuery::For<BulletEffect>();
     for (int index = 0; index < Count(object.Components()); ++index) {
-        if (void* effect = query.Match(*object.Components()[index])) visit(*static_cast<BulletEffect*>(effect));
+        auto* effect = static_cast<BulletEffect*>(query.Match(*object.Components()[index]));
+        if (effect && effect->IsEnabled()) visit(*effect);
     }
 }
 
@@ -59,7 +60,8 @@ void Bullet::OnDisabled() {
 
 // An effect holds nothing of its own, so one is as good as another of its class. The plane fires dozens of bullets a
 // frame with the same effects: a bullet back from its pool takes up again those that it did not spend, in the order
-// asked for, and only the rest are added or removed. What it spent goes at the end of that frame, as it always did.
+// asked for, and only the rest are added or removed. What it spent or does not take up goes at the end of the frame,
+// and is switched off at once, so that none of it acts in the new flight until then.
 void Bullet::TakeEffects(std::span<const ComponentType> effects) {
     SceneObject& object = Object();
     // The left-overs not yet taken up stand before `untaken`; each effect taken up or added goes after all the others.
@@ -78,7 +80,11 @@ void Bullet::TakeEffects(std::span<const ComponentType> effects) {
         }
     }
     for (int index = 0; index < untaken; ++index) {
-        if (BulletEffect* effect = LeftOverEffect(*object.Components()[index])) effect->Remove();
+        auto* effect =
+            static_cast<BulletEffect*>(ComponentQuery::For<BulletEffect>().Match(*object.Components()[index]));
+        if (!effect || !effect->DestroyWhenOriginDestroy()) continue;
+        effect->SetEnabled(false);
+        if (!effect->IsBeingRemoved()) effect->Remove();
     }
 }
 

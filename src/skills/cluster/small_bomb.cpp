@@ -17,11 +17,11 @@ void SmallBomb::OnStarted() {
 
 void SmallBomb::Fire() {
     const bool explodes = Carries<ClusterExplosionPlaneEffect>() && clusterBulletEffect;
+    const std::span<const ComponentType> effects =
+        explodes ? std::span(&*clusterBulletEffect, 1) : std::span<const ComponentType>();
     if (Carries<ClusterRain>()) {
-        Bullet& second = Launch(ClusterBullet::kPoolTag, Position(),
-                                Heading(AngleToRandomSide(kLeastRainAngle, kMostRainAngle)), Damage(kDamageFactor));
-        if (explodes) second.Object().Add(*clusterBulletEffect);
+        Launch(ClusterBullet::kPoolTag, Position(), Heading(AngleToRandomSide(kLeastRainAngle, kMostRainAngle)),
+               Damage(kDamageFactor), effects);
     }
-    Bullet& first = Launch(ClusterBullet::kPoolTag, Position(), Object().Rotation(), Damage(kDamageFactor));
-    if (explodes) first.Object().Add(*clusterBulletEffect);
+    Launch(ClusterBullet::kPoolTag, Position(), Object().Rotation(), Damage(kDamageFactor), effects);
 }
