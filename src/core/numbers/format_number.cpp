@@ -1,5 +1,7 @@
 #include "core/numbers/format_number.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -59,4 +61,14 @@ std::string FormatNumber::FormatLargeNumber(float number) {
 
 std::string FormatNumber::FormatDamageNumber(float number) {
     return WithSuffix(number, 1);
+}
+
+std::string FormatNumber::PlaceText(int place) {
+    const char* suffix = "TH";
+    if (place % 100 < 11 || place % 100 > 13) {
+        if (place % 10 == 1) suffix = "ST";
+        if (place % 10 == 2) suffix = "ND";
+        if (place % 10 == 3) suffix = "RD";
+    }
+    return fmt::format("{0}<size=80%>{1}</size>", place, suffix);
 }

@@ -2,6 +2,7 @@
 
 #include "core/economy/currency_drop_manager.h"
 #include "core/localization/localization.h"
+#include "core/numbers/format_number.h"
 #include "core/run/game_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/math/random.h"
@@ -128,14 +129,7 @@ void LeaderboardPopUp::Init(const std::string& name, int order, std::vector<Dail
 }
 
 std::string LeaderboardPopUp::GetOrdinalString(int order) {
-    const int place = order + 1;
-    const char* suffix = "TH";
-    if (place % 100 < 11 || place % 100 > 13) {
-        if (place % 10 == 1) suffix = "ST";
-        if (place % 10 == 2) suffix = "ND";
-        if (place % 10 == 3) suffix = "RD";
-    }
-    return fmt::format("{}<size=80%>{}</size>", place, suffix);
+    return FormatNumber::PlaceText(order + 1);
 }
 
 void LeaderboardPopUp::ClaimButtonPressed() {

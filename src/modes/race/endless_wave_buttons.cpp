@@ -3,6 +3,7 @@
 #include "core/economy/currency_drop_manager.h"
 #include "core/economy/economy_manager.h"
 #include "core/effects/glow_controllers.h"
+#include "core/numbers/format_number.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -60,17 +61,7 @@ void EndlessWavePopUp::Init(const std::string& name, int order, std::vector<Dail
 }
 
 std::string EndlessWavePopUp::GetOrdinalString(int order) {
-    const int n = order + 1;
-    const char* suffix = "TH";
-    if (n % 100 < 11 || n % 100 > 13) {
-        if (n % 10 == 1)
-            suffix = "ST";
-        else if (n % 10 == 2)
-            suffix = "ND";
-        else if (n % 10 == 3)
-            suffix = "RD";
-    }
-    return fmt::format("{0}<size=80%>{1}</size>", n, suffix);
+    return FormatNumber::PlaceText(order + 1);
 }
 
 void EndlessWavePopUp::ClaimButtonPressed() {
