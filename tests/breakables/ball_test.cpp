@@ -34,6 +34,7 @@ TEST_F(BallTest, HealthStaysWithinItsBoundsAndABallDiesOnce) {
     StatOfPlane(StatType::CRITICALCHANCE) = 1;
     StatOfPlane(StatType::CRITICALDAMAGE) = 3;
     EXPECT_FALSE(ball->Hit(2, {}));
+    game.StepFrames(1);  // the number catches up before the frame is drawn
     EXPECT_EQ(ball->healthText->text, "4");
 
     EXPECT_TRUE(ball->Hit(99, {}));

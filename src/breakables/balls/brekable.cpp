@@ -74,6 +74,7 @@ void Brekable::RestoreAuthoredState() {
 void Brekable::Initiliaze(float health) {
     baseHealth = currentHealth = Clamp(health, 0, kMaxHealth);
     SetDrawn(true);
+    healthBehind = false;
     ShowHealth();
     SetColliderEnabled(true);
     rb->velocity = {};
@@ -122,6 +123,7 @@ void Brekable::FixedUpdate() {
 
 // The ball rolls, but its number stays readable.
 void Brekable::LateUpdate() {
+    ShowPendingHealth();
     if (healthText) healthText->Object().SetRotation({});
 }
 
@@ -136,10 +138,14 @@ void Brekable::HitByPercent(float percent) {
 bool Brekable::TakeDamage(float damage, Ref<SceneObject> sender, bool critical) {
     if (currentHealth <= 0) return false;
     currentHealth = Clamp(currentHealth - damage, 0, baseHealth);
-    ShowHealth();
     ShowDamage({damage, critical}, Object(), sender);
     if (Ref<FeedbackPlayer> flash = Get<FeedbackPlayer>()) flash->Play();
-    if (currentHealth > 0) return false;
+    if (currentHealth > 0) {
+        ShowHealthAfterHit();
+        return false;
+    }
+    ShowHealth();  // its shards take the colour that it dies with
+    healthBehind = false;
     Die(sender);
     return true;
 }
@@ -147,6 +153,12 @@ bool Brekable::TakeDamage(float damage, Ref<SceneObject> sender, bool critical) 
 void Brekable::ShowHealth() {
     healthText->text = FormatNumber::FormatLargeNumber(currentHealth);
     ShowHealthColor();
+}
+
+void Brekable::ShowPendingHealth() {
+    if (!healthBehind) return;
+    healthBehind = false;
+    ShowHealth();
 }
 
 void Brekable::ShowHealthColor() {
@@ -172,6 +184,7 @@ void Brekable::PlayDestroyEffects() {
 }
 
 void Brekable::Shatter(Ref<SceneObject> sender) {
+    ShowPendingHealth();  // the shards take the ring's colour
     BrekableEffectController::Instance()->Break(polygonColliderList, sender, Object(), kShardTime, kShardShrinkTime);
 }
 

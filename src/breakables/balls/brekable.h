@@ -70,6 +70,10 @@ protected:
     // The hit rule that all kinds share. True if it killed the ball.
     bool TakeDamage(float damage, Ref<SceneObject> sender, bool critical = false);
     virtual void ShowHealth();
+    // After a hit that the ball survives. A ball in a heavy fight takes several hits a frame, so its number and colour
+    // are only marked as behind, and brought up to date once, before the frame is drawn.
+    virtual void ShowHealthAfterHit() { healthBehind = true; }
+    void ShowPendingHealth();
     void ShowHealthColor();
 
     void PlayDestroyEffects();  // also switches the collider off
@@ -100,4 +104,5 @@ private:
     void SpawnChild(BreakableSizeType size, float side);
 
     AuthoredState authored;
+    bool healthBehind = false;  // hit since its health was last shown
 };

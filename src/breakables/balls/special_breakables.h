@@ -14,6 +14,7 @@ public:
 
 protected:
     void ShowHealth() override;
+    void ShowHealthAfterHit() override { ShowHealth(); }  // a crack shows at once
 };
 
 // Bursts into coins, and now and then gems.
