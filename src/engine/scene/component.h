@@ -71,6 +71,7 @@ private:
     friend class World;
     friend class SceneObject;
     friend class ComponentQuery;
+    friend class ComponentType;
     friend class ContactDispatcher;
     friend class RunningRoutine;
 

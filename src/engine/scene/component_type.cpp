@@ -37,6 +37,14 @@ bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
 
 }  // namespace
 
+ComponentType::ComponentType(const std::type_info& type, Factory create)
+    : type(&type), create(create), classIndex(ClassIndex(type)) {}
+
+int ComponentType::ClassIndex(const std::type_info& type) {
+    static std::unordered_map<const std::type_info*, int> indices;
+    return indices.try_emplace(&type, Count(indices)).first->second;
+}
+
 ComponentType ComponentType::Register(const std::type_info& type, Factory create) {
     return KnownTypes().insert_or_assign(ClassName(type), ComponentType(type, create)).first->second;
 }
@@ -52,7 +60,7 @@ std::string ComponentType::Name() const {
 }
 
 bool ComponentType::IsClassOf(const Component& component) const {
-    return typeid(component) == *type;
+    return component.classIndex == classIndex;
 }
 
 void* ComponentQuery::Match(Component& component) {

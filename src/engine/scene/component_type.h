@@ -28,11 +28,14 @@ private:
     friend class SceneObject;
     using Factory = Component* (*)();
 
-    ComponentType(const std::type_info& type, Factory create) : type(&type), create(create) {}
+    ComponentType(const std::type_info& type, Factory create);
     static ComponentType Register(const std::type_info& type, Factory create);
+    // A small number for each concrete class, which its components carry, so that telling a class is one comparison.
+    static int ClassIndex(const std::type_info& type);
 
     const std::type_info* type;
     Factory create;
+    int classIndex;
 };
 
 // Tests components against one class or interface. The answer is remembered for each concrete class, which makes a
