@@ -1,6 +1,7 @@
 #include "core/pool/object_pooler.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <queue>
 #include <unordered_map>
@@ -93,7 +94,8 @@ struct ObjectPooler::Stock {
     std::deque<Pool> pools;
     std::unordered_map<std::string_view, Pool*> byTag;
     std::unordered_map<std::string_view, Pool*> byTemplateName;
-    Pool* lastFound = nullptr;
+    // The pools asked for lately, newest first: the plane asks for its bullet and its muzzle flash by turns.
+    std::array<Pool*, 4> recent{};
     const std::pair<const std::string_view, Pool*>* lastRecipe = nullptr;
 
     std::deque<Pool::Member> members;
@@ -215,12 +217,18 @@ ObjectPooler::Pool& ObjectPooler::PoolOf(const Template& recipe) const {
 }
 
 ObjectPooler::Pool* ObjectPooler::Find(std::string_view tag) const {
-    // The same tag tends to come many times in a row.
-    if (stock->lastFound && stock->lastFound->tag == tag) return stock->lastFound;
+    // The same few tags tend to come many times in a row.
+    std::array<Pool*, 4>& recent = stock->recent;
+    for (Pool* pool : recent) {
+        if (pool && pool->tag == tag) return pool;
+    }
     auto found = stock->byTag.find(tag);
-    if (found != stock->byTag.end()) return stock->lastFound = found->second;
-    Log::Warning("Pool with tag {} doesn't exist.", tag);
-    return nullptr;
+    if (found == stock->byTag.end()) {
+        Log::Warning("Pool with tag {} doesn't exist.", tag);
+        return nullptr;
+    }
+    std::shift_right(recent.begin(), recent.end(), 1);
+    return recent.front() = found->second;
 }
 
 void ObjectPooler::Fill(Pool& pool) {
