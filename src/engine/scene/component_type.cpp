@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kNotAsked = std::numeric_limits<int>::min();
-constexpr int kNoMatch = kNotAsked + 1;
-
 std::map<std::string, ComponentType, std::less<>>& KnownTypes() {
     static std::map<std::string, ComponentType, std::less<>> types;
     return types;
@@ -63,15 +60,13 @@ bool ComponentType::IsClassOf(const Component& component) const {
     return component.classIndex == classIndex;
 }
 
-void* ComponentQuery::Match(Component& component) {
+void* ComponentQuery::Learn(Component& component) {
     if (component.classIndex >= Count(offsets)) offsets.resize(component.classIndex + 1, kNotAsked);
     int& offset = offsets[component.classIndex];
     char* address = reinterpret_cast<char*>(&component);
-    if (offset == kNotAsked) {
-        char* match = static_cast<char*>(cast(&component));
-        offset = match ? static_cast<int>(match - address) : kNoMatch;
-    }
-    return offset == kNoMatch ? nullptr : address + offset;
+    char* match = static_cast<char*>(cast(&component));
+    offset = match ? static_cast<int>(match - address) : kNoMatch;
+    return match;
 }
 
 bool IsOfClass(const Component& component, std::string_view className) {

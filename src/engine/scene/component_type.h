@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +49,16 @@ public:
         return query;
     }
 
-    void* Match(Component& component);
+    // Defined beside Component. Inline, since a search tests every component that it passes.
+    inline void* Match(Component& component);
 
 private:
     friend class SceneObject;
+    static constexpr int kNotAsked = std::numeric_limits<int>::min();
+    static constexpr int kNoMatch = kNotAsked + 1;
+
     explicit ComponentQuery(void* (*cast)(Component*)) : cast(cast) {}
+    void* Learn(Component& component);  // the first time that a class is met
 
     void* (*cast)(Component*);
     std::vector<int> offsets;
