@@ -55,6 +55,17 @@ TEST_F(PoolTest, HandsOutTheOldestFreeMemberAndGrowsOnlyWhenAllAreOut) {
     EXPECT_FALSE(firstLife);
 }
 
+TEST_F(PoolTest, HandsOutTheOldestFreeMemberOfALargePool) {
+    std::vector<SceneObject*> rocks;
+    for (int index = 0; index < 150; ++index) rocks.push_back(&Spawn("Rock"));
+    for (int index : {140, 70, 3, 64}) pooler.ReturnToPool("Rock", *rocks[index]);
+    for (int index : {3, 64, 70}) EXPECT_EQ(&Spawn("Rock"), rocks[index]);
+    pooler.ReturnToPool("Rock", *rocks[1]);
+    EXPECT_EQ(&Spawn("Rock"), rocks[1]);
+    EXPECT_EQ(&Spawn("Rock"), rocks[140]);
+    EXPECT_EQ(Spawn("Rock").name, "Rock_151");
+}
+
 TEST_F(PoolTest, NeverHandsOneObjectOutTwice) {
     SceneObject& object = Spawn("Rock");
     pooler.ReturnToPool("Rock", object);

@@ -1,8 +1,10 @@
 #include "core/pool/object_pooler.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <deque>
-#include <queue>
 #include <unordered_map>
 
 #include "core/pool/pool_timers.h"
@@ -53,17 +55,19 @@ public:
         if (std::ranges::any_of(member.seats, [this](Seat seat) { return seat.pool == this; })) return;
         member.seats.push_back({this, Count(members)});
         members.push_back(&member);
-        isOffered.push_back(false);
+        offered.resize((members.size() + kWordBits - 1) / kWordBits);
     }
 
     Member* TakeFree() {
-        while (!offers.empty()) {
-            int index = offers.top();
-            offers.pop();
-            isOffered[index] = false;
-            // Since it was offered, another of its pools may have handed it out, or somebody may have destroyed it.
-            Member* member = members[index];
-            if (!member->inUse && member->object && !member->object->IsBeingDestroyed()) return member;
+        for (; firstOffered < offered.size(); ++firstOffered) {
+            std::uint64_t& word = offered[firstOffered];
+            while (word != 0) {
+                const int index = static_cast<int>(firstOffered * kWordBits) + std::countr_zero(word);
+                word &= word - 1;  // the lowest bit, which is that index
+                // Since it was offered, another of its pools may have handed it out, or somebody may have destroyed it.
+                Member* member = members[index];
+                if (!member->inUse && member->object && !member->object->IsBeingDestroyed()) return member;
+            }
         }
         return nullptr;
     }
@@ -78,22 +82,26 @@ public:
     bool onlyBursts = true;                   // until a copy shows otherwise
 
 private:
+    static constexpr std::size_t kWordBits = 64;
+
     void Offer(int index) {
-        if (isOffered[index]) return;
-        isOffered[index] = true;
-        offers.push(index);
+        const std::size_t word = static_cast<std::size_t>(index) / kWordBits;
+        offered[word] |= std::uint64_t{1} << (index % kWordBits);
+        firstOffered = std::min(firstOffered, word);
     }
 
     std::vector<Member*> members;
-    std::vector<bool> isOffered;
-    std::priority_queue<int, std::vector<int>, std::greater<>> offers;
+    // A bit for each member offered since it was last taken, so that the first that joined is found a word at a time.
+    std::vector<std::uint64_t> offered;
+    std::size_t firstOffered = 0;  // no word before it has a bit
 };
 
 struct ObjectPooler::Stock {
     std::deque<Pool> pools;
     std::unordered_map<std::string_view, Pool*> byTag;
     std::unordered_map<std::string_view, Pool*> byTemplateName;
-    Pool* lastFound = nullptr;
+    // The pools asked for lately, newest first: the plane asks for its bullet and its muzzle flash by turns.
+    std::array<Pool*, 4> recent{};
     const std::pair<const std::string_view, Pool*>* lastRecipe = nullptr;
 
     std::deque<Pool::Member> members;
@@ -215,12 +223,18 @@ ObjectPooler::Pool& ObjectPooler::PoolOf(const Template& recipe) const {
 }
 
 ObjectPooler::Pool* ObjectPooler::Find(std::string_view tag) const {
-    // The same tag tends to come many times in a row.
-    if (stock->lastFound && stock->lastFound->tag == tag) return stock->lastFound;
+    // The same few tags tend to come many times in a row.
+    std::array<Pool*, 4>& recent = stock->recent;
+    for (Pool* pool : recent) {
+        if (pool && pool->tag == tag) return pool;
+    }
     auto found = stock->byTag.find(tag);
-    if (found != stock->byTag.end()) return stock->lastFound = found->second;
-    Log::Warning("Pool with tag {} doesn't exist.", tag);
-    return nullptr;
+    if (found == stock->byTag.end()) {
+        Log::Warning("Pool with tag {} doesn't exist.", tag);
+        return nullptr;
+    }
+    std::shift_right(recent.begin(), recent.end(), 1);
+    return recent.front() = found->second;
 }
 
 void ObjectPooler::Fill(Pool& pool) {

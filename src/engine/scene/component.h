@@ -71,6 +71,7 @@ private:
     friend class World;
     friend class SceneObject;
     friend class ComponentQuery;
+    friend class ComponentType;
     friend class ContactDispatcher;
     friend class RunningRoutine;
 
@@ -92,6 +93,13 @@ private:
     bool started = false;
     bool doomed = false;
 };
+
+inline void* ComponentQuery::Match(Component& component) {
+    const auto index = static_cast<std::size_t>(component.classIndex);
+    if (index >= offsets.size() || offsets[index] == kNotAsked) return Learn(component);
+    const int offset = offsets[index];
+    return offset == kNoMatch ? nullptr : reinterpret_cast<char*>(&component) + offset;
+}
 
 // Shows or hides an optional object or component's object; an empty reference is left alone.
 template <class T>

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kNotAsked = std::numeric_limits<int>::min();
-constexpr int kNoMatch = kNotAsked + 1;
-
 std::map<std::string, ComponentType, std::less<>>& KnownTypes() {
     static std::map<std::string, ComponentType, std::less<>> types;
     return types;
@@ -37,6 +34,14 @@ bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
 
 }  // namespace
 
+ComponentType::ComponentType(const std::type_info& type, Factory create)
+    : type(&type), create(create), classIndex(ClassIndex(type)) {}
+
+int ComponentType::ClassIndex(const std::type_info& type) {
+    static std::unordered_map<const std::type_info*, int> indices;
+    return indices.try_emplace(&type, Count(indices)).first->second;
+}
+
 ComponentType ComponentType::Register(const std::type_info& type, Factory create) {
     return KnownTypes().insert_or_assign(ClassName(type), ComponentType(type, create)).first->second;
 }
@@ -52,18 +57,16 @@ std::string ComponentType::Name() const {
 }
 
 bool ComponentType::IsClassOf(const Component& component) const {
-    return typeid(component) == *type;
+    return component.classIndex == classIndex;
 }
 
-void* ComponentQuery::Match(Component& component) {
+void* ComponentQuery::Learn(Component& component) {
     if (component.classIndex >= Count(offsets)) offsets.resize(component.classIndex + 1, kNotAsked);
     int& offset = offsets[component.classIndex];
     char* address = reinterpret_cast<char*>(&component);
-    if (offset == kNotAsked) {
-        char* match = static_cast<char*>(cast(&component));
-        offset = match ? static_cast<int>(match - address) : kNoMatch;
-    }
-    return offset == kNoMatch ? nullptr : address + offset;
+    char* match = static_cast<char*>(cast(&component));
+    offset = match ? static_cast<int>(match - address) : kNoMatch;
+    return match;
 }
 
 bool IsOfClass(const Component& component, std::string_view className) {

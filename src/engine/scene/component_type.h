@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,11 +29,14 @@ private:
     friend class SceneObject;
     using Factory = Component* (*)();
 
-    ComponentType(const std::type_info& type, Factory create) : type(&type), create(create) {}
+    ComponentType(const std::type_info& type, Factory create);
     static ComponentType Register(const std::type_info& type, Factory create);
+    // A small number for each concrete class, which its components carry, so that telling a class is one comparison.
+    static int ClassIndex(const std::type_info& type);
 
     const std::type_info* type;
     Factory create;
+    int classIndex;
 };
 
 // Tests components against one class or interface. The answer is remembered for each concrete class, which makes a
@@ -45,11 +49,16 @@ public:
         return query;
     }
 
-    void* Match(Component& component);
+    // Defined beside Component. Inline, since a search tests every component that it passes.
+    inline void* Match(Component& component);
 
 private:
     friend class SceneObject;
+    static constexpr int kNotAsked = std::numeric_limits<int>::min();
+    static constexpr int kNoMatch = kNotAsked + 1;
+
     explicit ComponentQuery(void* (*cast)(Component*)) : cast(cast) {}
+    void* Learn(Component& component);  // the first time that a class is met
 
     void* (*cast)(Component*);
     std::vector<int> offsets;

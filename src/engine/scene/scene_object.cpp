@@ -6,12 +6,6 @@
 
 namespace {
 
-// A small number for each concrete component class.
-int ClassIndexOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, int> indices;
-    return indices.try_emplace(&typeid(component), Count(indices)).first->second;
-}
-
 float Ratio(float value, float divisor, float fallback) {
     return divisor == 0 ? fallback : value / divisor;
 }
@@ -139,7 +133,7 @@ Component& SceneObject::Add(const ComponentType& type) {
 
 void SceneObject::Attach(Component* component) {
     component->attachedTo = this;
-    component->classIndex = ClassIndexOf(*component);
+    component->classIndex = ComponentType::ClassIndex(typeid(*component));
     components.push_back(component);
     NoteComponentsChanged();
 }

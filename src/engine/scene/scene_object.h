@@ -73,7 +73,10 @@ public:
         if (poseStale) RefreshPose();
         return worldRotation;
     }
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const {
+        if (poseStale) RefreshPose();
+        return worldScale;
+    }
     float Angle() const;  // degrees about z, in (-180, 180]
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 Right() const { return Rotation() * kRight; }
@@ -87,7 +90,10 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
     // Changes whenever the world pose does, so that physics and drawing can skip what stands still.
-    std::uint32_t PoseVersion() const;
+    std::uint32_t PoseVersion() const {
+        if (poseStale) RefreshPose();
+        return poseVersion;
+    }
 
     // Adds a component. On a live, active object its OnCreated and OnEnabled run before the call returns; `fill` runs
     // before them. While a scene or a template is being built they wait until it is whole.

@@ -69,16 +69,6 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale, scale) != scale) NoteLocalPose();
 }
 
-Vec3 SceneObject::WorldScale() const {
-    RefreshPose();
-    return worldScale;
-}
-
-std::uint32_t SceneObject::PoseVersion() const {
-    RefreshPose();
-    return poseVersion;
-}
-
 float SceneObject::Angle() const {
     const Vec3 up = Up();  // unlike the right vector, it is not changed by banking
     return AngleOf({up.y, -up.x});
@@ -106,6 +96,9 @@ Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+    // Below holders that stand at the origin unturned, as pools and most others do, a point reads the same.
+    RefreshPose();
+    if (worldIdentity) return worldPoint;
     Vec3 above = parent ? parent->ToLocal(worldPoint) : worldPoint;
     if (localIdentity) return above;
     const Vec3 offset = above - localPosition;

@@ -91,8 +91,11 @@ void World::StartPending() {
 }
 
 void World::Enlist(Component& component) {
+    // A class that updates in no phase, as many do, has nothing to list.
+    const std::uint8_t skipped = skippedPhases[component.classIndex];
+    if (skipped == (1 << Component::kPhaseCount) - 1) return;
     for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
-        if (skippedPhases[component.classIndex] & (1 << phase)) continue;
+        if (skipped & (1 << phase)) continue;
         component.phaseSlots[phase] = Count(phases[phase]);
         phases[phase].push_back(&component);
     }

@@ -46,21 +46,25 @@ void PlaneAttackController::BulletSpawn() {
 
     Vec3 origin = projectilePoint->Position();
     Quat aim = projectilePoint->Rotation();
-    int count = ProjectileCount();
-    for (int index = 0; index < count; ++index) {
-        auto slot = BulletHelper::SlotAt(index, origin, aim, kFanAngleStep, kFanSpacing, count);
-        FireBullet(slot.position, slot.rotation, count);
+    // The stats hold for the whole volley: they are read once for all its bullets.
+    const Volley volley{.size = ProjectileCount(),
+                        .damage = Damage(),
+                        .speedMultiplier = BulletSpeedMultiplier(),
+                        .sizeMultiplier = BulletSizeMultiplier()};
+    for (int index = 0; index < volley.size; ++index) {
+        auto slot = BulletHelper::SlotAt(index, origin, aim, kFanAngleStep, kFanSpacing, volley.size);
+        FireBullet(slot.position, slot.rotation, volley);
     }
     OnShot();
 }
 
-void PlaneAttackController::FireBullet(Vec3 position, Quat rotation, int volleySize) {
+void PlaneAttackController::FireBullet(Vec3 position, Quat rotation, const Volley& volley) {
     ObjectPooler::Instance()->SpawnFromPool("BulletMuzzle", position + kMuzzleOffset, rotation);
 
-    Bullet& bullet = Bullet::Launch("Bullet", position, rotation, Damage(), Object(), bulletEffectPrefabs);
-    bullet.changeMultilier = 1.0f / volleySize;
-    bullet.bulletSpeed = bullet.baseBulletSpeed * BulletSpeedMultiplier();
-    bullet.Object().SetLocalScale(BulletSizeMultiplier());
+    Bullet& bullet = Bullet::Launch("Bullet", position, rotation, volley.damage, Object(), bulletEffectPrefabs);
+    bullet.changeMultilier = 1.0f / volley.size;
+    bullet.bulletSpeed = bullet.baseBulletSpeed * volley.speedMultiplier;
+    bullet.Object().SetLocalScale(volley.sizeMultiplier);
 }
 
 void PlaneAttackController::ChangeSkin(PlaneSkin& skin) {

@@ -31,7 +31,14 @@ private:
     void OnStarted() override;
     void Update() override;
 
-    void FireBullet(Vec3 position, Quat rotation, int volleySize);
+    struct Volley {
+        int size;
+        float damage;
+        float speedMultiplier;
+        float sizeMultiplier;
+    };
+
+    void FireBullet(Vec3 position, Quat rotation, const Volley& volley);
     void ReportVolleys();
 
     float fireTime = 1;
