@@ -53,11 +53,21 @@ void ColliderSet::Unlist(int slot) {
 }
 
 // Pooled bullets leave and rejoin a layer all the time. In slot order the passes over it walk memory forwards, which
-// with thousands of them costs a sixth of a step less than in the order that they came back.
+// with thousands of them costs a sixth of a step less than in the order that they came back. The slots are small and
+// none comes twice, so a bit for each puts them in order in two passes, where a sort would compare them all over.
 void ColliderSet::SortLayer(int layer) {
     std::vector<int>& slots = slotsByLayer[layer];
-    std::ranges::sort(slots);
-    for (int i = 0; i < Count(slots); ++i) entries[slots[i]].indexInLayer = i;
+    constexpr int kBitsPerWord = 64;
+    slotBits.assign((entries.size() + kBitsPerWord - 1) / kBitsPerWord, 0);
+    for (int slot : slots) slotBits[slot / kBitsPerWord] |= std::uint64_t{1} << (slot % kBitsPerWord);
+    int index = 0;
+    for (int word = 0; word < Count(slotBits); ++word) {
+        for (std::uint64_t bits = slotBits[word]; bits != 0; bits &= bits - 1) {
+            const int slot = word * kBitsPerWord + std::countr_zero(bits);
+            slots[index] = slot;
+            entries[slot].indexInLayer = index++;
+        }
+    }
 }
 
 void ColliderSet::SetContact(Layer layer, LayerMask others) {

@@ -68,6 +68,7 @@ private:
     std::array<std::vector<int>, kLayerCount> slotsByLayer;
     std::array<LayerMask, kLayerCount> contacts;
     std::array<std::uint64_t, kLayerCount> versions{};
+    std::vector<std::uint64_t> slotBits;  // while sorting a layer: a bit for each slot on it
     LayerMask occupied;
     LayerMask unsorted;  // layers whose slots have left slot order
     std::uint32_t lastSerial = 0;

@@ -192,20 +192,34 @@ void Shape::AddPolygon(std::span<const Vec2> outline) {
 }
 
 void Shape::Place(const Shape& local, Vec2 offset, const SceneObject& object) {
+    // A circle about the object's own point, as on nearly every bullet, needs no turning: PlaceCircle makes what
+    // PlacePieces would, without the setup that other shapes need.
+    if (local.pieces.size() == 1 && local.pieces[0].count == 1 && local.pieces[0].points[0] + offset == Vec2()) {
+        PlaceCircle(local.pieces[0].radius, object);
+    } else {
+        PlacePieces(local, offset, object);
+    }
+}
+
+void Shape::PlaceCircle(float localRadius, const SceneObject& object) {
+    const Vec2 origin = object.Position().Flat();
+    const Vec3 scale = object.WorldScale();
+    const float radius = localRadius * std::max(std::abs(scale.x), std::abs(scale.y));
+    pieces.clear();
+    bounds = {origin, origin};
+    if (!(radius > 0 && radius < kFarthest) || !IsInReach(origin)) return;
+    ShapePiece& piece = pieces.emplace_back();
+    piece.points[0] = origin;
+    piece.count = 1;
+    piece.radius = radius;
+    piece.bounds = bounds = {origin - radius, origin + radius};
+}
+
+void Shape::PlacePieces(const Shape& local, Vec2 offset, const SceneObject& object) {
     const Vec2 origin = object.Position().Flat();
     const Vec3 scale = object.WorldScale();
     pieces.clear();
     bounds = {origin, origin};
-    // A circle about the object's own point, as on nearly every bullet, needs no turning: the same as below, sooner.
-    if (local.pieces.size() == 1 && local.pieces[0].count == 1 && local.pieces[0].points[0] + offset == Vec2()) {
-        ShapePiece piece = local.pieces[0];
-        piece.points[0] = origin;
-        piece.radius *= std::max(std::abs(scale.x), std::abs(scale.y));
-        if (HasCollapsed(piece) || !IsInReach(origin)) return;
-        piece.bounds = bounds = {origin - piece.radius, origin + piece.radius};
-        pieces.push_back(piece);
-        return;
-    }
     for (ShapePiece piece : local.pieces) {
         for (int i = 0; i < piece.count; ++i) {
             const Vec2 point = piece.points[i] + offset;

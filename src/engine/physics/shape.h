@@ -59,6 +59,8 @@ public:
 
 private:
     void Add(const ShapePiece& piece);
+    void PlaceCircle(float localRadius, const SceneObject& object);
+    void PlacePieces(const Shape& local, Vec2 offset, const SceneObject& object);
 
     std::vector<ShapePiece> pieces;
     Bounds bounds;

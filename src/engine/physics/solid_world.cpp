@@ -113,7 +113,9 @@ void SolidWorld::Step(float seconds) {
     solids.resize(colliders.SlotCount());
     ForEachLayer(LayerMask::All(), [&](int layer) {
         if (colliders.ContactsOf(layer).bits == 0) return;
-        for (int slot : colliders.SlotsOn(layer)) Fit(slot);
+        for (int slot : colliders.SlotsOn(layer)) {
+            if (!IsSettledTrigger(slot)) Fit(slot);
+        }
     });
     for (Rig& rig : rigs) {
         if (rig.proxy && !rig.proxy->GetFixtureList()) Drop(rig);
@@ -161,6 +163,12 @@ void SolidWorld::Follow(Rig& rig) {
     const std::uint32_t poseVersion = rig.object->PoseVersion();
     if (std::exchange(rig.poseVersion, poseVersion) == poseVersion) return;
     rig.proxy->SetTransform(ToBox2D(rig.object->Position().Flat()), rig.object->Angle() * kDegToRad);
+}
+
+// A trigger that has been read before has nothing here, and its shape is placed after the bodies have moved.
+bool SolidWorld::IsSettledTrigger(int slot) const {
+    const ColliderEntry& entry = colliders[slot];
+    return !entry.stale && entry.isTrigger && solids[slot].fitted.empty() && !solids[slot].ownRig.proxy;
 }
 
 // Makes the collider's fixtures anew whenever its shape has changed against its rig.

@@ -41,6 +41,7 @@ private:
 
     Rig& RigOf(int slot);
     void Follow(Rig& rig);
+    bool IsSettledTrigger(int slot) const;
     void Fit(int slot);
     void DropFixtures(Solid& solid);
     void Drop(Rig& rig);
