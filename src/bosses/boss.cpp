@@ -89,7 +89,13 @@ void Boss::CalculateHealth(float multiplier) {
 }
 
 void Boss::ShowHealth() {
+    healthBehind = false;
     if (healthSlider) healthSlider->SetValue(1 - InverseLerp(baseHealth, 0, currentHealth));
+}
+
+// The boss takes many hits a frame in a heavy fight; its bar needs to be right only when the frame is drawn.
+void Boss::LateUpdate() {
+    if (healthBehind) ShowHealth();
 }
 
 bool Boss::Hit(float damage, Ref<SceneObject> sender) {
@@ -100,13 +106,14 @@ bool Boss::Hit(float damage, Ref<SceneObject> sender) {
     currentHealth = Clamp(currentHealth - hit.damage, 0, baseHealth);
     if (currentHealth <= kDeadBelow) currentHealth = 0;
 
-    ShowHealth();
+    healthBehind = true;
     ShowDamage(hit, Object(), sender);
     hitEffect->Play();
     PunchScale();
     for (const Ref<IBossOnHitListener>& listener : hitListeners) listener->OnHit(hit.damage);
 
     if (currentHealth > 0) return false;
+    ShowHealth();  // the bar is hidden as the boss dies, empty
     Die(sender);
     return true;
 }

@@ -45,6 +45,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
+    void LateUpdate() override;
 
     Routine BlinkRoutine();
     void ShowHealth();
@@ -61,6 +62,7 @@ private:
     float baseHealth = 0;
     float currentHealth = 0;
     bool isDead = false;
+    bool healthBehind = false;  // hit since the bar was last brought up to date
     int sequencesPlayed = 0;
     Ref<Slider> healthSlider;
     Tween scaleTween;

@@ -147,6 +147,7 @@ TEST_F(BossTest, TakesHitsOnlyOnceArrivedAndUnshielded) {
     StatOfPlane(StatType::BOSSEXTRADAMAGE) = 2;
     EXPECT_FALSE(boss->Hit(full / 8, {}));
     EXPECT_FLOAT_EQ(guard.damageSeen, full / 4);
+    game.StepFrames(1);  // the bar catches up before the frame is drawn
     EXPECT_FLOAT_EQ(Spawner().bossHealthSlider->Value(), 0.75f);
     boss->Heal(0.5f);
     EXPECT_EQ(boss->CurrentHealth(), full);
