@@ -93,6 +93,28 @@ TEST(BoxGrid, BoxesAndSearchesThatAreHugeOutsideOrNotFiniteMeetAsInAWalk) {
     }
 }
 
+// Long borders around a field, as the bullets' destroyers stand, are found by the searches that reach them, also where
+// an edge only touches a border; a box over the middle of them leaves no gap to skip them by.
+TEST(BoxGrid, BordersAroundAFieldAreFoundAsInAWalk) {
+    const std::vector<BoxGrid::Item> borders = {
+        {{{-6, -10}, {-5, 10}}, 0},
+        {{{5, -10}, {6, 10}}, 1},
+        {{{-6, -11}, {6, -10}}, 2},
+        {{{-6, 10}, {6, 11}}, 3},
+    };
+    std::vector<BoxGrid::Item> overMiddle = borders;
+    overMiddle.push_back({{{-1, -1}, {1, 1}}, 4});
+    RandomGenerator random(7);
+    for (const std::vector<BoxGrid::Item>& items : {borders, overMiddle}) {
+        BoxGrid grid;
+        grid.Build(items);
+        for (int search = 0; search < 400; ++search) {
+            const Bounds area = RandomBox(random, 12, 3, 0.5f);
+            ASSERT_EQ(Found(grid, area), Expected(items, area)) << "with " << items.size() << " boxes";
+        }
+    }
+}
+
 TEST(BoxGrid, ARebuildForgetsTheOldBoxes) {
     BoxGrid grid;
     std::vector<BoxGrid::Item> items;

@@ -39,6 +39,7 @@ void BoxGrid::Build(std::span<const Item> items) {
     }
     if (regular < kFewest || !IsRegular(extent)) {
         everywhere = all;
+        FindGap();
         return;
     }
 
@@ -84,5 +85,42 @@ void BoxGrid::Build(std::span<const Item> items) {
     for (const Item& item : items) {
         if (!fitsCells(item)) continue;
         forEachCell(item, [&](int cell, int left, int bottom) { cells[cellEnd[cell]++] = {item, left, bottom}; });
+    }
+    FindGap();
+}
+
+// Starts from everywhere, and cuts off each box on the side that leaves the most room around the middle of them all.
+// A box over the middle leaves no gap.
+void BoxGrid::FindGap() {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr Bounds kNone{Vec2(kInfinity), Vec2(-kInfinity)};
+    Bounds around = kNone;
+    for (const Item& item : everywhere) {
+        if (!IsRegular(item.bounds)) {
+            gap = kNone;
+            return;
+        }
+        around = Union(around, item.bounds);
+    }
+    gap = {Vec2(-kInfinity), Vec2(kInfinity)};
+    const Vec2 middle = around.Center();
+    for (const Item& item : everywhere) {
+        // How far each side of the box lies from the middle, where it lies beyond it.
+        const float left = middle.x - item.bounds.max.x, right = item.bounds.min.x - middle.x;
+        const float below = middle.y - item.bounds.max.y, above = item.bounds.min.y - middle.y;
+        const float widest = std::max({left, right, below, above});
+        if (!(widest > 0)) {
+            gap = kNone;
+            return;
+        }
+        if (widest == left) {
+            gap.min.x = std::max(gap.min.x, item.bounds.max.x);
+        } else if (widest == right) {
+            gap.max.x = std::min(gap.max.x, item.bounds.min.x);
+        } else if (widest == below) {
+            gap.min.y = std::max(gap.min.y, item.bounds.max.y);
+        } else {
+            gap.max.y = std::min(gap.max.y, item.bounds.min.y);
+        }
     }
 }

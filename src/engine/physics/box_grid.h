@@ -22,8 +22,10 @@ public:
     template <class Visit>
     void ForEachOverlapping(const Bounds& area, Visit visit) const {
         const bool regular = cells.empty() || IsRegular(area);
-        for (const Item& item : regular ? everywhere : all) {
-            if (Overlaps(item.bounds, area)) visit(item.id);
+        if (!regular || !IsWithinGap(area)) {
+            for (const Item& item : regular ? everywhere : all) {
+                if (Overlaps(item.bounds, area)) visit(item.id);
+            }
         }
         if (cells.empty() || !regular || !Overlaps(area, extent)) return;
         const int left = Column(area.min.x), right = Column(area.max.x);
@@ -54,6 +56,11 @@ private:
         return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
                std::isfinite(box.max.y) && box.min.x <= box.max.x && box.min.y <= box.max.y;
     }
+    // Whether the area lies wholly inside `gap`, apart from every box that each search tests.
+    bool IsWithinGap(const Bounds& area) const {
+        return area.min.x > gap.min.x && area.max.x < gap.max.x && area.min.y > gap.min.y && area.max.y < gap.max.y;
+    }
+    void FindGap();
     int Column(float x) const;
     int Row(float y) const;
 
@@ -63,6 +70,9 @@ private:
     std::vector<int> cellStart;    // where each cell's boxes begin in `cells`, and one past the last
     std::vector<int> cellEnd;      // while building
     Bounds extent;
+    // A box that none of `everywhere` overlaps, such as the field within the long borders around it: most searches
+    // lie inside and need not test them one by one. Empty when there is none.
+    Bounds gap;
     float cellsPerUnit = 1;
     int columns = 0, rows = 0;
 };
