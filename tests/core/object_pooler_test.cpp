@@ -111,6 +111,56 @@ TEST_F(PoolTest, TimersStartAfreshWithEachLife) {
     EXPECT_NE(&Spawn("Rock"), &flash);
 }
 
+// Looks at two sparks when its own wait, begun between theirs, ends.
+class SparkWatcher : public Component {
+public:
+    Ref<SceneObject> first;
+    Ref<SceneObject> second;
+    bool firstOut = false;
+    bool secondOut = false;
+
+    void Watch() { Start(LookLater()); }
+
+private:
+    Routine LookLater() {
+        co_await Seconds(0.5f);
+        firstOut = first->ActiveSelf();
+        secondOut = second->ActiveSelf();
+    }
+};
+
+TEST_F(PoolTest, TimersOfOneFrameGoBackTogetherInTheOrderTheyBeganUnlessSwitchedOffSince) {
+    pooler.AddPool("Flash", Template{"Flash", BuildSpark}, 4);
+    SceneObject& first = *pooler.SpawnFromPool("Flash", {});
+    SceneObject& early = *pooler.SpawnFromPool("Flash", {});
+    SceneObject& last = *pooler.SpawnFromPool("Flash", {});
+    auto& watcher = SceneObject::Create("Watcher").Add<SparkWatcher>();
+    watcher.Watch();  // between the timers of `last` and of the next one
+    SceneObject& after = *pooler.SpawnFromPool("Flash", {});
+    watcher.first = last;
+    watcher.second = after;
+
+    Step(10);
+    early.SetActive(false);
+    Step(5);
+    pooler.ReturnToPool("Flash", early);
+    ASSERT_EQ(pooler.SpawnFromPool("Flash", {}).Get(), &early);  // a fresh time
+    Step(14);
+    for (SceneObject* flash : {&first, &early, &last, &after}) EXPECT_TRUE(flash->ActiveSelf()) << flash->name;
+
+    Step(1);  // half a second since the first three began
+    EXPECT_FALSE(first.ActiveSelf());
+    EXPECT_FALSE(last.ActiveSelf());
+    EXPECT_FALSE(after.ActiveSelf());
+    EXPECT_FALSE(watcher.firstOut);
+    EXPECT_TRUE(watcher.secondOut);  // its timer began after the watcher's wait, and so ends after it
+    EXPECT_TRUE(early.ActiveSelf());
+    Step(14);
+    EXPECT_TRUE(early.ActiveSelf());
+    Step(1);
+    EXPECT_FALSE(early.ActiveSelf());
+}
+
 // A spark as the field's hits make it: a timer, and a burst on a child.
 void BuildHit(SceneObject& object) {
     auto& timer = object.Add<ParticleDestroy>();

@@ -62,6 +62,24 @@ TEST_F(EffectsTest, APooledBurstPlaysOnceWhereItWasPlacedAfterBeingShown) {
     EXPECT_LT(Distance(again[0].Center(), {-3, 0}), 1e-4f);
 }
 
+TEST_F(EffectsTest, BurstsShiftedFromAnEmitterStartWhereItStandsAtEachBurst) {
+    ParticleSystem& system = AddParticles({.burst = 1, .lifetime = {0.5f, 0.5f}, .playOnEnable = false});
+    object.SetPosition({1, 0});
+    system.BurstShifted({0, 1});
+    object.SetPosition({-2, 0});  // in the same frame, as the object that shows a pool's sparks does
+    system.BurstShifted({0, 1});
+    object.SetLocalScale(2);
+    system.BurstShifted({});
+    Run(1);
+
+    const std::vector<Bounds> quads = QuadsOf(system);
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_LT(Distance(quads[0].Center(), {1, 1}), 1e-4f);
+    EXPECT_LT(Distance(quads[1].Center(), {-2, 1}), 1e-4f);
+    EXPECT_LT(Distance(quads[2].Center(), {-2, 0}), 1e-4f);
+    EXPECT_NEAR(quads[2].Size().x, 2 * quads[1].Size().x, 1e-4f);
+}
+
 TEST_F(EffectsTest, AMovingEmitterLeavesItsParticlesBehindAndTheyOutliveAStop) {
     ParticleSystem& system = AddParticles({.rate = 20, .loop = true, .lifetime = {1, 1}});
     Run(101, {0.02f, 0});

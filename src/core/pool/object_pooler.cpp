@@ -11,6 +11,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/running_routine.h"
 
 namespace {
 
@@ -96,6 +97,15 @@ private:
     std::size_t firstOffered = 0;  // no word before it has a bit
 };
 
+// Timers that began in one frame with the same time and with no other routine started among them. Each would have
+// resumed right after the one before, so one routine returns them all, in the order in which they began.
+struct ObjectPooler::Returns {
+    std::int64_t frame = 0;
+    float seconds = 0;
+    std::uint64_t routinesStarted = 0;                                   // counted just after its own routine started
+    std::vector<std::pair<Ref<ParticleDestroy>, std::uint32_t>> timers;  // each with its activation
+};
+
 struct ObjectPooler::Stock {
     std::deque<Pool> pools;
     std::unordered_map<std::string_view, Pool*> byTag;
@@ -106,6 +116,8 @@ struct ObjectPooler::Stock {
 
     std::deque<Pool::Member> members;
     std::unordered_map<const SceneObject*, Pool::Member*> byObject;
+
+    std::shared_ptr<Returns> lastReturns;  // which timers that begin now may join
 
     Pool::Member& MemberFor(SceneObject& object) {
         Pool::Member*& member = byObject[&object];
@@ -211,6 +223,27 @@ void ObjectPooler::ReturnToPool(std::string_view tag, SceneObject& objectToRetur
     Pool::Member& member = stock->MemberFor(objectToReturn);
     pool->Admit(member);
     member.Release();
+}
+
+void ObjectPooler::ReturnLater(ParticleDestroy& timer, std::uint32_t activation) {
+    std::shared_ptr<Returns>& returns = stock->lastReturns;
+    if (!returns || returns->frame != Time::Frame() || returns->seconds != timer.dieTime ||
+        returns->routinesStarted != RunningRoutine::StartedCount()) {
+        returns = std::make_shared<Returns>();
+        returns->frame = Time::Frame();
+        returns->seconds = timer.dieTime;
+        Start(ReturnTogether(returns));
+        returns->routinesStarted = RunningRoutine::StartedCount();
+    }
+    returns->timers.emplace_back(timer, activation);
+}
+
+Routine ObjectPooler::ReturnTogether(std::shared_ptr<Returns> returns) {
+    co_await Seconds(returns->seconds);
+    for (std::size_t i = 0; i < returns->timers.size(); ++i) {
+        const auto& [timer, activation] = returns->timers[i];
+        if (timer && timer->OnSince(activation)) ReturnToPool(timer->particleName, timer->Object());
+    }
 }
 
 ObjectPooler::Pool& ObjectPooler::PoolOf(const Template& recipe) const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
+
+class ParticleDestroy;
 
 // Keeps switched-off copies of whatever comes and goes all the time, under tags. A pool grows to its peak demand.
 class ObjectPooler : public Singleton<ObjectPooler> {
@@ -34,9 +38,13 @@ public:
     // bursts ends them all.
     void ReturnToPool(std::string_view tag, SceneObject& objectToReturn);
 
+    // Returns the timer's object to its pool after the timer's time, unless it was switched off before then.
+    void ReturnLater(ParticleDestroy& timer, std::uint32_t activation);
+
 private:
     class Pool;
     struct Stock;
+    struct Returns;
 
     void OnStarted() override;
 
@@ -46,6 +54,7 @@ private:
     void Fill(Pool& pool);
     void AddCopy(Pool& pool, int number);
     SceneObject& HandOut(Pool& pool, Vec3 position, Quat rotation);
+    Routine ReturnTogether(std::shared_ptr<Returns> returns);
 
     std::unique_ptr<Stock> stock;
 };

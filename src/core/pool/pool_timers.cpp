@@ -2,13 +2,19 @@
 
 #include "core/pool/object_pooler.h"
 
+// The pool keeps the time, since it hands out dozens of these a frame that are all due together.
 void ParticleDestroy::OnEnabled() {
-    Start(ReturnLater());
+    ++activations;
+    ObjectPooler::Instance()->ReturnLater(*this, activations);
 }
 
-Routine ParticleDestroy::ReturnLater() {
-    co_await Seconds(dieTime);
-    ObjectPooler::Instance()->ReturnToPool(particleName, Object());
+void ParticleDestroy::OnDisabled() {
+    // Switching the object off ends the wait, as it would end a routine of its own.
+    if (!Object().ActiveInHierarchy()) ++activations;
+}
+
+bool ParticleDestroy::OnSince(std::uint32_t activation) const {
+    return activation == activations && !IsBeingRemoved() && !Object().IsBeingDestroyed();
 }
 
 void AutoDeactivate::OnEnabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -10,10 +11,14 @@ public:
     float dieTime = 1;
     std::string particleName;  // the pool's tag
 
+    // Whether the object has stayed switched on since the activation with this number.
+    bool OnSince(std::uint32_t activation) const;
+
 private:
     void OnEnabled() override;
+    void OnDisabled() override;
 
-    Routine ReturnLater();
+    std::uint32_t activations = 0;
 };
 
 // Switches its object off some time after each activation, without giving it back to any pool.

@@ -80,7 +80,7 @@ void ParticleSystem::BurstShifted(Vec2 shift) {
     start.origin += shift;
     const auto seed = static_cast<std::uint32_t>(VisualRandom().Int(0, std::numeric_limits<int>::max()));
     emissions.push_back({start, kNever, seed});
-    ResumeLateUpdates();  // to drop it once it is over
+    WakeLateUpdates();  // to drop it once it is over
 }
 
 bool ParticleSystem::IsPlaying() const {
@@ -112,6 +112,7 @@ void ParticleSystem::LateUpdate() {
     // nothing, and the next one drops them.
     if (emissions.empty() || !settings.worldSpace || !IsContinuous()) {
         PauseLateUpdates();
+        lateUpdatesWoken = false;
         return;
     }
 
@@ -136,6 +137,13 @@ void ParticleSystem::Begin() {
     emissions.push_back({CurrentPose(), kNever, seed});
     unsettled = true;
     begunByEnabling = false;
+    WakeLateUpdates();
+}
+
+void ParticleSystem::WakeLateUpdates() {
+    // Only the late update pauses them, and the world lists them again whenever the system is switched on, so one
+    // call after each pause is enough however many bursts follow.
+    if (std::exchange(lateUpdatesWoken, true)) return;
     ResumeLateUpdates();
 }
 
@@ -165,8 +173,12 @@ bool ParticleSystem::IsOver(const Emission& emission) const {
 }
 
 ParticleSystem::Pose ParticleSystem::CurrentPose() const {
-    const FlatPose pose(Object());
-    return {Now(), pose.origin, pose.right, pose.up, pose.scale};
+    const std::uint32_t version = Object().PoseVersion();
+    if (!placed || version != placedVersion) {
+        placed.emplace(Object());
+        placedVersion = version;
+    }
+    return {Now(), placed->origin, placed->right, placed->up, placed->scale};
 }
 
 ParticleSystem::Pose ParticleSystem::PoseAt(float time) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/math/curve.h"
+#include "engine/render/flat_pose.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -83,6 +85,7 @@ private:
     void LateUpdate() override;
 
     void Begin();
+    void WakeLateUpdates();
     void Settle();
     void DropFinished();
     float Now() const;
@@ -95,6 +98,11 @@ private:
 
     std::deque<Emission> emissions;  // oldest first
     std::vector<Pose> history;
+    // The object's last pose as the emitter sees it. One object shows a pool's hit sparks, hundreds a frame, from where
+    // it stands, so its pose is worked out again only once it has moved.
+    mutable std::optional<FlatPose> placed;
+    mutable std::uint32_t placedVersion = 0;
     bool unsettled = false;  // the newest emission still follows the object, which is often placed after it is shown
     bool begunByEnabling = false;
+    bool lateUpdatesWoken = false;  // asked for since the last pause
 };

@@ -285,6 +285,10 @@ void RunningRoutine::ResumeAll(Moment moment) {
     if (moment == Moment::EndOfFrame) lists.FreeStopped();
 }
 
+std::uint64_t RunningRoutine::StartedCount() {
+    return PerLaunch<Lists>().started;
+}
+
 RunningRoutine::~RunningRoutine() {
     DestroyFrames();
 }

@@ -20,6 +20,9 @@ public:
     static void operator delete(void* routine, std::size_t size);
     static void StopAllOf(Component& owner);
     static void ResumeAll(Moment moment);
+    // How many routines were started in this launch. Routines that start in turn, with none between them, also
+    // resume in turn when they are due together.
+    static std::uint64_t StartedCount();
 
     ~RunningRoutine() override;
 
