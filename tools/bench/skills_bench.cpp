@@ -169,6 +169,12 @@ void HeaviestFight(benchmark::State& state) {
     const double meanProjectiles = static_cast<double>(projectiles * kFramesBetweenDrawings) / Count(milliseconds);
     if (state.range(0) == 1) Usual() = {mean, meanProjectiles};
     state.counters["p99 ms"] = Percentile99(milliseconds);
+    // The game itself draws before every frame, and a frame that follows a drawing finds the caches cold: these are
+    // the frames that it plays.
+    std::vector<double> afterDrawing;
+    for (std::size_t frame = 0; frame < milliseconds.size(); frame += kFramesBetweenDrawings)
+        afterDrawing.push_back(milliseconds[frame]);
+    state.counters["after drawing p99 ms"] = Percentile99(afterDrawing);
     state.counters["p99 cpu ms"] = Percentile99(cpuMilliseconds);
     state.counters["projectiles"] = meanProjectiles;
     state.counters["most draw calls"] = drawCalls;
