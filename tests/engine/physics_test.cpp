@@ -265,6 +265,7 @@ TEST_F(PhysicsTest, TheNearestInACircleIsTheClosestObjectThatTouchesItAndIsAccep
     Circle("shot", kShot, {0, 1});
     Circle("wide", kBall, {-4.5f, 0}, 2);  // its edge reaches into the circle
     Circle("outside", kBall, {0, 4.2f}, 0.1f);
+    Circle("grazing", kBall, {0, -4.25f}, 0.25f);  // meets the circle at one point
 
     const auto nearest = [](float radius, const std::function<bool(Collider&)>& accept) {
         const Ref<Collider> found = Physics::NearestInCircle({}, radius, kBall, {}, accept);
@@ -277,6 +278,7 @@ TEST_F(PhysicsTest, TheNearestInACircleIsTheClosestObjectThatTouchesItAndIsAccep
     EXPECT_EQ(nearest(3, [](Collider& collider) { return collider.Object().name == "wide"; }), "wide");
     EXPECT_EQ(nearest(1, all), "none");
     EXPECT_EQ(nearest(4, [](Collider& collider) { return collider.Object().name == "outside"; }), "none");
+    EXPECT_EQ(nearest(4, [](Collider& collider) { return collider.Object().name == "grazing"; }), "grazing");
 
     // Where the objects stand now, though only a parent moved.
     holder.SetPosition({-2.5f, 0});

@@ -28,6 +28,14 @@ void Overlap(const Shape& area, LayerMask mask, std::vector<Ref<Collider>>& foun
     });
 }
 
+// Whether the box lies wholly inside the circle, so that whatever is in the box touches the circle.
+bool LiesInside(const Bounds& box, const ShapePiece& circle) {
+    const Vec2 center = circle.points[0];
+    const float across = std::max(center.x - box.min.x, box.max.x - center.x);
+    const float up = std::max(center.y - box.min.y, box.max.y - center.y);
+    return across * across + up * up <= circle.radius * circle.radius;
+}
+
 template <class Visit>
 void Cast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask, Visit visit) {
     constexpr float kLongestCast = 1e5f;
@@ -73,6 +81,7 @@ Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 fr
     ColliderSet& colliders = world.Colliders();
     Shape& area = world.QueryShape();
     area.AddCircle(center, radius);
+    if (area.Empty()) return {};  // out of reach, where it touches nothing
     Ref<Collider> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
     int nearestLayer = -1, nearestSlot = -1;
@@ -85,8 +94,10 @@ Ref<Collider> NearestInCircle(Vec2 center, float radius, LayerMask mask, Vec3 fr
                                 (distance == nearestDistance && layer == nearestLayer && stand.slot < nearestSlot);
             if (!nearer) return true;
             const ColliderEntry& entry = colliders[stand.slot];
-            if (Overlaps(entry.shape.GetBounds(), area.GetBounds()) && entry.TakesPart() && accept(*entry.collider) &&
-                area.Touches(entry.shape)) {
+            // Most lie wholly inside the circle: only those on its edge need their shapes compared.
+            const Bounds& bounds = entry.shape.GetBounds();
+            if (Overlaps(bounds, area.GetBounds()) && entry.TakesPart() && accept(*entry.collider) &&
+                (LiesInside(bounds, area.Pieces().front()) || area.Touches(entry.shape))) {
                 nearest = entry.collider;
                 nearestDistance = distance;
                 nearestLayer = layer;
