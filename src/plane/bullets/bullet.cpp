@@ -1,5 +1,7 @@
 #include "plane/bullets/bullet.h"
 
+#include <algorithm>
+
 #include "bosses/boss.h"
 #include "breakables/spawning/brekable_spawner.h"
 #include "breakables/targets.h"
