@@ -1,10 +1,12 @@
 #include "engine/render/quad_batch.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
@@ -31,14 +33,40 @@ void ReadVertices(unsigned buffer) {
     Attribute(2, 3, sizeof(QuadVertex), offsetof(QuadVertex, add));
 }
 
+// Room for the most quads, kept for as long as the buffer lives.
+template <class Vertex>
+void Reserve(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, kMostQuads * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+}
+
+// The vertices are written straight into the buffer, without a copy of our own. The buffer's last contents are given
+// up, so that no driver waits for the draws that read them.
+template <class Vertex>
+Vertex* MapToWrite(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    void* vertices = glMapBufferRange(GL_ARRAY_BUFFER, 0, kMostQuads * 4 * sizeof(Vertex),
+                                      GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!vertices)
+        throw std::runtime_error(fmt::format("Cannot write a buffer of vertices: GL error {:#x}", glGetError()));
+    return static_cast<Vertex*>(vertices);
+}
+
+void Unmap(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
 }  // namespace
 
-QuadBatch::QuadBatch() : vertices(kMostQuads * 4), effects(kMostQuads * 4) {
+QuadBatch::QuadBatch() {
     glGenVertexArrays(1, &plainArray);
     glGenVertexArrays(1, &effectsArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &effectsBuffer);
     glGenBuffers(1, &indexBuffer);
+    Reserve<QuadVertex>(vertexBuffer);
+    Reserve<QuadEffects>(effectsBuffer);
 
     std::vector<std::uint16_t> indices;
     for (int quad = 0; quad < kMostQuads; ++quad)
@@ -69,6 +97,8 @@ QuadBatch::~QuadBatch() {
 QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, float pixelArea) {
     if (&quadTexture != texture || quads == kMostQuads || (needsEffects && plainArea > kAreaWorthACall)) Flush();
     texture = &quadTexture;
+    if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
+    if (needsEffects && !effects) effects = MapToWrite<QuadEffects>(effectsBuffer);
     const int quad = quads++;
     plainArea = needsEffects ? 0 : plainArea + pixelArea;
     if (!needsEffects) return {&vertices[quad * 4], nullptr};
@@ -80,7 +110,7 @@ QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, fl
 }
 
 void QuadBatch::GiveNoEffects(int firstQuad, int endQuad) {
-    std::fill(effects.begin() + firstQuad * 4, effects.begin() + endQuad * 4, kNoEffects);
+    std::fill(effects + firstQuad * 4, effects + endQuad * 4, kNoEffects);
 }
 
 void QuadBatch::Flush() {
@@ -93,11 +123,11 @@ void QuadBatch::Flush() {
         GiveNoEffects(effectsEnd, quads);
         effectsEnd = quads;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, quads * 4 * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
-    if (effectsEnd > 0) {
-        glBindBuffer(GL_ARRAY_BUFFER, effectsBuffer);
-        glBufferData(GL_ARRAY_BUFFER, effectsEnd * 4 * sizeof(QuadEffects), effects.data(), GL_STREAM_DRAW);
+    Unmap(vertexBuffer);
+    vertices = nullptr;
+    if (effects) {
+        Unmap(effectsBuffer);
+        effects = nullptr;
     }
     Draw(effectsShader, effectsArray, 0, effectsEnd);
     Draw(plainShader, plainArray, effectsEnd, quads);

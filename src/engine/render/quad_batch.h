@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/gpu.h"
 
 // What every quad's vertex holds, and all that the plain shader reads. Colours are premultiplied by alpha.
@@ -58,8 +56,8 @@ private:
     unsigned effectsBuffer = 0;
     unsigned indexBuffer = 0;
 
-    std::vector<QuadVertex> vertices;
-    std::vector<QuadEffects> effects;  // of the quads before effectsEnd
+    QuadVertex* vertices = nullptr;  // mapped while there are quads to draw
+    QuadEffects* effects = nullptr;  // mapped once one of them needs effects; for the quads before effectsEnd
     const Texture* texture = nullptr;
     int quads = 0;
     int effectsEnd = 0;   // the quads from here on are all plain
