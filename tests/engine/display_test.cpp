@@ -106,6 +106,39 @@ TEST_F(DisplayTest, ShadesByMaterial) {
     }
 }
 
+// Sprites that need the effects shader take the plain ones between them into their call, which must not show.
+TEST_F(DisplayTest, APlainSpriteLooksTheSameInTheCallOfEffects) {
+    const struct {
+        const char* name;
+        Material material;
+    } cases[] = {
+        {"plain", {}},
+        {"half opaque", {.opacity = 0.5f}},
+        {"half hit", {.hitBlend = 0.5f, .hitColor = kGreen}},
+        {"additive", {.additive = true}},
+    };
+    camera.background = kBlue;
+    SpriteRenderer& plain = AddBox({0, 0}, {1, 1}, kRed);
+    SpriteRenderer& before = AddBox({-2, 0}, {1, 1}, kWhite);
+    SpriteRenderer& after = AddBox({2, 0}, {1, 1}, kWhite);
+    before.sortingOrder = -1;
+    after.sortingOrder = 1;
+    before.material = after.material = {.greyscale = true};
+    for (const auto& [name, material] : cases) {
+        plain.material = material;
+        before.SetEnabled(false);
+        after.SetEnabled(false);
+        Draw();
+        const std::string alone = ColorAt({0, 0}).ToHex();
+
+        before.SetEnabled(true);
+        after.SetEnabled(true);
+        Draw();
+        EXPECT_EQ(display.LastFrame().drawCalls, 1) << name;
+        EXPECT_EQ(ColorAt({0, 0}).ToHex(), alone) << name;
+    }
+}
+
 TEST_F(DisplayTest, ACanvasClipsAndFadesTurnedImagesInOneCall) {
     SceneObject& window = Canvas::CreateScreen("Screen", {}).Object().AddChild("Window");
     window.Add<UiRect>().SetSize({468, 468});  // two world units

@@ -216,15 +216,19 @@ void Painter::Emit(const Patch& patch, const Shading& shading, const std::array<
     const bool repeats = shading.repeats && patch.extent.x != 0;
     const Vec2 center = view.Center(), toTarget = 1.0f / view.Extents();
 
-    QuadVertex* vertex = batch.Add(*patch.texture, shading.needsEffects, area);
-    for (const Point& point : points) {
+    const QuadBatch::Slot slot = batch.Add(*patch.texture, shading.needsEffects, area);
+    for (int i = 0; i < 4; ++i) {
+        const Point& point = points[i];
         const float opacity = Clamp01(point.color.a * shading.opacity);
-        *vertex++ = {
+        slot.vertices[i] = {
             .position = (point.position - center) * toTarget,
             .uv =
                 repeats ? point.source * material.tiling + material.offset : patch.corner + point.source * patch.extent,
             .multiply = glm::vec4(glm::vec3(point.color) * shading.gain + shading.lift, !material.additive) * opacity,
             .add = shading.add * opacity,
+        };
+        if (!slot.effects) continue;
+        slot.effects[i] = {
             .local = point.local,
             .tile = repeats ? glm::vec4(patch.corner, patch.extent) : glm::vec4(0),
             .shine = shading.shine * glm::vec4(opacity, opacity, opacity, 1),

@@ -1,59 +1,116 @@
 #include "engine/render/quad_batch.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kMostQuads = 8192;  // their vertices can be counted in 16 bits
 constexpr float kAreaWorthACall = 20000;
 
+// Full saturation, no thickening, a full radial fill, no shine and no tiling: the effects shader draws a plain quad
+// with these as the plain shader does.
+constexpr QuadEffects kNoEffects{.local = {}, .tile = {}, .shine = {}, .effects = {1, 1, 1, 0}};
+
+// Points an attribute of the bound vertex array at floats in the bound buffer.
+void Attribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    // GL takes the offset into the bound buffer as a pointer.
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+// The attributes of quad_plain.vert, with which quad_effects.vert begins.
+void ReadVertices(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    Attribute(0, 4, sizeof(QuadVertex), offsetof(QuadVertex, position));  // and the uv that follows it
+    Attribute(1, 4, sizeof(QuadVertex), offsetof(QuadVertex, multiply));
+    Attribute(2, 3, sizeof(QuadVertex), offsetof(QuadVertex, add));
+}
+
+// Room for the most quads, kept for as long as the buffer lives.
+template <class Vertex>
+void Reserve(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, kMostQuads * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+}
+
+// The vertices are written straight into the buffer, without a copy of our own. The buffer's last contents are given
+// up, so that no driver waits for the draws that read them.
+template <class Vertex>
+Vertex* MapToWrite(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    void* vertices = glMapBufferRange(GL_ARRAY_BUFFER, 0, kMostQuads * 4 * sizeof(Vertex),
+                                      GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!vertices)
+        throw std::runtime_error(fmt::format("Cannot write a buffer of vertices: GL error {:#x}", glGetError()));
+    return static_cast<Vertex*>(vertices);
+}
+
+void Unmap(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
 }  // namespace
 
-QuadBatch::QuadBatch() : vertices(kMostQuads * 4) {
-    glGenVertexArrays(1, &vertexArray);
+QuadBatch::QuadBatch() {
+    glGenVertexArrays(1, &plainArray);
+    glGenVertexArrays(1, &effectsArray);
     glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &effectsBuffer);
     glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
+    Reserve<QuadVertex>(vertexBuffer);
+    Reserve<QuadEffects>(effectsBuffer);
 
     std::vector<std::uint16_t> indices;
     for (int quad = 0; quad < kMostQuads; ++quad)
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+    glBindVertexArray(plainArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(indices[0]), indices.data(), GL_STATIC_DRAW);
+    ReadVertices(vertexBuffer);
 
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    GLuint location = 0;
-    const auto attribute = [&](int floats, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        // GL takes the offset into the bound buffer as a pointer.
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-    };
-    attribute(4, offsetof(QuadVertex, position));
-    attribute(4, offsetof(QuadVertex, multiply));
-    attribute(3, offsetof(QuadVertex, add));
-    attribute(2, offsetof(QuadVertex, local));
-    attribute(4, offsetof(QuadVertex, tile));
-    attribute(4, offsetof(QuadVertex, shine));
-    attribute(4, offsetof(QuadVertex, effects));
+    glBindVertexArray(effectsArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    ReadVertices(vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, effectsBuffer);
+    Attribute(3, 2, sizeof(QuadEffects), offsetof(QuadEffects, local));
+    Attribute(4, 4, sizeof(QuadEffects), offsetof(QuadEffects, tile));
+    Attribute(5, 4, sizeof(QuadEffects), offsetof(QuadEffects, shine));
+    Attribute(6, 4, sizeof(QuadEffects), offsetof(QuadEffects, effects));
 }
 
 QuadBatch::~QuadBatch() {
     glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &effectsBuffer);
     glDeleteBuffers(1, &vertexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteVertexArrays(1, &effectsArray);
+    glDeleteVertexArrays(1, &plainArray);
 }
 
-QuadVertex* QuadBatch::Add(const Texture& quadTexture, bool needsEffects, float pixelArea) {
+QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, float pixelArea) {
     if (&quadTexture != texture || quads == kMostQuads || (needsEffects && plainArea > kAreaWorthACall)) Flush();
     texture = &quadTexture;
-    ++quads;
-    if (needsEffects) effectsEnd = quads;
+    if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
+    if (needsEffects && !effects) effects = MapToWrite<QuadEffects>(effectsBuffer);
+    const int quad = quads++;
     plainArea = needsEffects ? 0 : plainArea + pixelArea;
-    return &vertices[(quads - 1) * 4];
+    if (!needsEffects) return {&vertices[quad * 4], nullptr};
+
+    // The plain quads since the last effects quad are drawn with it.
+    GiveNoEffects(effectsEnd, quad);
+    effectsEnd = quads;
+    return {&vertices[quad * 4], &effects[quad * 4]};
+}
+
+void QuadBatch::GiveNoEffects(int firstQuad, int endQuad) {
+    std::fill(effects + firstQuad * 4, effects + endQuad * 4, kNoEffects);
 }
 
 void QuadBatch::Flush() {
@@ -61,13 +118,19 @@ void QuadBatch::Flush() {
     texture->Bind();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, quads * 4 * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
 
-    if (effectsEnd > 0 && plainArea <= kAreaWorthACall) effectsEnd = quads;
-    Draw(effectsShader, 0, effectsEnd);
-    Draw(plainShader, effectsEnd, quads);
+    if (effectsEnd > 0 && plainArea <= kAreaWorthACall) {
+        GiveNoEffects(effectsEnd, quads);
+        effectsEnd = quads;
+    }
+    Unmap(vertexBuffer);
+    vertices = nullptr;
+    if (effects) {
+        Unmap(effectsBuffer);
+        effects = nullptr;
+    }
+    Draw(effectsShader, effectsArray, 0, effectsEnd);
+    Draw(plainShader, plainArray, effectsEnd, quads);
 
     quadsDrawn += quads;
     texture = nullptr;
@@ -75,9 +138,10 @@ void QuadBatch::Flush() {
     plainArea = 0;
 }
 
-void QuadBatch::Draw(const Shader& shader, int firstQuad, int endQuad) {
+void QuadBatch::Draw(const Shader& shader, unsigned array, int firstQuad, int endQuad) {
     if (firstQuad == endQuad) return;
     shader.Use();
+    glBindVertexArray(array);
     glDrawElements(
         GL_TRIANGLES, (endQuad - firstQuad) * 6, GL_UNSIGNED_SHORT,
         reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint16_t)));  // NOLINT(performance-no-int-to-ptr)

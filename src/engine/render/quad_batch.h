@@ -1,15 +1,17 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/gpu.h"
 
-// Colours are premultiplied by alpha. See shaders/quad_effects.frag for the last four fields.
+// What every quad's vertex holds, and all that the plain shader reads. Colours are premultiplied by alpha.
 struct QuadVertex {
     Vec2 position;
     Vec2 uv;
     glm::vec4 multiply;
     glm::vec3 add;
+};
+
+// What the effects shader reads besides, for each vertex of the quads that it draws. See shaders/quad_effects.frag.
+struct QuadEffects {
     Vec2 local;
     glm::vec4 tile;
     glm::vec4 shine;
@@ -19,16 +21,23 @@ struct QuadVertex {
 // Collects quads and draws them in order, with one call for each stretch that shares a texture.
 //
 // Few quads need the effects shader, and it costs a software renderer several times as much for a pixel. Plain quads
-// between them share their call, unless they cover so many pixels that a call of their own is cheaper.
+// between them share their call, unless they cover so many pixels that a call of their own is cheaper. Only the quads
+// that the effects shader draws carry its values, in a second buffer: the plain ones stay less than half as large.
 class QuadBatch {
 public:
+    // Where to write a quad's four vertices; `effects` only for a quad that needs them. They stay in place until the
+    // next call.
+    struct Slot {
+        QuadVertex* vertices;
+        QuadEffects* effects;
+    };
+
     QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
     ~QuadBatch();
 
-    // The four vertices to fill; they stay in place until the next call.
-    QuadVertex* Add(const Texture& texture, bool needsEffects, float pixelArea);
+    Slot Add(const Texture& texture, bool needsEffects, float pixelArea);
     void Flush();
     const Texture* CurrentTexture() const { return texture; }
 
@@ -36,15 +45,19 @@ public:
     int quadsDrawn = 0;
 
 private:
-    void Draw(const Shader& shader, int firstQuad, int endQuad);
+    void GiveNoEffects(int firstQuad, int endQuad);
+    void Draw(const Shader& shader, unsigned array, int firstQuad, int endQuad);
 
-    Shader plainShader{"quad.vert", "quad_plain.frag"};
-    Shader effectsShader{"quad.vert", "quad_effects.frag"};
-    unsigned vertexArray = 0;
+    Shader plainShader{"quad_plain.vert", "quad_plain.frag"};
+    Shader effectsShader{"quad_effects.vert", "quad_effects.frag"};
+    unsigned plainArray = 0;    // reads the vertices
+    unsigned effectsArray = 0;  // reads the vertices and their effects
     unsigned vertexBuffer = 0;
+    unsigned effectsBuffer = 0;
     unsigned indexBuffer = 0;
 
-    std::vector<QuadVertex> vertices;
+    QuadVertex* vertices = nullptr;  // mapped while there are quads to draw
+    QuadEffects* effects = nullptr;  // mapped once one of them needs effects; for the quads before effectsEnd
     const Texture* texture = nullptr;
     int quads = 0;
     int effectsEnd = 0;   // the quads from here on are all plain
