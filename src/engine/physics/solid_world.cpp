@@ -111,7 +111,8 @@ SolidWorld::~SolidWorld() = default;
 
 void SolidWorld::Step(float seconds) {
     solids.resize(colliders.SlotCount());
-    ForEachLayer(LayerMask::All(), [&](int layer) {
+    // A layer of triggers alone, such as the bullets, has nothing to fit.
+    ForEachLayer(colliders.SolidLayers(), [&](int layer) {
         if (colliders.ContactsOf(layer).bits == 0) return;
         for (int slot : colliders.SlotsOn(layer)) {
             if (!IsSettledTrigger(slot)) Fit(slot);
