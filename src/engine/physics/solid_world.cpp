@@ -133,7 +133,10 @@ bool SolidWorld::Moves(const Body& body) const {
 }
 
 void SolidWorld::Forget(int colliderSlot) {
-    if (colliderSlot >= Count(solids)) return;
+    // Only a solid collider that has been read can have fixtures or a body of its own: the bullets that come and go
+    // all the time have nothing here.
+    const ColliderEntry& entry = colliders[colliderSlot];
+    if (entry.stale || entry.isTrigger || colliderSlot >= Count(solids)) return;
     DropFixtures(solids[colliderSlot]);
     Drop(solids[colliderSlot].ownRig);
 }
