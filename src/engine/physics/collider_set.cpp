@@ -40,11 +40,17 @@ void ColliderSet::List(int slot) {
     occupied.bits |= LayerMask(layer).bits;
     movedLayers.bits |= LayerMask(layer).bits;
     listedSlots.push_back(slot);
-    // While physics stands still, the same colliders may be listed over and over before they are read.
-    if (listedSlots.size() > entries.size()) {
+    // While physics stands still, colliders may be listed over and over before they are read. Past twice as many as
+    // there are slots, each one that is still stale is kept once.
+    if (listedSlots.size() > 2 * entries.size()) {
+        DropReadSlots();
         std::ranges::sort(listedSlots);
         listedSlots.erase(std::ranges::unique(listedSlots).begin(), listedSlots.end());
     }
+}
+
+void ColliderSet::DropReadSlots() {
+    std::erase_if(listedSlots, [&](int slot) { return entries[slot].serial == 0 || !entries[slot].stale; });
 }
 
 void ColliderSet::Unlist(int slot) {
@@ -84,7 +90,7 @@ LayerMask ColliderSet::SolidLayers() {
     for (int layer = 0; layer < kLayerCount; ++layer) {
         if (solidCounts[layer] > 0) solid.bits |= 1u << layer;
     }
-    std::erase_if(listedSlots, [&](int slot) { return entries[slot].serial == 0 || !entries[slot].stale; });
+    DropReadSlots();
     for (int slot : listedSlots) {
         if (!entries[slot].collider->isTrigger) solid.bits |= 1u << entries[slot].layer;
     }

@@ -64,6 +64,7 @@ public:
 private:
     void List(int slot);
     void Unlist(int slot);
+    void DropReadSlots();  // from listedSlots
     void SortLayer(int layer);
 
     std::vector<ColliderEntry> entries;
