@@ -51,6 +51,17 @@ private:
         int firstColumn = 0, firstRow = 0;
     };
 
+    struct CellSpan {
+        int left = 0, right = -1, bottom = 0, top = -1;  // none, for a box that every search tests
+    };
+
+    template <class Visit>
+    void ForEachCell(const CellSpan& span, Visit visit) const {
+        for (int row = span.bottom; row <= span.top; ++row) {
+            for (int column = span.left; column <= span.right; ++column) visit(row * columns + column);
+        }
+    }
+
     // Finite, and no larger at the start than at the end. Such a box lies in the cells from its minimum to its maximum.
     static bool IsRegular(const Bounds& box) {
         return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
@@ -69,6 +80,7 @@ private:
     std::vector<Entry> cells;      // the boxes of cell 0, then those of cell 1, and so on
     std::vector<int> cellStart;    // where each cell's boxes begin in `cells`, and one past the last
     std::vector<int> cellEnd;      // while building
+    std::vector<CellSpan> spans;   // while building: the cells of each box
     Bounds extent;
     // A box that none of `everywhere` overlaps, such as the field within the long borders around it: most searches
     // lie inside and need not test them one by one. Empty when there is none.
