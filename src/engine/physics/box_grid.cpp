@@ -11,15 +11,6 @@ constexpr float kMostCellsPerBox = 2.5f;  // so that a sparse layer spread far i
 
 }  // namespace
 
-// Truncation is a floor here, and it never falls as x grows: so a box and an area that overlap share a cell.
-int BoxGrid::Column(float x) const {
-    return static_cast<int>(std::clamp((x - extent.min.x) * cellsPerUnit, 0.0f, static_cast<float>(columns - 1)));
-}
-
-int BoxGrid::Row(float y) const {
-    return static_cast<int>(std::clamp((y - extent.min.y) * cellsPerUnit, 0.0f, static_cast<float>(rows - 1)));
-}
-
 void BoxGrid::Build(std::span<const Item> items) {
     all.assign(items.begin(), items.end());
     everywhere.clear();

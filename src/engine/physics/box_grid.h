@@ -72,8 +72,14 @@ private:
         return area.min.x > gap.min.x && area.max.x < gap.max.x && area.min.y > gap.min.y && area.max.y < gap.max.y;
     }
     void FindGap();
-    int Column(float x) const;
-    int Row(float y) const;
+    // Truncation is a floor here, and it never falls as x grows: so a box and an area that overlap share a cell. They
+    // are here so that each search, of which every bullet makes a few in each step, inlines them.
+    int Column(float x) const {
+        return static_cast<int>(std::clamp((x - extent.min.x) * cellsPerUnit, 0.0f, static_cast<float>(columns - 1)));
+    }
+    int Row(float y) const {
+        return static_cast<int>(std::clamp((y - extent.min.y) * cellsPerUnit, 0.0f, static_cast<float>(rows - 1)));
+    }
 
     std::vector<Item> all;         // for a search of an irregular area
     std::vector<Item> everywhere;  // too few to sort, too big for the cells, or not finite: each search tests them all
