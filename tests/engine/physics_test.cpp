@@ -199,6 +199,25 @@ TEST_F(PhysicsTest, BallsBounceFullyOffAnEdgeAtAnySpeedAndPassEachOther) {
     EXPECT_EQ(bystander.Position(), Vec3(0.4f, 0));
 }
 
+// Fast pucks that turn solid only after they are enabled, each about to meet the wall: one on a layer of triggers alone
+// must be stopped as soon as one on a layer of solids.
+TEST_F(PhysicsTest, ASolidOnALayerOfTriggersMeetsWhatASolidAmongSolidsMeets) {
+    Make<EdgeCollider>("wall", kWall, {1, 0}).SetPoints({{0, -50}, {0, 50}});
+    Circle("ball", kBall, {-5, 5});
+    Circle("shot", kShot, {-5, -5});
+    Step();
+    std::vector<SceneObject*> pucks;
+    for (Layer layer : {kBall, kShot}) {
+        SceneObject& puck = Circle("puck", layer, {0.45f, layer == kBall ? 0.0f : 10.0f});
+        puck.Get<Collider>()->isTrigger = false;
+        Launch(puck, {60, 0});
+        pucks.push_back(&puck);
+    }
+    Step();
+    EXPECT_LT(pucks[0]->Position().x, 1);
+    EXPECT_EQ(pucks[1]->Position().x, pucks[0]->Position().x);
+}
+
 TEST_F(PhysicsTest, BodiesMoveAlikeWithAndWithoutAShape) {
     for (SceneObject* object : {&SceneObject::Create("shard"), &Circle("ball", kBall)}) {
         Body& body = object->Add<Body>();

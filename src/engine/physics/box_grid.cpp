@@ -11,15 +11,6 @@ constexpr float kMostCellsPerBox = 2.5f;  // so that a sparse layer spread far i
 
 }  // namespace
 
-// Truncation is a floor here, and it never falls as x grows: so a box and an area that overlap share a cell.
-int BoxGrid::Column(float x) const {
-    return static_cast<int>(std::clamp((x - extent.min.x) * cellsPerUnit, 0.0f, static_cast<float>(columns - 1)));
-}
-
-int BoxGrid::Row(float y) const {
-    return static_cast<int>(std::clamp((y - extent.min.y) * cellsPerUnit, 0.0f, static_cast<float>(rows - 1)));
-}
-
 void BoxGrid::Build(std::span<const Item> items) {
     all.assign(items.begin(), items.end());
     everywhere.clear();
@@ -60,31 +51,27 @@ void BoxGrid::Build(std::span<const Item> items) {
     rows = static_cast<int>(cellsAcross(span.y, std::max(1.0f, std::floor(mostCells / static_cast<float>(columns)))));
     cellsPerUnit = 1 / side;
 
+    // Each box's cells are found once, for both passes.
     cellStart.assign(columns * rows + 1, 0);
-    auto forEachCell = [&](const Item& item, auto visit) {
-        const int left = Column(item.bounds.min.x), right = Column(item.bounds.max.x);
-        const int bottom = Row(item.bounds.min.y), top = Row(item.bounds.max.y);
-        for (int row = bottom; row <= top; ++row) {
-            for (int column = left; column <= right; ++column) visit(row * columns + column, left, bottom);
-        }
-    };
-    auto fitsCells = [&](const Item& item) {
-        return IsRegular(item.bounds) && Column(item.bounds.max.x) - Column(item.bounds.min.x) < kWidestSpan &&
-               Row(item.bounds.max.y) - Row(item.bounds.min.y) < kWidestSpan;
-    };
+    spans.clear();
     for (const Item& item : items) {
-        if (fitsCells(item)) {
-            forEachCell(item, [&](int cell, int, int) { ++cellStart[cell + 1]; });
-        } else {
+        CellSpan& span = spans.emplace_back();
+        if (IsRegular(item.bounds)) {
+            span = {Column(item.bounds.min.x), Column(item.bounds.max.x), Row(item.bounds.min.y),
+                    Row(item.bounds.max.y)};
+        }
+        if (span.right < span.left || span.right - span.left >= kWidestSpan || span.top - span.bottom >= kWidestSpan) {
+            span = {};
             everywhere.push_back(item);
         }
+        ForEachCell(span, [&](int cell) { ++cellStart[cell + 1]; });
     }
     for (int cell = 0; cell < columns * rows; ++cell) cellStart[cell + 1] += cellStart[cell];
     cells.resize(cellStart.back());
     cellEnd.assign(cellStart.begin(), cellStart.end() - 1);
-    for (const Item& item : items) {
-        if (!fitsCells(item)) continue;
-        forEachCell(item, [&](int cell, int left, int bottom) { cells[cellEnd[cell]++] = {item, left, bottom}; });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CellSpan& span = spans[i];
+        ForEachCell(span, [&](int cell) { cells[cellEnd[cell]++] = {items[i], span.left, span.bottom}; });
     }
     FindGap();
 }

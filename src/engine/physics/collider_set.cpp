@@ -39,10 +39,23 @@ void ColliderSet::List(int slot) {
     unsorted.bits |= LayerMask(layer).bits;
     occupied.bits |= LayerMask(layer).bits;
     movedLayers.bits |= LayerMask(layer).bits;
+    listedSlots.push_back(slot);
+    // While physics stands still, colliders may be listed over and over before they are read. Past twice as many as
+    // there are slots, each one that is still stale is kept once.
+    if (listedSlots.size() > 2 * entries.size()) {
+        DropReadSlots();
+        std::ranges::sort(listedSlots);
+        listedSlots.erase(std::ranges::unique(listedSlots).begin(), listedSlots.end());
+    }
+}
+
+void ColliderSet::DropReadSlots() {
+    std::erase_if(listedSlots, [&](int slot) { return entries[slot].serial == 0 || !entries[slot].stale; });
 }
 
 void ColliderSet::Unlist(int slot) {
     const ColliderEntry& entry = entries[slot];
+    if (!entry.stale && !entry.isTrigger) --solidCounts[entry.layer];
     std::vector<int>& slots = slotsByLayer[entry.layer];
     entries[slots.back()].indexInLayer = entry.indexInLayer;
     slots[entry.indexInLayer] = slots.back();
@@ -68,6 +81,20 @@ void ColliderSet::SortLayer(int layer) {
             entries[slot].indexInLayer = index++;
         }
     }
+}
+
+// A collider takes its settings when it is first read, which for a stale one is still to come: the collider itself
+// tells whether it will be solid.
+LayerMask ColliderSet::SolidLayers() {
+    LayerMask solid;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (solidCounts[layer] > 0) solid.bits |= 1u << layer;
+    }
+    DropReadSlots();
+    for (int slot : listedSlots) {
+        if (!entries[slot].collider->isTrigger) solid.bits |= 1u << entries[slot].layer;
+    }
+    return solid;
 }
 
 void ColliderSet::SetContact(Layer layer, LayerMask others) {
@@ -102,6 +129,7 @@ void ColliderSet::Refresh(ColliderEntry& entry) {
     if (std::exchange(entry.stale, false)) {
         entry.body = collider.AttachedBody();
         entry.isTrigger = collider.isTrigger;
+        if (!entry.isTrigger) ++solidCounts[entry.layer];
         entry.touches = collider.touches;
         entry.carrier = entry.body ? &entry.body->Object() : &collider.Object();
         entry.localShape.Clear();

@@ -52,6 +52,9 @@ public:
     void Refresh(ColliderEntry& entry);
 
     const std::vector<int>& SlotsOn(int layer) const { return slotsByLayer[layer]; }
+    // The layers that hold a solid collider, and those where a collider that has yet to be read would be one.
+    // Nothing else on a layer needs its fixtures fitted.
+    LayerMask SolidLayers();
     // Grows whenever a collider joins or leaves the layer, or is placed anew there.
     std::uint64_t Version(int layer) const { return versions[layer]; }
     int SlotCount() const { return Count(entries); }
@@ -61,6 +64,7 @@ public:
 private:
     void List(int slot);
     void Unlist(int slot);
+    void DropReadSlots();  // from listedSlots
     void SortLayer(int layer);
 
     std::vector<ColliderEntry> entries;
@@ -68,7 +72,9 @@ private:
     std::array<std::vector<int>, kLayerCount> slotsByLayer;
     std::array<LayerMask, kLayerCount> contacts;
     std::array<std::uint64_t, kLayerCount> versions{};
-    std::vector<std::uint64_t> slotBits;  // while sorting a layer: a bit for each slot on it
+    std::array<int, kLayerCount> solidCounts{};  // the solid colliders of each layer, of those that have been read
+    std::vector<int> listedSlots;                // that may be stale; kept until they have been read
+    std::vector<std::uint64_t> slotBits;         // while sorting a layer: a bit for each slot on it
     LayerMask occupied;
     LayerMask unsorted;  // layers whose slots have left slot order
     std::uint32_t lastSerial = 0;

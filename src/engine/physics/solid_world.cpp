@@ -111,7 +111,8 @@ SolidWorld::~SolidWorld() = default;
 
 void SolidWorld::Step(float seconds) {
     solids.resize(colliders.SlotCount());
-    ForEachLayer(LayerMask::All(), [&](int layer) {
+    // A layer of triggers alone, such as the bullets, has nothing to fit.
+    ForEachLayer(colliders.SolidLayers(), [&](int layer) {
         if (colliders.ContactsOf(layer).bits == 0) return;
         for (int slot : colliders.SlotsOn(layer)) {
             if (!IsSettledTrigger(slot)) Fit(slot);
@@ -132,7 +133,10 @@ bool SolidWorld::Moves(const Body& body) const {
 }
 
 void SolidWorld::Forget(int colliderSlot) {
-    if (colliderSlot >= Count(solids)) return;
+    // Only a solid collider that has been read can have fixtures or a body of its own: the bullets that come and go
+    // all the time have nothing here.
+    const ColliderEntry& entry = colliders[colliderSlot];
+    if (entry.stale || entry.isTrigger || colliderSlot >= Count(solids)) return;
     DropFixtures(solids[colliderSlot]);
     Drop(solids[colliderSlot].ownRig);
 }
