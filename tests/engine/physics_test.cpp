@@ -32,6 +32,15 @@ private:
     std::string text;
 };
 
+// Listens to enters alone, so its exits reach the version that tells the physics it doesn't listen to them.
+class EnterCount : public Component {
+public:
+    int enters = 0;
+
+private:
+    void OnTriggerEnter(Collider& /*other*/) override { ++enters; }
+};
+
 class PhysicsTest : public testing::Test {
 protected:
     PhysicsTest() {
@@ -92,6 +101,18 @@ TEST_F(PhysicsTest, KinematicAndHandMovedCollidersMeetOnceAndAgainWhenReenabled)
     Step(60);
     EXPECT_EQ(Heard(shot), "-ball");
     EXPECT_EQ(Heard(ball), "-shot");
+}
+
+TEST_F(PhysicsTest, AClassThatIgnoresOneKindOfContactStillHearsTheOthers) {
+    SceneObject& ball = Circle("ball", kBall);
+    const EnterCount& count = ball.Add<EnterCount>();
+    SceneObject& shot = Circle("shot", kShot);
+    for (const bool active : {true, false, true, false, true}) {
+        shot.SetActive(active);
+        Step();
+    }
+    EXPECT_EQ(count.enters, 3);
+    EXPECT_EQ(Heard(ball), "+shot-shot+shot-shot+shot");
 }
 
 TEST_F(PhysicsTest, AShotThatIsSpentOrReusedHitsNoSecondBall) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/faults.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -60,13 +61,14 @@ void ContactDispatcher::Dispatch() {
 void ContactDispatcher::Enter(const Contact& contact) {
     if (!IsEnabled(contact.older) || !IsEnabled(contact.newer)) return;
     auto tell = [&](const Side& side, const Side& other, Vec2 normal) {
-        Tell(side, other, [&](Component& component, Collider& collider) {
-            if (contact.solid) {
+        if (contact.solid) {
+            Tell(side, other, Component::kCollisionEnter, [&](Component& component, Collider& collider) {
                 component.OnCollisionEnter({collider, contact.point, normal});
-            } else {
-                component.OnTriggerEnter(collider);
-            }
-        });
+            });
+        } else {
+            Tell(side, other, Component::kTriggerEnter,
+                 [](Component& component, Collider& collider) { component.OnTriggerEnter(collider); });
+        }
     };
     tell(contact.older, contact.newer, -contact.normal);
     tell(contact.newer, contact.older, contact.normal);
@@ -75,19 +77,21 @@ void ContactDispatcher::Enter(const Contact& contact) {
 void ContactDispatcher::Exit(const Contact& contact) {
     if (contact.solid) return;
     auto call = [](Component& component, Collider& collider) { component.OnTriggerExit(collider); };
-    Tell(contact.older, contact.newer, call);
-    Tell(contact.newer, contact.older, call);
+    Tell(contact.older, contact.newer, Component::kTriggerExit, call);
+    Tell(contact.newer, contact.older, Component::kTriggerExit, call);
 }
 
 template <class Call>
-void ContactDispatcher::Tell(const Side& side, const Side& other, Call call) {
+void ContactDispatcher::Tell(const Side& side, const Side& other, Component::Contact contact, Call call) {
     if (!IsEnabled(side) || !other.collider) return;
+    const World& world = World::Current();
     auto tellAll = [&](SceneObject& object) {
         // A callback may add components, or hand the object out of its pool again.
         const int life = object.Life();
         for (int i = 0, count = Count(object.Components()); i < count && object.Life() == life; ++i) {
             Component& component = *object.Components()[i];
-            if (component.IsLive()) Faults::Guard(typeid(component), [&] { call(component, *other.collider); });
+            if (component.IsLive() && world.Hears(component, contact))
+                Faults::Guard(typeid(component), [&] { call(component, *other.collider); });
         }
     };
     SceneObject& object = side.collider->Object();

@@ -47,7 +47,7 @@ private:
     void Enter(const Contact& contact);
     void Exit(const Contact& contact);
     template <class Call>
-    void Tell(const Side& side, const Side& other, Call call);
+    void Tell(const Side& side, const Side& other, Component::Contact contact, Call call);
 
     const ColliderSet& colliders;
     Touching now, before;

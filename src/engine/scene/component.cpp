@@ -40,6 +40,18 @@ void Component::LateUpdate() {
     World::Current().SkipPhase(*this, kLateUpdate);
 }
 
+void Component::OnTriggerEnter(Collider& /*other*/) {
+    World::Current().SkipContact(*this, kTriggerEnter);
+}
+
+void Component::OnTriggerExit(Collider& /*other*/) {
+    World::Current().SkipContact(*this, kTriggerExit);
+}
+
+void Component::OnCollisionEnter(const Collision& /*collision*/) {
+    World::Current().SkipContact(*this, kCollisionEnter);
+}
+
 void Component::PauseLateUpdates() {
     World::Current().Pause(*this, kLateUpdate);
 }

@@ -50,10 +50,11 @@ protected:
     // Only if OnCreated has run.
     virtual void OnDestroyed() {}
 
-    // Contacts of this object's colliders, or of the colliders that belong to its body.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // Contacts of this object's colliders, or of the colliders that belong to its body. The versions here tell the
+    // physics that the class doesn't listen, so that its components are not asked again.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
 
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -76,6 +77,7 @@ private:
     friend class RunningRoutine;
 
     enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
+    enum Contact { kTriggerEnter, kTriggerExit, kCollisionEnter };
 
     // Override these freely. The versions here take the component off the list, so it costs nothing from then on.
     virtual void FixedUpdate();

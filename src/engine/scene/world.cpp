@@ -37,7 +37,10 @@ void World::Build(const Action& build) {
 }
 
 void World::Admit(Component& component) {
-    if (component.classIndex >= Count(skippedPhases)) skippedPhases.resize(component.classIndex + 1);
+    if (component.classIndex >= Count(skippedPhases)) {
+        skippedPhases.resize(component.classIndex + 1);
+        skippedContacts.resize(component.classIndex + 1);
+    }
     if (buildDepth > 0) {
         heldBack.push_back(&component);
         return;
@@ -110,6 +113,10 @@ void World::Unlist(Component& component) {
 
 void World::SkipPhase(const Component& component, Component::Phase phase) {
     skippedPhases[component.classIndex] |= 1 << phase;
+}
+
+void World::SkipContact(const Component& component, Component::Contact contact) {
+    skippedContacts[component.classIndex] |= 1 << contact;
 }
 
 void World::Pause(Component& component, Component::Phase phase) {

@@ -23,6 +23,11 @@ public:
     void RunUpdates() { RunPhase(Component::kUpdate, &Component::Update); }
     void RunLateUpdates() { RunPhase(Component::kLateUpdate, &Component::LateUpdate); }
     void SkipPhase(const Component& component, Component::Phase phase);
+    void SkipContact(const Component& component, Component::Contact contact);
+    // Whether the component's class may listen to the contact: until it is first told of one, it is thought to.
+    bool Hears(const Component& component, Component::Contact contact) const {
+        return (skippedContacts[component.classIndex] & 1 << contact) == 0;
+    }
     // For one component only, until it is enabled again.
     void Pause(Component& component, Component::Phase phase);
     void Resume(Component& component, Component::Phase phase);
@@ -65,6 +70,7 @@ private:
     std::vector<Ref<Component>> waitingToStart;
     std::vector<Component*> phases[Component::kPhaseCount];  // with gaps where components left
     std::vector<std::uint8_t> skippedPhases;                 // by class: a bit for each phase that it doesn't override
+    std::vector<std::uint8_t> skippedContacts;               // and for each contact that it doesn't listen to
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 };
