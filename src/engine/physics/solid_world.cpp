@@ -183,7 +183,8 @@ void SolidWorld::Fit(int slot) {
 
     Rig& rig = RigOf(slot);
     Follow(rig);
-    scratch = entry.shape.Pieces();
+    const std::span<const ShapePiece> pieces = entry.shape.Pieces();
+    scratch.assign(pieces.begin(), pieces.end());
     for (ShapePiece& piece : scratch) {
         for (Vec2& point : piece.points) point = FromBox2D(rig.proxy->GetLocalPoint(ToBox2D(point)));
     }
