@@ -12,6 +12,7 @@ int ColliderSet::Add(Collider& collider) {
     const int slot = freeSlots.back();
     freeSlots.pop_back();
     entries[slot].collider = collider;
+    entries[slot].object = &collider.Object();
     entries[slot].serial = ++lastSerial;
     List(slot);
     return slot;
@@ -123,20 +124,22 @@ LayerMask ColliderSet::Refresh(LayerMask layers) {
 }
 
 void ColliderSet::Refresh(ColliderEntry& entry) {
-    const Collider& collider = *entry.collider;
-    const std::uint32_t poseVersion = collider.Object().PoseVersion();
+    const SceneObject& object = *entry.object;
+    const std::uint32_t poseVersion = object.PoseVersion();
     if (!entry.stale && poseVersion == entry.poseVersion) return;
     if (std::exchange(entry.stale, false)) {
+        const Collider& collider = *entry.collider;
         entry.body = collider.AttachedBody();
         entry.isTrigger = collider.isTrigger;
         if (!entry.isTrigger) ++solidCounts[entry.layer];
         entry.touches = collider.touches;
-        entry.carrier = entry.body ? &entry.body->Object() : &collider.Object();
+        entry.offset = collider.Offset();
+        entry.carrier = entry.body ? &entry.body->Object() : &object;
         entry.localShape.Clear();
         collider.Describe(entry.localShape);
     }
     ++versions[entry.layer];
     entry.poseVersion = poseVersion;
-    entry.position = collider.Position();
-    entry.shape.Place(entry.localShape, collider.Offset(), collider.Object());
+    entry.position = object.Position();
+    entry.shape.Place(entry.localShape, entry.offset, object);
 }

@@ -16,23 +16,27 @@ void ForEachLayer(LayerMask mask, Visit visit) {
     for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
 }
 
-// What physics knows of one enabled collider.
+// What physics knows of one enabled collider. Each step walks the entries in slot order and reads only what is here
+// and the pose of the collider's object; the collider itself is read again only when the entry is stale. What every
+// pass reads comes first, and the outline that the shape is placed from last.
 struct ColliderEntry {
     bool TakesPart() const { return !shape.Empty() && (!body || body->simulated); }
 
     Ref<Collider> collider;
     Ref<Body> body;
-    std::uint32_t serial = 0;  // new each time the collider is enabled; 0 in a free slot
+    const SceneObject* object = nullptr;   // the collider's, which outlives it
+    const SceneObject* carrier = nullptr;  // the object of its body, or its own; only ever compared
+    std::uint32_t serial = 0;              // new each time the collider is enabled; 0 in a free slot
     std::uint32_t poseVersion = 0;
     int layer = 0;
     int indexInLayer = 0;
     bool stale = true;  // its outline, its body and the settings below have yet to be read
     bool isTrigger = false;
     LayerMask touches;
-    const SceneObject* carrier = nullptr;  // the object of its body, or its own; only ever compared
-    Shape localShape;
-    Shape shape;
+    Vec2 offset;
     Vec3 position;  // of the collider's object, where the shape was last placed
+    Shape shape;
+    Shape localShape;
 };
 
 // The enabled colliders by layer. Adding one only takes a slot: its shape is worked out when somebody asks for its

@@ -142,6 +142,11 @@ float ShapePiece::Area() const {
     return SignedArea(Points());
 }
 
+ShapePiece& PieceList::AddToMore(const ShapePiece& piece) {
+    if (count == 2) more.assign(1, first);
+    return more.emplace_back(piece);
+}
+
 void Shape::Add(const ShapePiece& piece) {
     Bounds around{piece.points[0], piece.points[0]};
     for (Vec2 point : piece.Points()) {

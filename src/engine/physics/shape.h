@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,36 @@ struct ShapePiece {
     Bounds bounds;  // with the radius; set when a shape takes the piece
 };
 
+// The pieces of a shape, in one run. Nearly every collider is a single circle or box, and each step places thousands
+// of them: that one piece is kept inline, where a heap block of its own would be one more cache line to fetch for each.
+class PieceList {
+public:
+    const ShapePiece* begin() const { return Data(); }
+    const ShapePiece* end() const { return Data() + count; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const ShapePiece& front() const { return *Data(); }
+    const ShapePiece& operator[](std::size_t index) const { return Data()[index]; }
+
+    void clear() {
+        count = 0;
+        more.clear();
+    }
+    ShapePiece& emplace_back(const ShapePiece& piece = {}) {
+        if (count++ == 0) return first = piece;
+        return AddToMore(piece);
+    }
+
+private:
+    ShapePiece& AddToMore(const ShapePiece& piece);  // a second piece moves the first to the heap, beside it
+
+    const ShapePiece* Data() const { return count <= 1 ? &first : more.data(); }
+
+    std::uint32_t count = 0;
+    ShapePiece first;              // the only piece, while there is one
+    std::vector<ShapePiece> more;  // all of them, once there are two or more
+};
+
 // The geometry of a collider or a query. What has shrunk to nothing has no pieces, and so meets nothing.
 class Shape {
 public:
@@ -46,7 +77,7 @@ public:
     // Becomes `local`, shifted by `offset`, as it lies in the flat world when `object` carries it.
     void Place(const Shape& local, Vec2 offset, const SceneObject& object);
 
-    const std::vector<ShapePiece>& Pieces() const { return pieces; }
+    std::span<const ShapePiece> Pieces() const { return {pieces.begin(), pieces.end()}; }
     bool Empty() const { return pieces.empty(); }
     bool IsLine() const { return !pieces.empty() && pieces.front().count == 2; }
     const Bounds& GetBounds() const { return bounds; }
@@ -62,6 +93,6 @@ private:
     void PlaceCircle(float localRadius, const SceneObject& object);
     void PlacePieces(const Shape& local, Vec2 offset, const SceneObject& object);
 
-    std::vector<ShapePiece> pieces;
-    Bounds bounds;
+    Bounds bounds;  // before the pieces, so that a test of the bounds and of a lone piece reads one cache line
+    PieceList pieces;
 };

@@ -111,6 +111,7 @@ SolidWorld::~SolidWorld() = default;
 
 void SolidWorld::Step(float seconds) {
     solids.resize(colliders.SlotCount());
+    mayHoldParts.resize(solids.size());
     // A layer of triggers alone, such as the bullets, has nothing to fit.
     ForEachLayer(colliders.SolidLayers(), [&](int layer) {
         if (colliders.ContactsOf(layer).bits == 0) return;
@@ -139,6 +140,7 @@ void SolidWorld::Forget(int colliderSlot) {
     if (entry.stale || entry.isTrigger || colliderSlot >= Count(solids)) return;
     DropFixtures(solids[colliderSlot]);
     Drop(solids[colliderSlot].ownRig);
+    mayHoldParts[colliderSlot] = false;
 }
 
 void SolidWorld::Forget(const Body& body) {
@@ -172,7 +174,7 @@ void SolidWorld::Follow(Rig& rig) {
 // A trigger that has been read before has nothing here, and its shape is placed after the bodies have moved.
 bool SolidWorld::IsSettledTrigger(int slot) const {
     const ColliderEntry& entry = colliders[slot];
-    return !entry.stale && entry.isTrigger && solids[slot].fitted.empty() && !solids[slot].ownRig.proxy;
+    return !entry.stale && entry.isTrigger && !mayHoldParts[slot];
 }
 
 // Makes the collider's fixtures anew whenever its shape has changed against its rig.
@@ -182,12 +184,15 @@ void SolidWorld::Fit(int slot) {
     Solid& solid = solids[slot];
     if (entry.isTrigger || !entry.TakesPart()) {
         if (!solid.fitted.empty() || solid.ownRig.proxy) Forget(slot);  // most never had any
+        mayHoldParts[slot] = false;
         return;
     }
 
+    mayHoldParts[slot] = true;
     Rig& rig = RigOf(slot);
     Follow(rig);
-    scratch = entry.shape.Pieces();
+    const std::span<const ShapePiece> pieces = entry.shape.Pieces();
+    scratch.assign(pieces.begin(), pieces.end());
     for (ShapePiece& piece : scratch) {
         for (Vec2& point : piece.points) point = FromBox2D(rig.proxy->GetLocalPoint(ToBox2D(point)));
     }

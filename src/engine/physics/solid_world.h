@@ -52,6 +52,9 @@ private:
     std::unique_ptr<Listener> listener;
     std::unique_ptr<b2World> world;
     std::vector<Solid> solids;  // by the collider's slot
-    std::vector<Rig> rigs;      // by the body's slot
+    // By the collider's slot: whether its Solid may hold fixtures or a rig. Each step asks this of every collider,
+    // and most are triggers that never had any: a byte each spares that walk the Solids' cache lines.
+    std::vector<std::uint8_t> mayHoldParts;
+    std::vector<Rig> rigs;  // by the body's slot
     std::vector<ShapePiece> scratch;
 };

@@ -23,9 +23,7 @@ public:
     static SceneObject& Create(std::string name, Ref<SceneObject> parent = {});
     SceneObject& AddChild(std::string childName);
 
-    std::string name;
-    std::string tag;
-
+    // The object's `name` and `tag` are fields at the end of the class, behind those that a frame reads.
     std::string Path() const;  // the names from the root, joined by '/'
     Layer GetLayer() const { return layer; }
     void SetLayer(Layer newLayer);
@@ -175,33 +173,42 @@ private:
     void NoteLocalPose();
     void NoteComponentsChanged();
 
-    SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
-    std::vector<Component*> components;
-
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale = Vec3::All(1);
-    mutable Vec3 worldPosition;
-    mutable Quat worldRotation;
-    mutable Vec3 worldScale = Vec3::All(1);
-    mutable glm::mat3 worldBasis{1.0f};  // rotation and scale, exact also under a mirrored or squashed parent
+    // A frame moves a thousand bullets and reads each one's pose, often right after a drawing has pushed them all out
+    // of the cache. So the world pose and what says whether it is up to date come first, which is all that physics
+    // reads of an object that has not moved since; then the local pose and the other flags, then the tree and the
+    // components, and what is seldom read comes last.
     mutable std::uint32_t poseVersion = 0;
     mutable bool poseStale = true;
     mutable bool basisStale = true;
     // Most objects hang below holders that never move; their poses pass through unchanged.
     bool localIdentity = true;
     mutable bool worldIdentity = true;
-
-    // Names this object's list of components as it stands: a number that no list has had before, given anew whenever
-    // the list changes, so that a search may remember its answer.
-    std::uint64_t componentList = 0;
-    int life = 0;
+    mutable Vec3 worldPosition;
+    mutable Quat worldRotation;
+    mutable Vec3 worldScale = Vec3::All(1);
     Layer layer{};
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;
+
+    SceneObject* parent = nullptr;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = Vec3::All(1);
+    int life = 0;
+
+    std::vector<SceneObject*> children;
+    std::vector<Component*> components;
+    // Names this object's list of components as it stands: a number that no list has had before, given anew whenever
+    // the list changes, so that a search may remember its answer.
+    std::uint64_t componentList = 0;
     bool persistent = false;
+
+    mutable glm::mat3 worldBasis{1.0f};  // rotation and scale, exact also under a mirrored or squashed parent
+
+public:
+    std::string name;
+    std::string tag;
 };
 
 // One life of a pooled object. It tests true while the object is active and has not been handed out again.
