@@ -46,7 +46,7 @@ void ColliderSet::List(int slot) {
     if (listedSlots.size() > 2 * entries.size()) {
         DropReadSlots();
         std::ranges::sort(listedSlots);
-        listedSlots.erase(std::ranges::unique(listedSlots).begin(), listedSlots.end());
+        listedSlots.erase(std::unique(listedSlots.begin(), listedSlots.end()), listedSlots.end());
     }
 }
 
