@@ -9,6 +9,7 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 
+    const std::string& Path() const { return path; }
     std::string File(const std::string& name) const { return path + '/' + name; }
 
 private:

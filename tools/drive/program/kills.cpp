@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/game.h"
@@ -156,7 +157,11 @@ int RunKills(const Json& options) {
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("Could not start the game");
         const bool diesAfterPurchase = random.Value() < kDyingAfterPurchase;
-        if (child == 0) PlayAndShop(savePath, seed + static_cast<std::uint64_t>(round), diesAfterPurchase);
+        if (child == 0) {
+            // The game dies before it can remove the folders that it makes, so they go inside ours.
+            setenv("TMPDIR", folder.Path().c_str(), 1);
+            PlayAndShop(savePath, seed + static_cast<std::uint64_t>(round), diesAfterPurchase);
+        }
 
         const double life = kShortestLife + (kLongestLife - kShortestLife) * random.Value();
         std::this_thread::sleep_for(std::chrono::duration<double>(life));
