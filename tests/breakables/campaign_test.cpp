@@ -1,5 +1,6 @@
 #include "bosses/boss.h"
 #include "breakables/balls/special_breakables.h"
+#include "breakables/enemies/custom_enemies.h"
 #include "breakables/spawning/level_balance.h"
 #include "breakables/spawning/stage_progress_bar.h"
 #include "content/breakables/level_catalogue.h"
@@ -151,6 +152,28 @@ TEST_F(CampaignTest, TheRollBringsThreeSpinnerBallsAtMostAndAModuleMore) {
     EXPECT_EQ(Count(Scenes::FindAll<QuestionMarkBreakable>()), 3);
     Spawner().SpawnSpinnerBall();
     EXPECT_EQ(Count(Scenes::FindAll<QuestionMarkBreakable>()), 4);
+}
+
+// Runs one after another, each with its own reload of the scene.
+TEST_F(CampaignTest, TheFirstCustomEnemyOfALevelComesFiveToFifteenSecondsIn) {
+    constexpr float kFrame = 1.0f / Driver::kFramesPerSecond;
+    StartLevel(1);
+    std::vector<float> arrivals;
+    for (int run = 0; run < 12; ++run) {
+        float waited = 0;
+        for (; !Scenes::Find<CustomEnemy>() && waited < 20; waited += kFrame) game.StepFrames(1);
+        arrivals.push_back(waited);
+        GameManager::Instance()->Fail(0);
+        GameManager::Instance()->RestartScene();
+        game.StepFrames(2);
+        PlayQuietly();
+        Spawner().StartSpawn();
+    }
+    for (float arrival : arrivals) {
+        EXPECT_GE(arrival, 5);
+        EXPECT_LE(arrival, 15 + kFrame);
+    }
+    EXPECT_GT(std::ranges::max(arrivals) - std::ranges::min(arrivals), 5) << testing::PrintToString(arrivals);
 }
 
 TEST_F(CampaignTest, ALevelBeyondTheCatalogueCanBeWon) {

@@ -17,6 +17,11 @@ protected:
         game.Set("LevelIndex", levelIndex);
         game.Set("FirstChapterAutoEntry", 1);
         game.Launch();
+        PlayQuietly();
+    }
+
+    // From the menu that is up, as after a reload of the scene.
+    void PlayQuietly() {
         UIManager::Instance()->PressedPlayButton();
         game.StepFrames(2);
         StatOfPlane(StatType::CRITICALCHANCE) = 0;

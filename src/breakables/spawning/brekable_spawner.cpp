@@ -57,6 +57,11 @@ float DrawSpecialCooldown() {
     return Random().Range(20, 50);
 }
 
+// The first custom enemy of a level comes within this many seconds; later ones wait as long as their kind says.
+float DrawFirstCustomEnemyDelay() {
+    return Random().Range(5, 15);
+}
+
 float StageProgress(float elapsed, float duration) {
     return duration == 0 ? 0 : Clamp01(elapsed / duration);
 }
@@ -122,6 +127,7 @@ void BrekableSpawner::StartSpawn() {
     FitHealthToPlayer();
     ApplyEaseOnUpgrade();
     ApplyTier();
+    specialEnemyTargetTimer = DrawFirstCustomEnemyDelay();
     ReportStageStart();
     spawnRoutine = Start(SpawnRoutine());
     bossRoutine = Start(BossRoutine(kOpeningPause));
