@@ -106,7 +106,6 @@ private:
     void ShowOrdinaryLabels();
 
     SkillCards tempTakenSkillCards;  // kept out of a reroll's draw
-    SkillPanelConfig panelConfig;    // of the open panel, so that a reroll keeps to it
     std::map<std::string, int, std::less<>> skillLevelDatas;
     bool skillSelectDelay = false;  // the take button works
     bool takeAllClaim = false;

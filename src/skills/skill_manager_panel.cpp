@@ -93,7 +93,6 @@ Routine SkillManager::OpenWhenTimeRuns(SkillPanelConfig config) {
 
 void SkillManager::OpenSkillPanel(const SkillPanelConfig& config) {
     if (GameManager::Instance()->gameStatus != GameStatus::GAME) return;
-    panelConfig = config;
     selectedSkillCards = GetThreeRandomDifferentFamilyCards(config);
     if (selectedSkillCards.empty()) return OnPanelClosed();
 
@@ -211,7 +210,8 @@ void SkillManager::TakeAllSkills() {
 
 void SkillManager::ReRollSkills() {
     tempTakenSkillCards = selectedSkillCards;
-    SkillCards newOffer = GetThreeRandomDifferentFamilyCards(panelConfig);
+    // The new offer is drawn from every family, whatever the mode kept out of the first.
+    SkillCards newOffer = GetThreeRandomDifferentFamilyCards();
     tempTakenSkillCards.clear();
     if (newOffer.empty()) return;
 

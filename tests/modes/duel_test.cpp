@@ -195,18 +195,19 @@ TEST_F(DuelTest, WavesFollowOneAnotherWhenNoCardIsLeftToOffer) {
     EXPECT_EQ(rival.takenSkillCards.size(), rival.skillCards.size());
 }
 
-// Far enough into the campaign for frost and the later waves, which the duel never offers, not even after a reroll.
-TEST_F(DuelTest, ARerollKeepsToTheCardsOfTheDuel) {
+// Far enough into the campaign for frost and the later waves, which the duel keeps out of its offers. A reroll would
+// draw from every family, but the duel never sells one.
+TEST_F(DuelTest, TheDuelsOffersKeepToItsCardsAndSellNoReroll) {
     StartFight(1, 10);
     MakeUntouchable(Planes().playerPlaneTransform);
-    SkillManager& skills = *SkillManager::Instance();
+    MakeUntouchable(Planes().enemyPlaneTransform);
+    game.StepUntil([&] { return game.Shows("CHOOSE A SKILL"); }, 60);
+    game.Step(0.5f);
+    EXPECT_FALSE(game.CanTap("ReRoll"));
+    EXPECT_FALSE(game.CanTap("TakeAll"));
     const SkillPanelConfig duel = PVPSpawner::DuelSkillConfig();
-    skills.OpenSkillPanel(duel);
-    for (int roll = 0; roll < 30; ++roll) {
-        skills.ReRollSkills();
-        for (const auto& card : skills.selectedSkillCards)
-            EXPECT_FALSE(duel.ShouldExclude(*card, card->Level())) << card->name;
-    }
+    for (const auto& card : SkillManager::Instance()->selectedSkillCards)
+        EXPECT_FALSE(duel.ShouldExclude(*card, card->Level())) << card->name;
 }
 
 // Between campaign runs the bot meets the duel's introduction, opens its free period and fights one duel to its end.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/economy/economy_manager.h"
@@ -312,6 +313,35 @@ TEST_F(Race, WavesGoOnWhenNoCardIsLeftToOffer) {
     Bot bot(game, {.invulnerable = true});
     EXPECT_TRUE(bot.PlayUntil([] { return EndlessWaveSpawner::Instance()->waveIndex == 2; }, 120));
     EXPECT_EQ(*offers, 0);
+}
+
+// Far enough into the campaign for frost, with the waves at their third level: the race offers neither, but its
+// reroll draws from every family and brings both back.
+TEST_F(Race, ARerollBringsBackTheCardsThatTheRaceKeepsOut) {
+    StoreRace(0, 1);
+    OpenMenu(9);
+    OpenBoard();
+    game.TapWhenReady("StartRun");
+    game.Step(0.5f);
+    SkillManager& skills = *SkillManager::Instance();
+    for (const auto& card : skills.allSkillCards) {
+        bool left = card->family == "frost" || card->family == "Power" || (card->family == "Wave" && card->Level() > 2);
+        if (!left) skills.takenSkillCards.push_back(card);
+    }
+    const auto families = [&] {
+        std::set<std::string> offered;
+        for (const auto& card : skills.selectedSkillCards) offered.insert(card->family);
+        return offered;
+    };
+    game.TapAt({0.5f, 0.2f});
+    game.StepUntil([&] { return game.CanTap("ReRoll"); });
+    EXPECT_THAT(families(), testing::ElementsAre("Power"));
+
+    game.Tap("ReRoll");
+    game.Step(0.25f);
+    std::vector<std::string> offered;
+    for (const auto& card : skills.selectedSkillCards) offered.push_back(card->name);
+    EXPECT_THAT(offered, testing::IsSupersetOf({"FrostStrike", "BiggerWaves"}));
 }
 
 TEST_F(Race, ItsPromotionHoldsItsWaysOutBackForAMoment) {
