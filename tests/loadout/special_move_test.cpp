@@ -82,6 +82,23 @@ TEST_F(AbilityTest, NothingFiresOnceTheRunIsOver) {
     EXPECT_EQ(Uses(), 0);
 }
 
+using AbilityGaugeTest = LoadoutFixture;
+
+// A run without an ability shows neither the charge gauge nor the locked one.
+TEST_F(AbilityGaugeTest, ARunShowsTheChargeGaugeOnlyWithAnAbility) {
+    game.Set("LevelIndex", 6);
+    for (bool equipped : {false, true}) {
+        SCOPED_TRACE(equipped);
+        game.Launch();
+        if (equipped) Abilities().EquipAbility(Abilities().allAbilities.front());
+        Play();
+        EXPECT_EQ(Abilities().abilitySlider->ActiveSelf(), equipped);
+        EXPECT_FALSE(Abilities().abilityLockSlider->ActiveSelf());
+        EXPECT_EQ(static_cast<bool>(Plane().GetInChildren<Ability>()), equipped);
+        game.Quit();
+    }
+}
+
 class UltimateTest : public LoadoutFixture {
 protected:
     // It recharges in 3.5 to 7.5 seconds.

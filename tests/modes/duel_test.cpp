@@ -10,6 +10,8 @@
 #include "drive/screen.h"
 #include "engine/physics/body.h"
 #include "engine/storage/save.h"
+#include "loadout/abilities/ability.h"
+#include "loadout/abilities/ability_manager.h"
 #include "modes/duel/ai_opponent.h"
 #include "modes/duel/enemy_ai.h"
 #include "modes/duel/pvp_game_controller.h"
@@ -208,6 +210,17 @@ TEST_F(DuelTest, TheDuelsOffersKeepToItsCardsAndSellNoReroll) {
     const SkillPanelConfig duel = PVPSpawner::DuelSkillConfig();
     for (const auto& card : SkillManager::Instance()->selectedSkillCards)
         EXPECT_FALSE(duel.ShouldExclude(*card, card->Level())) << card->name;
+}
+
+// An ability equipped for the campaign stays out of the duel, and so do both of its gauges.
+TEST_F(DuelTest, TheDuelIsFoughtWithoutTheAbilityOrItsGauges) {
+    game.Set("equippedability", "Shockwave");
+    StartFight(1, 6);
+    const AbilityManager& abilities = *AbilityManager::Instance();
+    ASSERT_TRUE(abilities.equippedAbility);
+    EXPECT_FALSE(abilities.abilitySlider->ActiveSelf());
+    EXPECT_FALSE(abilities.abilityLockSlider->ActiveSelf());
+    EXPECT_FALSE(Planes().playerPlaneTransform->GetInChildren<Ability>());
 }
 
 // Between campaign runs the bot meets the duel's introduction, opens its free period and fights one duel to its end.

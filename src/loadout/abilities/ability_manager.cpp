@@ -90,9 +90,10 @@ void AbilityManager::GainAbilityCard(int amount) {
 void AbilityManager::AttachEquippedAbility() {
     bool attaches =
         GameManager::Instance()->gameType != GameType::PVP && equippedAbility && equippedAbility->abilityObjectPrefab;
-    SetShown(abilitySlider, attaches);
-    SetShown(abilityLockSlider, !attaches);
-    if (attaches) AddAbilityToPlane(*PlaneLocator::Instance()->playerPlaneTransform, equippedAbility);
+    if (!attaches) return;  // both gauges stay as they were built
+    SetShown(abilitySlider, true);
+    SetShown(abilityLockSlider, false);
+    AddAbilityToPlane(*PlaneLocator::Instance()->playerPlaneTransform, equippedAbility);
 }
 
 void AbilityManager::AddAbilityToPlane(SceneObject& planeTransform, const std::shared_ptr<AbilitySO>& abilitySO) {
