@@ -49,17 +49,21 @@ TEST_F(DroneTest, ItFollowsThePlaneAndUsesItsStatsUntilTheRunEnds) {
     EXPECT_FALSE(drone.Object().ActiveSelf());
 }
 
-TEST_F(DroneTest, AReviveLeavesExactlyOneLoop) {
+TEST_F(DroneTest, ADeathStopsAndHidesItAndARevivesBringsItBackWithOneLoop) {
     TickingDrone& drone = Launch(0);
     Health().OnRevive();
     game.Step(3.5f);
     EXPECT_EQ(drone.ticks, 3);
 
     Health().OnPlaneDeath();
+    EXPECT_FALSE(drone.Object().ActiveSelf());
     game.Step(2);
+    EXPECT_EQ(drone.ticks, 3);
     Health().OnRevive();
+    EXPECT_TRUE(drone.Object().ActiveSelf());
     game.Step(1.5f);
     EXPECT_EQ(drone.ticks, 4);
+    EXPECT_FALSE(drone.cleared);
 }
 
 TEST_F(DroneTest, AnOldSaveKeepsItsDronesAndLaterLevelsGiveNone) {

@@ -15,7 +15,7 @@ void Drone::Initiliaze(SceneObject& plane) {
     Run();
 
     PlaneHealthController& health = *plane.Get<PlaneHealthController>();
-    health.OnPlaneDeath.Add(this, &Drone::Invisible);
+    health.OnPlaneDeath.Add(this, &Drone::Halt);
     health.OnRevive.Add(this, &Drone::Run);
     GameManager::Instance()->OnGameFail.Add(this, &Drone::Retire);
     GameManager::Instance()->OnGameSuccess.Add(this, &Drone::Retire);
@@ -30,6 +30,12 @@ void Drone::Run() {
     Visible();
     // A death that offers a revive does not stop the loop.
     if (!behaviour) behaviour = Start(BehaviourRoutine());
+}
+
+// What an active phase left in the world stays there until the loop runs again.
+void Drone::Halt() {
+    StopAllRoutines();
+    Invisible();
 }
 
 void Drone::Retire() {

@@ -43,6 +43,7 @@ private:
     void LateUpdate() override;
 
     void Run();
+    void Halt();  // at the plane's death
     void Retire();
 
     RoutineHandle behaviour;
