@@ -1,6 +1,7 @@
 #include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "loadout/drones/curve_laser_drone.h"
 #include "loadout/drones/electricity_drone.h"
 #include "loadout/drones/saw_blade_drone.h"
@@ -10,6 +11,7 @@
 #include "plane/bullets/bullet_effects.h"
 #include "plane/control/plane_gameplay_area.h"
 #include "skills/tesla/tesla_coil.h"
+#include "support/quad_recorder.h"
 
 // The six drones at work beside a plane that stands still, over balls that hang where they are put.
 class DroneKindTest : public LoadoutFixture {
@@ -42,6 +44,32 @@ TEST_F(DroneKindTest, TheShotgunFansOutPushingShellsOnItsCooldown) {
     }
     std::ranges::sort(turns);
     for (int index = 0; index < 5; ++index) EXPECT_NEAR(turns[index], -14 + 7 * index, 0.01f);
+}
+
+// A pool's sparks are shown by one copy of its effect, which bursts again wherever the next hit asks.
+TEST_F(DroneKindTest, EachShootingDronesBulletSparksWhereItHitsABall) {
+    const struct {
+        int droneId;
+        const char* sparks;
+    } drones[] = {{0, "ShotgunHit_bursts"}, {5, "SniperHit_bursts"}};
+    for (const auto& [droneId, sparks] : drones) {
+        SCOPED_TRACE(sparks);
+        Fly<Drone>(droneId, 0);
+        game.Step(0.5f);  // it has come beside the plane
+        Brekable& ball = Ball(Scenes::Find<Drone>()->Position() + Vec3{0, 1.5f, 0});
+        game.StepUntil([&] { return ball.currentHealth < 1000; }, 6);
+        const Vec3 struck = ball.Position();
+        game.StepFrames(2);
+
+        int near = 0;
+        for (const Ref<ParticleSystem>& system : Scenes::FindAll<ParticleSystem>()) {
+            if (!system->Object().Parent() || system->Object().Parent()->name != sparks) continue;
+            for (const Bounds& quad : QuadRecorder::QuadsOf(*system))
+                near += Distance(quad.Center(), struck.Flat()) < 0.8f;
+        }
+        EXPECT_GT(near, 0);
+        game.Quit();
+    }
 }
 
 TEST_F(DroneKindTest, TheSniperPiercesEverythingOnItsLine) {
