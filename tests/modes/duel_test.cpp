@@ -56,10 +56,11 @@ protected:
         plane->Get<PlaneColliderController>()->DisableContacts();
     }
 
-    // A rival that can hardly get out of the way is soon shot down.
+    // A rival that can hardly get out of the way, nor clear its way, is soon shot down.
     static void ShootDownTheRival(Driver& game) {
         MakeUntouchable(Planes().playerPlaneTransform);
         Scenes::Find<EnemyAI>()->moveSpeed = 1;
+        Planes().enemyPlaneTransform->Get<PlaneStatController>()->BaseValue(StatType::DAMAGE) = 0.001f;
         Bot(game).PlayUntil([] { return OpponentHealth() <= 0; }, kLongestDuel);
     }
 
