@@ -53,6 +53,23 @@ void CycleSkill::OnStarted() {
     Start(Cycle());
 }
 
+void CycleSkill::NextTurnIn(float seconds) {
+    nextTurn = Time::Now() + seconds;
+}
+
+void CycleSkill::OnDisabled() {
+    turnLeft = std::max(nextTurn - Time::Now(), 0.0f);
+}
+
 void CycleSkill::OnEnabled() {
-    if (started) Start(Cycle());
+    if (started) Start(Revived(turnLeft));
+}
+
+Routine CycleSkill::Revived(float left) {
+    co_await GoOn(left);
+    co_await Cycle();
+}
+
+Routine CycleSkill::GoOn(float left) {
+    co_await Seconds(left);
 }

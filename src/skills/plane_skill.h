@@ -65,14 +65,26 @@ private:
     float timer = 0;
 };
 
-// Runs `Cycle` from its start on. Death hides the plane and so ends the cycle; a revive begins it anew.
+// Runs `Cycle` from its start on: turns that each begin with the skill's work and say with NextTurnIn when the next
+// one is due. Death hides the plane, which ends the routine but not the rhythm: the cycle stands still while the plane
+// is down, and a revive first finishes the turn that the death cut off. So what that turn left in the field, which
+// lives on through the death, never meets a second set.
 class CycleSkill : public PlaneSkill {
 protected:
     virtual Routine Cycle() = 0;
+    // The rest of a cut-off turn, of which `left` seconds were still to come. By default it only waits.
+    virtual Routine GoOn(float left);
+    void NextTurnIn(float seconds);
+
     void OnStarted() override;
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    Routine Revived(float left);
+
+    float nextTurn = 0;  // on the game clock
+    float turnLeft = 0;  // seconds of the turn, when the plane's death cut it off
     bool started = false;
 };
 

@@ -318,4 +318,113 @@ TEST_F(SkillRuleTest, EveryCardAtOnceOutlivesADeathAndARevive) {
     EXPECT_TRUE(bot.PlayUntil([] { return bool(Plane().GetInChildren<ForceField>()); }, 32));
 }
 
+// What one cycling family has out in the field, frame by frame: the times at which that changed, and the most at once.
+struct CycleTrack {
+    using Change = std::pair<float, int>;  // from then on, so many out
+
+    std::function<int()> count;
+    std::vector<Change> changes;
+    int most = 0;
+
+    void Look() {
+        const int now = count();
+        most = std::max(most, now);
+        if (changes.empty() || changes.back().second != now) changes.emplace_back(Time::Now(), now);
+    }
+
+    Change LastBefore(float time, bool rise) const {
+        const auto before = [&](const Change& change) { return change.first <= time && (!rise || change.second > 0); };
+        return *std::ranges::find_if(changes.rbegin(), changes.rend(), before);
+    }
+    std::optional<Change> FirstAfter(float time, bool rise) const {
+        const auto after = [&](const Change& change) { return change.first > time && (!rise || change.second > 0); };
+        const auto change = std::ranges::find_if(changes, after);
+        return change == changes.end() ? std::nullopt : std::optional(*change);
+    }
+};
+
+struct DeathMoment {
+    const char* name;
+    int beams, coils;
+    bool fieldOn;
+};
+
+void PrintTo(const DeathMoment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class CycleReviveTest : public SkillRuleTest, public testing::WithParamInterface<DeathMoment> {};
+
+// The laser, the coil and the pulse die with the plane at a moment when all are out in the field, or when all rest. The
+// beams and the coil of the cut-off turn burn out on their own time; each cycle stands still while the plane is down,
+// and afterwards goes on where it stood: one set at a time, and the pulse's time on and rest kept.
+TEST_P(CycleReviveTest, EachCycleGoesOnWhereTheDeathLeftItWithOneSetAtATime) {
+    Take({"LaserBeam", "EnhancedBeam", "TwinLasers", "PersistentBeam", "IntensifiedBeam", "TeslaCoil", "ExtraTarget",
+          "LongerCharge", "TeslaCoilPowerBoost", "TeslaCoilOv", "MagneticPulse", "HarmfullField", "PowerSurge",
+          "ExtendedZone", "MagneticShockwave"});
+    const LaserBeam& laser = *Plane().Get<LaserBeam>();
+    const TeslaCoil& tesla = *Plane().Get<TeslaCoil>();
+    const MagneticPulse& pulse = *Plane().Get<MagneticPulse>();
+    SceneObject& field = *Plane().GetInChildren<ForceField>(Include::Inactive)->Object().Parent();  // what it switches
+    ASSERT_EQ(field.Parent().Get(), &Plane());
+    CycleTrack beams{[] { return Live<Laser>(); }};
+    CycleTrack coils{[] { return Live<TeslaCoilBullet>(); }};
+    CycleTrack fieldOn{[&] { return int(field.ActiveSelf()); }};
+    auto watch = [&](const std::function<bool()>& until, float most) {
+        game.StepUntil(
+            [&] {
+                for (CycleTrack* track : {&beams, &coils, &fieldOn}) track->Look();
+                return until();
+            },
+            most);
+    };
+
+    const DeathMoment& moment = GetParam();
+    const auto atMoment = [&] {
+        return beams.changes.back().second == moment.beams && coils.changes.back().second == moment.coils &&
+               fieldOn.changes.back().second == int(moment.fieldOn);
+    };
+    watch([&] { return Time::Now() > 30 && atMoment(); }, 120);
+    const float found = Time::Now();
+    watch([&] { return Time::Now() > found + 1; }, 2);  // well inside it
+    ASSERT_TRUE(atMoment());
+    const float died = Time::Now();
+    while (Health().currentHealth > 0) Plane().Get<PlaneColliderController>()->TakeDamage(true);
+    game.TapWhenReady("WatchAd");
+    watch([] { return Plane().ActiveSelf() && Time::Scale() == 1; }, 10);
+    const float back = Time::Now();
+    const float down = back - died;  // of game time, while the offer came up
+    EXPECT_NEAR(down, 0.5f, 0.05f);
+    if (moment.fieldOn) {
+        // The field went with the plane and came back with it, and has to find what is inside it anew.
+        Ref<Brekable> ball = StillBall(Plane().Position() + Vec3{1, 0}, 1e6f, BreakableSizeType::BIG);
+        ball->canTakeHitVelocity = false;
+        const float placed = Time::Now();
+        watch([&] { return Time::Now() > placed + 0.5f; }, 1);
+        EXPECT_EQ(Count(pulse.colliderList), 1);
+    }
+    watch(
+        [&] { return beams.FirstAfter(back, true) && coils.FirstAfter(back, true) && fieldOn.FirstAfter(back, false); },
+        40);
+
+    EXPECT_EQ(beams.most, 4);
+    EXPECT_EQ(coils.most, 1);
+    // The next set comes when the cut-off turn would have ended, later only by the time that the plane was down.
+    constexpr float kFrames = 0.05f;
+    const CycleTrack::Change nextBeams = *beams.FirstAfter(back, true);
+    EXPECT_NEAR(nextBeams.first, beams.LastBefore(died, true).first + laser.lifeTime + laser.cooldown + down, kFrames);
+    EXPECT_EQ(nextBeams.second, 4);
+    EXPECT_NEAR(coils.FirstAfter(back, true)->first, coils.LastBefore(died, true).first + tesla.cooldown + down,
+                kFrames);
+    const auto [switched, wasOn] = fieldOn.LastBefore(died, false);
+    EXPECT_EQ(wasOn, int(moment.fieldOn));
+    EXPECT_NEAR(fieldOn.FirstAfter(back, false)->first, switched + (wasOn ? pulse.lifeTime : pulse.cooldown) + down,
+                kFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Revives, CycleReviveTest,
+                         testing::Values(DeathMoment{"WhileAllAreOut", 4, 1, true},
+                                         DeathMoment{"WhileAllRest", 0, 0, false}),
+                         [](const testing::TestParamInfo<DeathMoment>& info) { return info.param.name; });
+
 }  // namespace

@@ -45,6 +45,7 @@ Routine LaserBeam::Cycle() {
             const float share = projectileCount == 1 ? 0 : static_cast<float>(index) / (projectileCount - 1);
             SpawnBeam({area.min.x + kInset, start + (end - start) * share});
         }
+        NextTurnIn(lifeTime + cooldown);
         co_await Seconds(lifeTime);
         co_await Seconds(cooldown);
     }

@@ -22,30 +22,60 @@ void MagneticPulse::OnCreated() {
 
 Routine MagneticPulse::Cycle() {
     while (true) {
-        colliderList.clear();
-        allTimeColliderList.clear();
-        field->SetActive(true);
-        for (const auto& particles : field->GetAllInChildren<ParticleSystem>()) particles->Play();
-        ForceField& forceField = *field->GetInChildren<ForceField>();
-        forceField.Initiliaze(radius, force);
-        forceField.OnColliderHit.Add(this, &MagneticPulse::OnEnter);
-        forceField.OnColliderExit.Add(this, &MagneticPulse::OnExit);
-
-        float timer = 0;
-        float damageStep = 0;
-        while (timer < lifeTime) {
-            co_await NextFrame();
-            timer += Time::Delta();
-            if (damageEnabled && timer > damageStep) {
-                damageStep += timeStepIncrease;
-                DropGone();
-                const float damage = Damage(damageAmount) * timeStepIncrease;
-                for (const Ref<SceneObject>& breakable : std::vector(colliderList)) Hurt(breakable, damage);
-            }
-        }
-        SwitchOff();
-        co_await Seconds(cooldown);
+        SwitchOn();
+        co_await KeepOn();
     }
+}
+
+// A death that cut the field's time short took the field away with the plane, and with it the field's list and
+// listeners: it goes on with the time that was left. A death in the rest waits out what was left of that.
+Routine MagneticPulse::GoOn(float left) {
+    if (!field->ActiveSelf()) {
+        co_await CycleSkill::GoOn(left);
+        co_return;
+    }
+    Listen();
+    co_await KeepOn();
+}
+
+void MagneticPulse::SwitchOn() {
+    colliderList.clear();
+    allTimeColliderList.clear();
+    field->SetActive(true);
+    for (const auto& particles : field->GetAllInChildren<ParticleSystem>()) particles->Play();
+    field->GetInChildren<ForceField>()->Initiliaze(radius, force);
+    Listen();
+    timer = 0;
+    damageStep = 0;
+}
+
+void MagneticPulse::Listen() {
+    ForceField& forceField = *field->GetInChildren<ForceField>();
+    forceField.OnColliderHit.Add(this, &MagneticPulse::OnEnter);
+    forceField.OnColliderExit.Add(this, &MagneticPulse::OnExit);
+}
+
+// The field's time on, from where its timer stands, and the rest after it.
+Routine MagneticPulse::KeepOn() {
+    while (timer < lifeTime) {
+        co_await NextFrame();
+        timer += Time::Delta();
+        if (damageEnabled && timer > damageStep) {
+            damageStep += timeStepIncrease;
+            DropGone();
+            const float damage = Damage(damageAmount) * timeStepIncrease;
+            for (const Ref<SceneObject>& breakable : std::vector(colliderList)) Hurt(breakable, damage);
+        }
+    }
+    SwitchOff();
+    NextTurnIn(cooldown);
+    co_await Seconds(cooldown);
+}
+
+// The balls inside go unreported while the plane is down, as after the field's time.
+void MagneticPulse::OnDisabled() {
+    CycleSkill::OnDisabled();
+    colliderList.clear();
 }
 
 // The field reports no exits once it is off, so the next cycle would otherwise hurt balls that left long ago, or the

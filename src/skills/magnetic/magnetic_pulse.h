@@ -23,13 +23,20 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDisabled() override;
     Routine Cycle() override;
+    Routine GoOn(float left) override;
+    Routine KeepOn();
+    void SwitchOn();
+    void Listen();
     void SwitchOff();
     void DropGone();
     void OnEnter(Ref<SceneObject> breakable);
     void OnExit(Ref<SceneObject> breakable);
 
     Ref<SceneObject> field;
+    float timer = 0;  // of the field's time on in this cycle
+    float damageStep = 0;
 };
 
 // Upgrades of MagneticPulse. They reach the field at its next cycle.

@@ -27,6 +27,7 @@ void TeslaCoil::OnCreated() {
 Routine TeslaCoil::Cycle() {
     while (true) {
         SpawnCoil();
+        NextTurnIn(cooldown);
         co_await Seconds(cooldown);
     }
 }
