@@ -8,6 +8,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 #include "engine/render/offscreen_context.h"
+#include "engine/render/software_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/faults.h"
 #include "engine/ui/canvas.h"
@@ -44,6 +45,14 @@ protected:
         engine.Step(1.0f / 60, [this] { display.Draw(kWidth, kHeight); });
         EXPECT_EQ(Faults::Count(), faults);
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+
+    // The whole framebuffer, drawn by `with`.
+    std::vector<std::uint32_t> Picture(Display& with) {
+        engine.Step(1.0f / 60, [&] { with.Draw(kWidth, kHeight); });
+        std::vector<std::uint32_t> pixels(kWidth * kHeight);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
 
     static Color ColorAt(Vec2 world) {
@@ -199,6 +208,22 @@ TEST_F(DisplayTest, BloomLightsTheSurroundingsButNotAButtonsLabel) {
     volume.weight = 0;
     Draw();
     EXPECT_TRUE(Shows({0, 0.42f}, kBlack));
+}
+
+// What the display spares a software renderer must not show.
+TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
+    Display sparing(true), everything(false);
+    EXPECT_TRUE(sparing.SparesTheRenderer());
+    EXPECT_FALSE(everything.SparesTheRenderer());
+    EXPECT_EQ(display.SparesTheRenderer(),
+              SoftwareRenderer::Names(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+
+    camera.Object().Add<BloomVolume>();
+    AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
+    AddBox({0.5f, 1}, {3, 3}, kRed.WithAlpha(0.4f)).sprite = "ui/nebula";
+    AddBox({-1, -2}, {1, 1}, kWhite).material = {.radialFill = 0.7f};
+    const std::vector<std::uint32_t> expected = Picture(everything);
+    EXPECT_EQ(Picture(sparing), expected);
 }
 
 TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {

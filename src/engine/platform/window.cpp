@@ -14,6 +14,7 @@
 #include "engine/math/numbers.h"
 #include "engine/platform/log.h"
 #include "engine/render/display.h"
+#include "engine/render/software_renderer.h"
 #include "engine/ui/ui_system.h"
 
 namespace {
@@ -95,6 +96,7 @@ Window::Window(const std::string& title, bool fullscreen) : handles(std::make_un
     // Left to itself SDL would fall back on a window that nobody can see. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,KMSDRM");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SoftwareRenderer::LimitThreads();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

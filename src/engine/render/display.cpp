@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer_registry.h"
+#include "engine/render/software_renderer.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/per_launch.h"
 #include "engine/ui/canvas.h"
@@ -70,6 +71,7 @@ struct Display::Pipeline {
     Pixels window;
     Pixels screen;  // the game's part of the window
     int passes = 0;
+    bool software = false;
 };
 
 void Display::Pipeline::Sort() {
@@ -136,8 +138,10 @@ void Display::Pipeline::DrawIntoWindow() const {
     glViewport(corner.x, corner.y, screen.x, screen.y);
 }
 
-Display::Display() : pipeline(std::make_unique<Pipeline>()) {
+Display::Display(std::optional<bool> software) : pipeline(std::make_unique<Pipeline>()) {
     glDisable(GL_DITHER);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    pipeline->software = software.value_or(renderer && SoftwareRenderer::Names(renderer));
 }
 
 Display::~Display() = default;
@@ -156,6 +160,10 @@ void Display::Draw(int width, int height) {
     } else {
         pipeline->DrawIntoWindow();
     }
+}
+
+bool Display::SparesTheRenderer() const {
+    return pipeline->software;
 }
 
 void Display::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Draws the scene's cameras with OpenGL ES 3. It needs a current context for as long as it exists, and may outlive
@@ -13,8 +14,11 @@ public:
         int quads = 0;
     };
 
-    Display();
+    // Draws as the current context's renderer calls for, or as for a software renderer or a GPU if `software` says so.
+    explicit Display(std::optional<bool> software = std::nullopt);
     ~Display();
+
+    bool SparesTheRenderer() const;  // draws as for a software renderer
 
     // Fills a framebuffer of this many pixels, with the game letterboxed in its middle.
     void Draw(int width, int height);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/software_renderer.h"
+
 namespace {
 
 std::runtime_error NoContext() {
@@ -23,6 +25,7 @@ bool KeepDriverLoaded() {
 OffscreenContext::OffscreenContext(int width, int height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SoftwareRenderer::LimitThreads();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoContext();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
