@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <ctime>
+
 #include "app/game.h"
 #include "bench/allocations.h"
 #include "core/run/game_manager.h"
@@ -112,6 +114,47 @@ void ManyRuns(benchmark::State& state) {
 }
 BENCHMARK(ManyRuns)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The processor time of every thread of the process, in milliseconds.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Plays and draws a frame, and adds the processor time that it took on all threads. On a software renderer most of
+// it is the drawing.
+void DrawAFrame(Driver& game, Display& display, double& processorMilliseconds) {
+    const double start = ProcessorMilliseconds();
+    DrawAFrame(game, display);
+    processorMilliseconds += ProcessorMilliseconds() - start;
+}
+
+// A drawn frame's processor time, and the cores that the game would take at 60 frames a second.
+void CountProcessorTime(benchmark::State& state, double processorMilliseconds) {
+    const double perFrame = processorMilliseconds / static_cast<double>(state.iterations());
+    state.counters["processor ms"] = perFrame;
+    state.counters["cores at 60 a second"] = perFrame * Driver::kFramesPerSecond / 1000;
+}
+
+// The menu at rest, as a player who has just won three levels finds it: chapter 4, with the tutorial that points at
+// the inventory. Each frame is played and drawn.
+void DrawnFrameOfTheMenu(benchmark::State& state) {
+    OffscreenContext context{kWidth, kHeight};
+    Display display;
+    Driver game;
+    game.Set("FirstChapterAutoEntry", 1);
+    game.Set("LevelIndex", 3);
+    game.Launch();
+    game.Step(3);
+    display.Draw(kWidth, kHeight);  // fills the atlas
+
+    double processorMilliseconds = 0;
+    for (auto _ : state) DrawAFrame(game, display, processorMilliseconds);
+    CountProcessorTime(state, processorMilliseconds);
+    state.counters["software renderer"] = display.SparesTheRenderer();
+}
+BENCHMARK(DrawnFrameOfTheMenu)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Draws one frame of each tenth of a second, through the middle of a level.
 void DrawnFrameOfARun(benchmark::State& state) {
     OffscreenContext context{kWidth, kHeight};
@@ -124,16 +167,18 @@ void DrawnFrameOfARun(benchmark::State& state) {
     display.Draw(kWidth, kHeight);  // fills the atlas
 
     int drawCalls = 0;
+    double processorMilliseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bot.Play(0.1f);
         state.ResumeTiming();
-        DrawAFrame(game, display);
+        DrawAFrame(game, display, processorMilliseconds);
         drawCalls = std::max(drawCalls, display.LastFrame().drawCalls);
     }
     state.counters["most draw calls"] = drawCalls;
     state.counters["resident MB"] = ResidentMegabytes();
     state.counters["peak resident MB"] = PeakResidentMegabytes();
+    CountProcessorTime(state, processorMilliseconds);
 }
 BENCHMARK(DrawnFrameOfARun)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
