@@ -104,7 +104,8 @@ Window::Window(const std::string& title, bool fullscreen) : handles(std::make_un
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const int height = HeightThatFitsDesktop();
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    // Hidden until it is known whether a software renderer draws, which would open it no larger than a phone.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     handles->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                        height, flags);
@@ -117,6 +118,12 @@ Window::Window(const std::string& title, bool fullscreen) : handles(std::make_un
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) handles->haptic = SDL_HapticOpen(0);
     if (handles->haptic) SDL_HapticRumbleInit(handles->haptic);
     display = std::make_unique<Display>();
+    if (display->SparesTheRenderer() && !fullscreen && height > SoftwareRenderer::kTallestScreen) {
+        SDL_SetWindowSize(handles->window, WidthFor(SoftwareRenderer::kTallestScreen),
+                          SoftwareRenderer::kTallestScreen);
+        SDL_SetWindowPosition(handles->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_ShowWindow(handles->window);
     speaker = std::make_unique<Speaker>();
 }
 

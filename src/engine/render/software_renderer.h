@@ -6,6 +6,10 @@
 // display spares it what it can there; on a GPU it draws every frame as it always has.
 namespace SoftwareRenderer {
 
+// The tallest picture that the software renderer draws, in pixels: a phone's screen, and the size at which the game's
+// pictures are checked. A larger window shows it enlarged, and costs little more.
+inline constexpr int kTallestScreen = 1170;
+
 // Whether the renderer that GL_RENDERER names draws on the processor.
 bool Names(std::string_view glRenderer);
 
