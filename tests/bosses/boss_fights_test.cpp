@@ -8,6 +8,8 @@
 
 #include "bosses/boss.h"
 #include "bosses/lasers/enemy_laser.h"
+#include "bosses/moves/balls/boss_bursts.h"
+#include "bosses/moves/boss_path_moves.h"
 #include "bosses/moves/held/boss_held_sets.h"
 #include "bosses/moves/lasers/boss_laser_bombs.h"
 #include "bosses/moves/lasers/boss_laser_patterns.h"
@@ -28,6 +30,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/per_launch.h"
+#include "engine/scene/spline_path.h"
 #include "engine/ui/canvas.h"
 #include "modes/boss_rush/vovazuv_stage_data.h"
 #include "support/quiet_level_test.h"
@@ -328,6 +331,53 @@ TEST_P(LoneBehaviourTest, ActsOnItsOwn) {
     }
     EXPECT_EQ(seen & signs, signs) << name << " on " << BossName();
 }
+
+// A boss that streams balls along a section of its looping path: the stream stops where the section ends, every lap.
+// An end at or beyond the loop's length is never passed, for the distance wraps there first.
+class PathStreamTest : public BossFight, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PathStreamTest, PausesOnEveryLap) {
+    ASSERT_TRUE(Spawner().CallBossNow(BossNamed(GetParam())));
+    Ref<Boss> boss = Spawner().currentBoss;
+    const BossBurst& burst = *boss->Get<BossBurst>();
+    const float loop = PathInTheField(boss->Object())->Length();
+    EXPECT_LT(burst.endDistance, loop);
+    const float lap = loop / boss->Get<BossFollowPathBehaviour>()->speed;
+    game.StepUntil([&] { return boss->bossCanGetHit; });
+
+    // When each ball of the stream comes out of the boss, over four laps.
+    std::vector<float> launches;
+    std::set<const Brekable*> before;
+    constexpr float kFrame = 1 / 60.0f;
+    for (float fight = 0; fight < 4 * lap; fight += kFrame) {
+        game.StepFrames();
+        std::set<const Brekable*> now;
+        for (const Ref<Brekable>& ball : Balls()) {
+            now.insert(ball.Get());
+            if (!before.contains(ball.Get()) && Distance(ball->Position(), boss->Position()) < 0.5f)
+                launches.push_back(fight);
+        }
+        before = std::move(now);
+    }
+    int pauses = 0;
+    for (size_t i = 1; i < launches.size(); ++i) pauses += launches[i] - launches[i - 1] > 1;
+    EXPECT_GE(Count(launches), 12) << "three balls a lap at least";
+    EXPECT_GE(pauses, 3) << "a pause of a second at least, every lap";
+}
+
+std::vector<std::string> BossesThatStreamAlongTheirPaths() {
+    const Engine builder;  // the bosses are only put together, never started
+    std::vector<std::string> names;
+    for (const Template& recipe : AllBosses()) {
+        SceneObject& object = InstantiateInactive(recipe);
+        if (object.Get<BossBurst>()) names.push_back(recipe.name);
+        object.Destroy();
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoss, PathStreamTest, testing::ValuesIn(BossesThatStreamAlongTheirPaths()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The roster: whom the player meets, and what they carry.
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "bosses/lasers/enemy_laser.h"
 #include "bosses/moves/balls/boss_snake_shape_drop.h"
 #include "bosses/moves/boss_mini_brekable_spawner.h"
@@ -27,6 +29,7 @@
 #include "core/pool/object_pooler.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/idle_motion.h"
@@ -241,6 +244,42 @@ TEST_F(BossTest, RainFallsFreelyFromTheTopEdge) {
     EXPECT_EQ(ball->Position().Flat(), Vec2(1, 5));
     EXPECT_EQ(ball->rb->velocity, Vec2(0, -5));
     EXPECT_FALSE(ball->velocityLock);
+}
+
+// The field's edges are nearer than the 2.5 units either side that rain is drawn from: every drop, of any size, must
+// fall whole between them, and the rain still covers the field from edge to edge.
+TEST_F(BossTest, RainAtRandomPlacesFallsWholeWithinTheEdgesWhateverItsSize) {
+    const Bounds field = Camera::Main()->View();
+    for (BreakableSizeType size :
+         {BreakableSizeType::SMALL, BreakableSizeType::MEDIUM, BreakableSizeType::BIG, BreakableSizeType::VERYBIG}) {
+        SCOPED_TRACE(PoolTagOf(size));
+        Ref<Boss> boss = Place([&](BossBuilder& builder) {
+            auto& rain = builder.Always<BossRainDrop>();
+            rain.randomPosX = true;
+            rain.spawnRate = 0;  // a drop every frame
+            rain.breakableSizeType = size;
+        });
+        boss->BossInitiliaze();
+        std::set<const Brekable*> seen;
+        float left = field.max.x, right = field.min.x;
+        for (int frame = 0; frame < 150; ++frame) {
+            game.StepFrames();
+            for (const Ref<Brekable>& drop : Balls()) {
+                if (!seen.insert(drop.Get()).second) continue;  // where it first shows up
+                const Bounds outline = drop->Get<Collider>()->WorldBounds();
+                left = std::min(left, outline.min.x);
+                right = std::max(right, outline.max.x);
+            }
+        }
+        EXPECT_GT(Count(seen), 100);
+        EXPECT_GE(left, field.min.x - 1e-3f);
+        EXPECT_LE(right, field.max.x + 1e-3f);
+        EXPECT_LT(left, field.min.x + 0.25f);
+        EXPECT_GT(right, field.max.x - 0.25f);
+        boss->Object().Destroy();
+        for (const Ref<Brekable>& drop : Balls()) drop->Dispose();
+        game.StepFrames();
+    }
 }
 
 TEST_F(BossTest, AimedBallsFlyAtThePlane) {

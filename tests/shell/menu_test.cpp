@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/developer/pl_game_debugger.h"
 #include "core/economy/economy_manager.h"
 #include "core/menu/click_forwarder.h"
 #include "core/menu/menu_button_controller.h"
@@ -11,6 +12,8 @@
 #include "drive/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "liveops/league/leader_board_player_data.h"
+#include "modes/race/endless_wave_manager.h"
 #include "services/configuration.h"
 #include "skills/skill_manager.h"
 
@@ -162,6 +165,63 @@ TEST_F(MenuTest, DeveloperToolsExistOnlyForDevelopers) {
     EXPECT_THAT(game.TakeLog(), testing::Contains("[PL Debugger] Invalid level value."));
     enter("Go To Level", "2");
     EXPECT_EQ(Save::GetInt("LevelIndex"), 1);
+}
+
+TEST_F(MenuTest, TheDebuggerPageListsItsRowsInOrderAndSetsTheRaceScoreQuietly) {
+    game.developer = true;
+    OpenMenu();
+    {
+        PL_GameDebugger page;
+        Kestrix::Pellory::Debugger::Screen screen;
+        page.SetupScreen(screen);
+        std::vector<std::string> rows;
+        for (const auto& widget : screen.Widgets()) rows.push_back(widget.label);
+        EXPECT_THAT(rows, ElementsAre("Level", "Go To Level", "Current Level", "Level (human)", "LevelIndex (raw)",
+                                      "Instant Win Level", "Currencies (Set Exact Amount)", "Set Coins", "Set Gems",
+                                      "Set BossCell", "Set ChampionRush Trophy", "Set Leaderboard Trophy",
+                                      "Current Amounts", "Coins", "Gems", "BossCell", "ChampionsRush Trophy",
+                                      "Ignore Network Time: ", "Set Ignore Network Time"));
+    }
+    const auto enter = [&](const std::string& text) {
+        game.TapWhenReady("Set ChampionRush Trophy/Field");
+        game.Type(std::string(8, '\b') + text);
+        game.Tap("Set ChampionRush Trophy/Apply");
+        game.StepFrames();
+    };
+    const auto shown = [&] { return game.TextAt("ChampionsRush Trophy/Value"); };
+
+    // No race, so no player's row: a dash, and nothing to set.
+    game.TapWhenReady("OpenDebugger");
+    game.TakeLog();
+    enter("40");
+    EXPECT_EQ(shown(), "-");
+    EXPECT_EQ(game.TextAt("Set ChampionRush Trophy/Value"), "-");
+    EXPECT_EQ(EndlessWaveManager::Instance()->GetPlayerScore(), -1);
+    const auto quiet = [&] {
+        EXPECT_THAT(game.TakeLog(), testing::Not(testing::Contains(testing::HasSubstr("[PL Debugger]"))));
+    };
+    quiet();
+
+    // A race under way: whole numbers and fractions set the score, anything else changes nothing, and says nothing.
+    SerializableLeaderBoardPlayerData race;
+    LeaderBoardPlayerData player = LeaderBoardPlayerData::RealPlayer();
+    player.score = 5;
+    race.leaderBoardPlayerDatas.push_back(player);
+    game.Set("EndlessWavePlayerDatas", race.ToJson());
+    game.Set("EndlessWaveStartDateEndlessWaveManager", game.clock.TrueUtc().AddHours(-1));
+    OpenMenu(EndlessWaveManager::kFirstLevel);
+    game.TapWhenReady("OpenDebugger");
+    EXPECT_EQ(shown(), "5");
+    game.TakeLog();
+    for (const char* wrong : {"-4", "many", "1e99x", ""}) {
+        SCOPED_TRACE(wrong);
+        enter(wrong);
+        EXPECT_EQ(shown(), "5");
+    }
+    quiet();
+    enter("12.9");
+    EXPECT_EQ(shown(), "12");
+    EXPECT_EQ(EndlessWaveManager::Instance()->GetPlayerScore(), 12);
 }
 
 TEST_F(MenuTest, ATapOnABottomIconPressesItsButtonOnce) {

@@ -1,12 +1,20 @@
 #include "bosses/moves/boss_mini_brekable_spawner.h"
 
+#include <algorithm>
+
 #include "bosses/moves/move_steps.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 
 namespace {
+// Rain is drawn from 2.5 units either side, but the field's edges are nearer: like the bomb targets, each drop is kept
+// whole within them, for a ball that falls outside them is out of sight and out of every shot's reach.
 constexpr float kRainHalfWidth = 2.5f;
+
+float RainReach(BreakableSizeType size) {
+    return std::min(kRainHalfWidth, Camera::kHalfWidth - RadiusOf(size));
 }
+}  // namespace
 
 void BossMiniBrekableSpawner::Initiliaze() {
     isInitilize = true;
@@ -34,7 +42,8 @@ void BossDropBrekable::Launch(float health) {
 }
 
 void BossRainDrop::Launch(float health) {
-    const float x = randomPosX ? Random().Range(-kRainHalfWidth, kRainHalfWidth) : Position().x;
+    const float reach = RainReach(breakableSizeType);
+    const float x = randomPosX ? Random().Range(-reach, reach) : Position().x;
     LaunchBall(breakableSizeType, {x, Camera::kHalfHeight}, health, {0, -initialSpeed}, Fall::Free);
 }
 

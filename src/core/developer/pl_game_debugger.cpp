@@ -5,6 +5,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/run/level_manager.h"
 #include "core/startup/network_time.h"
+#include "engine/math/numbers.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/save.h"
@@ -49,17 +50,20 @@ void AddAmountInput(Screen& screen, std::string label, ItemType type) {
         std::move(label), amount(), [type](const std::string& text) { SetAmount(text, type); }, amount);
 }
 
-// The race's manager is looked for, not made: below its level there is no race.
+// The player's score in the running Vuvirazor Aved. The race's manager is looked for, not made; without it, or without
+// the player's row, there is no score.
 std::string RaceScoreText() {
     const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
-    return race ? std::to_string(race->GetPlayerScore()) : "—";
+    const int score = race ? race->GetPlayerScore() : -1;
+    return score < 0 ? "-" : std::to_string(score);
 }
 
+// Whole numbers and fractions, cut to a whole number. Anything else, or no player's row, changes nothing and says
+// nothing.
 void SetRaceScore(const std::string& text) {
     const Ref<EndlessWaveManager> race = Scenes::Find<EndlessWaveManager>();
-    const int score = TypedNumber<int>(text).value_or(-1);
-    if (!race || score < 0) return Log::Warning("[PL Debugger] Invalid race score.");
-    race->SetPlayerScore(score);
+    const double score = TypedNumber<double>(text).value_or(-1);
+    if (race && score >= 0) race->SetPlayerScore(TruncateToInt(score));
 }
 
 bool IgnoresNetworkTime() {
@@ -81,15 +85,14 @@ void PL_GameDebugger::SetupScreen(Screen& screen) {
     AddAmountInput(screen, "Set Coins", ItemType::Coin);
     AddAmountInput(screen, "Set Gems", ItemType::Gem);
     AddAmountInput(screen, "Set BossCell", ItemType::BossCell);
+    screen.ButtonWithInput("Set ChampionRush Trophy", RaceScoreText(), SetRaceScore, RaceScoreText);
     AddAmountInput(screen, "Set Leaderboard Trophy", ItemType::LeaderBoardTrophy);
-
-    screen.Label("Vuvirazor Aved (-1: no race)");
-    screen.ButtonWithInput("Set Race Score", RaceScoreText(), SetRaceScore, RaceScoreText);
 
     screen.Label("Current Amounts");
     screen.Label("Coins", AmountText(ItemType::Coin));
     screen.Label("Gems", AmountText(ItemType::Gem));
     screen.Label("BossCell", AmountText(ItemType::BossCell));
+    screen.Label("ChampionsRush Trophy", RaceScoreText);
     screen.Label("Ignore Network Time: ", [] { return IgnoresNetworkTime() ? "Yes" : "No"; });
     screen.Button("Set Ignore Network Time", [] { Save::SetFlag(NetworkTime::kIgnoreKey, !IgnoresNetworkTime()); });
 }

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr float kProjectileHealth = 25;  // balls of the level
-// Targets stay a bomb's breadth inside the field, whose edges are nearer than 2.5 units.
+// Targets stay a bomb's breadth inside the field, whose edges are nearer than 2.5 units. The bosses' rain is fitted to
+// the edges the same way (boss_mini_brekable_spawner.cpp).
 constexpr float kTargetHalfWidth = std::min(2.5f, Camera::kHalfWidth - 0.3f);
 constexpr float kLowestDrop = -5;
 constexpr float kShortestDrop = -1;

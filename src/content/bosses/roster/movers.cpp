@@ -71,17 +71,22 @@ void Serpent(BossBuilder& boss) {
     }
 }
 
-// Circles the top of the field, streaming balls along one side of its loop.
+// Circles the top of the field, streaming balls along the bottom and up the left of its loop, and pausing over the
+// rest.
 void Comet(BossBuilder& boss) {
     boss.Look(Hulls::Ray(),
               {.body = Palette::Gold, .limbs = Palette::Orange, .trim = Palette::Red, .eyes = Palette::Cyan});
     boss.Health(45);
-    // Its wings within the edges, and its ears under the bars at the top.
-    boss.Path({{-0.5f, 2.4f}, {0.5f, 2.4f}, {0.5f, 1.5f}, {-0.5f, 1.5f}}, true);
+    // Its wings within the edges, and its ears under the bars at the top. Rounded, the loop is a little under 4 units
+    // long: 1.04 along the bottom and the top, 0.96 up and down the sides, clockwise from the bottom right corner.
+    boss.Path({{0.5f, 1.5f}, {-0.5f, 1.5f}, {-0.5f, 2.4f}, {0.5f, 2.4f}}, true);
     boss.Always<BossFollowPathBehaviour>().speed = 1.2f;
     auto& burst = boss.Always<BossBurst>();
-    burst.startDistance = 2.2f;
-    burst.endDistance = 4;
+    // The stream starts with the lap and stops short of the top left corner. An end at the loop's length or beyond is
+    // never passed, for the distance wraps there, and the stream would never stop. Starting with the lap, it runs the
+    // same way whichever frame the wrap falls on.
+    burst.startDistance = 0;
+    burst.endDistance = 1.9f;
     burst.burstSpeed = 3;
     burst.multiplier = 0.6f;
 }
