@@ -226,6 +226,40 @@ TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
     EXPECT_EQ(Picture(sparing), expected);
 }
 
+// A window taller than a phone's screen costs a software renderer no more than the phone's screen: the picture is
+// drawn at that size and enlarged. A GPU draws it at the window's own size.
+TEST(TallWindowTest, ASoftwareRendererDrawsAPhonesPictureAndEnlargesIt) {
+    constexpr Pixels kWindow{700, 1400};  // the game fills its height
+    OffscreenContext context{kWindow.x, kWindow.y};
+    Engine engine;
+    SceneObject::Create("Camera").Add<Camera>().background = kBlue;
+    SceneObject& box = SceneObject::Create("Box");
+    SpriteRenderer& sprite = box.Add<SpriteRenderer>();
+    sprite.size = Vec2(1);  // 140 pixels wide at the window's size
+    sprite.color = kRed;
+
+    const struct {
+        bool software;
+        Pixels picture;
+    } cases[] = {
+        {false, {646, 1400}},
+        {true, {540, SoftwareRenderer::kTallestScreen}},
+    };
+    for (const auto& [software, picture] : cases) {
+        Display display(software);
+        engine.Step(1.0f / 60, [&] { display.Draw(kWindow.x, kWindow.y); });
+        EXPECT_EQ(display.LastFrame().picture, picture) << software;
+        const auto colorAt = [](int x, int y) {
+            std::uint8_t rgba[4];
+            glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+            return Color(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f).ToHex();
+        };
+        EXPECT_EQ(colorAt(kWindow.x / 2 + 60, kWindow.y / 2 - 60), kRed.ToHex()) << software;
+        EXPECT_EQ(colorAt(kWindow.x / 2 + 80, kWindow.y / 2), kBlue.ToHex()) << software;
+        EXPECT_EQ(colorAt(10, kWindow.y / 2), kBlack.ToHex()) << software;  // the letterbox
+    }
+}
+
 TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
     // Each of these takes a page of its own. Only the first and the last are solid.
     struct HugeGlyphs : Renderer {

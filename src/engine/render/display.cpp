@@ -70,6 +70,7 @@ struct Display::Pipeline {
     std::vector<Turn> turns;
     Pixels window;
     Pixels screen;  // the game's part of the window
+    Pixels drawn;   // the size of the game's picture, which a software renderer draws no larger than a phone's screen
     int passes = 0;
     bool software = false;
 };
@@ -94,7 +95,7 @@ View& Display::Pipeline::ViewOf(Camera& camera, Pixels size) {
     for (View& view : views)
         if (view.camera.Get() == &camera) return view;
 
-    View& view = views.emplace_back(camera, size, screen.y);
+    View& view = views.emplace_back(camera, size, drawn.y);
     if (view.picture) painter.cameraPictures[view.pictureId] = &*view.picture;
     return view;
 }
@@ -115,8 +116,8 @@ void Display::Pipeline::DrawScene(const View& view) {
 }
 
 void Display::Pipeline::DrawCamera(Camera& camera) {
-    const Pixels pictureSize(glm::round(camera.pictureSize * (screen.y / kScreenSize.y)));
-    View& view = ViewOf(camera, camera.IsMain() ? screen : glm::max(pictureSize, 1));
+    const Pixels pictureSize(glm::round(camera.pictureSize * (drawn.y / kScreenSize.y)));
+    View& view = ViewOf(camera, camera.IsMain() ? drawn : glm::max(pictureSize, 1));
     DrawScene(view);
     passes += view.bloom.Spread(view.scene, BloomLook::Of(camera), bloomShaders) + 1;
 
@@ -150,6 +151,12 @@ void Display::Draw(int width, int height) {
     pipeline->window = glm::max(Pixels(width, height), 1);
     const Vec2 fit = Vec2(pipeline->window) / kScreenSize;
     pipeline->screen = glm::max(Pixels(glm::round(kScreenSize * std::min(fit.x, fit.y))), 1);
+    pipeline->drawn = pipeline->screen;
+    if (pipeline->software && pipeline->screen.y > SoftwareRenderer::kTallestScreen) {
+        const float shrink =
+            static_cast<float>(SoftwareRenderer::kTallestScreen) / static_cast<float>(pipeline->screen.y);
+        pipeline->drawn = glm::max(Pixels(glm::round(Vec2(pipeline->screen) * shrink)), 1);
+    }
     pipeline->passes = pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
 
     pipeline->Sort();
@@ -193,5 +200,5 @@ void Display::WritePng(const std::string& path) {
 
 Display::Statistics Display::LastFrame() const {
     const QuadBatch& batch = pipeline->painter.batch;
-    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn};
+    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn, pipeline->drawn};
 }

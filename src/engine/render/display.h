@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+
 #include <string>
+#include "engine/render/gpu.h"
 
 // Draws the scene's cameras with OpenGL ES 3. It needs a current context for as long as it exists, and may outlive
 // any number of engines.
@@ -12,6 +14,7 @@ public:
         int drawCalls = 0;       // of the scene itself
         int totalDrawCalls = 0;  // with the bloom's passes
         int quads = 0;
+        Pixels picture;  // the size of the main camera's picture, before it is enlarged into the window
     };
 
     // Draws as the current context's renderer calls for, or as for a software renderer or a GPU if `software` says so.
