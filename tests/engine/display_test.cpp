@@ -224,6 +224,8 @@ TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
     AddBox({-1, -2}, {1, 1}, kWhite).material = {.radialFill = 0.7f};
     const std::vector<std::uint32_t> expected = Picture(everything);
     EXPECT_EQ(Picture(sparing), expected);
+    EXPECT_EQ(everything.LastFrame().glowingRectangles, -1);
+    EXPECT_GT(sparing.LastFrame().glowingRectangles, 0);  // the glow is laid over the bright parts alone
 }
 
 // A window taller than a phone's screen costs a software renderer no more than the phone's screen: the picture is

@@ -29,7 +29,7 @@ public:
 
     // Gives the number of draw calls.
     int Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders);
-    const Texture& Glow() const { return glow; }
+    const RenderTarget& Glow() const { return glow; }
 
 private:
     std::deque<RenderTarget> chain;  // ends with the tight halo and three steps to the wide one

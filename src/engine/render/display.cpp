@@ -62,6 +62,7 @@ struct Display::Pipeline {
     void DrawScene(const View& view);
     void DrawCamera(Camera& camera);
     void DrawIntoWindow() const;
+    void PresentWhereItGlows(const View& view);
 
     Painter painter;
     BloomShaders bloomShaders;
@@ -73,7 +74,62 @@ struct Display::Pipeline {
     Pixels drawn;   // the size of the game's picture, which a software renderer draws no larger than a phone's screen
     int passes = 0;
     bool software = false;
+    std::vector<std::uint32_t> glowPixels;
+    int presentedRectangles = 0;
 };
+
+namespace {
+
+constexpr int kGlowTile = 8;  // glow texels a side
+
+// The rectangles of the screen, as corner and extent in the window, whose pixels take any light from the glow. Its
+// texture is smaller than the screen and read smoothly, so a pixel also takes light from the texels beside its own.
+std::vector<glm::ivec4> GlowingRectangles(const std::vector<std::uint32_t>& glow, Pixels glowSize, Pixels corner,
+                                          Pixels screen) {
+    constexpr std::uint32_t kColour = 0x00FFFFFF;  // the glow's alpha says nothing of its light
+    const Pixels tiles = (glowSize + kGlowTile - 1) / kGlowTile;
+    const auto glows = [&](int tileX, int tileY) {
+        for (int y = std::max(tileY * kGlowTile - 1, 0); y < std::min((tileY + 1) * kGlowTile + 1, glowSize.y); ++y)
+            for (int x = std::max(tileX * kGlowTile - 1, 0); x < std::min((tileX + 1) * kGlowTile + 1, glowSize.x); ++x)
+                if (glow[static_cast<std::size_t>(y) * glowSize.x + x] & kColour) return true;
+        return false;
+    };
+    const auto onScreen = [&](int texel, int axis) {
+        return std::min(texel, glowSize[axis]) * screen[axis] / glowSize[axis];
+    };
+
+    // Runs of glowing tiles in each row, joined with the same run in the rows below.
+    std::vector<glm::ivec4> rectangles;
+    std::vector<glm::ivec4> open;  // by first and last tile, and first and last row
+    for (int tileY = 0; tileY <= tiles.y; ++tileY) {
+        std::vector<glm::ivec4> row;
+        for (int tileX = 0; tileY < tiles.y && tileX < tiles.x; ++tileX) {
+            if (!glows(tileX, tileY)) continue;
+            if (!row.empty() && row.back().y == tileX - 1) {
+                row.back().y = tileX;
+            } else {
+                row.push_back({tileX, tileX, tileY, tileY});
+            }
+        }
+        for (glm::ivec4& run : row) {
+            const auto above =
+                std::ranges::find_if(open, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; });
+            if (above != open.end()) run.z = above->z;
+        }
+        for (const glm::ivec4& run : open) {
+            if (std::ranges::none_of(row, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; })) {
+                const Pixels from(onScreen(run.x * kGlowTile, 0), onScreen(run.z * kGlowTile, 1));
+                const Pixels to(onScreen((run.y + 1) * kGlowTile, 0), onScreen((run.w + 1) * kGlowTile, 1));
+                rectangles.push_back({corner + from, to - from});
+            }
+        }
+        open = std::move(row);
+        for (glm::ivec4& run : open) run.w = tileY;
+    }
+    return rectangles;
+}
+
+}  // namespace
 
 void Display::Pipeline::Sort() {
     turns.clear();
@@ -123,12 +179,28 @@ void Display::Pipeline::DrawCamera(Camera& camera) {
 
     if (view.picture) {
         view.picture->DrawInto();
+    } else if (software && drawn == screen) {
+        return PresentWhereItGlows(view);
     } else {
         DrawIntoWindow();
     }
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
     present.Cover();
+}
+
+// Where no glow falls, the window shows the scene as it is, so a software renderer copies it there and lays the glow
+// over the rest alone.
+void Display::Pipeline::PresentWhereItGlows(const View& view) {
+    view.bloom.Glow().Read(glowPixels);
+    DrawIntoWindow();
+    const Pixels corner = (window - screen) / 2;
+    view.scene.CopyIntoWindow(corner);
+    const std::vector<glm::ivec4> rectangles = GlowingRectangles(glowPixels, view.bloom.Glow().Size(), corner, screen);
+    presentedRectangles = Count(rectangles);
+    view.scene.Bind();
+    view.bloom.Glow().Bind(1);
+    present.Cover(rectangles);
 }
 
 void Display::Pipeline::DrawIntoWindow() const {
@@ -158,6 +230,7 @@ void Display::Draw(int width, int height) {
         pipeline->drawn = glm::max(Pixels(glm::round(Vec2(pipeline->screen) * shrink)), 1);
     }
     pipeline->passes = pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
+    pipeline->presentedRectangles = -1;
 
     pipeline->Sort();
     for (Camera* camera : PerLaunch<RendererRegistry>().cameras)
@@ -200,5 +273,6 @@ void Display::WritePng(const std::string& path) {
 
 Display::Statistics Display::LastFrame() const {
     const QuadBatch& batch = pipeline->painter.batch;
-    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn, pipeline->drawn};
+    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn, pipeline->drawn,
+            pipeline->presentedRectangles};
 }

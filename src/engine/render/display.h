@@ -14,7 +14,8 @@ public:
         int drawCalls = 0;       // of the scene itself
         int totalDrawCalls = 0;  // with the bloom's passes
         int quads = 0;
-        Pixels picture;  // the size of the main camera's picture, before it is enlarged into the window
+        Pixels picture;              // the size of the main camera's picture, before it is enlarged into the window
+        int glowingRectangles = -1;  // where the glow was laid over a copy of the scene; -1: over all of it
     };
 
     // Draws as the current context's renderer calls for, or as for a software renderer or a GPU if `software` says so.

@@ -78,6 +78,20 @@ void RenderTarget::Clear(Color color) const {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void RenderTarget::CopyIntoWindow(Pixels corner) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const Pixels end = corner + Size();
+    glBlitFramebuffer(0, 0, Size().x, Size().y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::Read(std::vector<std::uint32_t>& rgba) const {
+    rgba.resize(static_cast<std::size_t>(Size().x) * Size().y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
 Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile) : program(glCreateProgram()) {
     Compile(program, GL_VERTEX_SHADER, vertexFile);
     Compile(program, GL_FRAGMENT_SHADER, fragmentFile);
@@ -121,4 +135,13 @@ void Shader::Cover() const {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Shader::Cover(const std::vector<glm::ivec4>& rectangles) const {
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& rectangle : rectangles) {
+        glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
+        Cover();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vectors.h"
@@ -37,7 +39,9 @@ public:
     ~RenderTarget();
 
     void DrawInto() const;
-    void Clear(Color color) const;  // and draws into it from now on
+    void Clear(Color color) const;                      // and draws into it from now on
+    void CopyIntoWindow(Pixels corner) const;           // pixel for pixel, into the window's framebuffer
+    void Read(std::vector<std::uint32_t>& rgba) const;  // a row at a time from the bottom, as RGBA bytes
 
 private:
     unsigned framebuffer = 0;
@@ -58,6 +62,8 @@ public:
 
     // Replaces every pixel of the viewport; for shaders made with pass.vert.
     void Cover() const;
+    // Replaces only the pixels of these rectangles of the window, given as corner and extent.
+    void Cover(const std::vector<glm::ivec4>& rectangles) const;
 
 private:
     unsigned program = 0;
