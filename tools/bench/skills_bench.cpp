@@ -43,6 +43,10 @@ constexpr float kBulletsAVolley = 60;
 constexpr float kBulletSpeed = 0.8f;  // times the usual, which keeps more of them in the air
 constexpr float kDamage = 0.01f;
 constexpr char kBoss[] = "Nova";  // rings of bullets and bursts of balls
+// A boss's health is 15 to 50 seconds of the plane's own guns, but the skills deal far more: a cluster bomb repeated a
+// few times over, its damage multiplied at every contact, can take off more than that in one hit, which no heal in
+// between can stop. This boss has the health of guns this many times stronger.
+constexpr float kBossToughness = 1e6f;
 
 // Twelve families, those that put the most into the field.
 const std::vector<std::string> kBusiestFamilies{"Barrage", "Lightning", "Cluster", "Rocket",    "Meteor",     "Turret",
@@ -65,6 +69,13 @@ void FillTheField() {
     }
 }
 
+void ToughenTheBoss(Boss& boss) {
+    float& damage = PlaneLocator::Instance()->playerStatController->BaseValue(StatType::DAMAGE);
+    const float usual = std::exchange(damage, damage * kBossToughness);
+    boss.CalculateHealth(1);
+    damage = usual;
+}
+
 // At `/N` each volley of the plane's is followed at once by N - 1 more, in the same frame. A wider fan would only send
 // the extra bullets sideways out of the field.
 void ArmThePlane(int volleysAFrame) {
@@ -73,7 +84,7 @@ void ArmThePlane(int volleysAFrame) {
     stats.BaseValue(StatType::FIRERATE) = kVolleysASecond;
     stats.BaseValue(StatType::PROJECTILECOUNT) = kBulletsAVolley;
     stats.BaseValue(StatType::BULLETSPEED) = kBulletSpeed;
-    stats.BaseValue(StatType::DAMAGE) = kDamage;  // so that the boss, healed every tenth frame, lives
+    stats.BaseValue(StatType::DAMAGE) = kDamage;  // low, and the boss is tougher still
     stats.OnStatChanged();
 
     PlaneAttackController& attack = *plane.Get<PlaneAttackController>();
@@ -140,6 +151,7 @@ void HeaviestFight(benchmark::State& state) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {  // the boss arrives, and every cycle gets under way
         if (frame % kFramesBetweenDrawings == 0) prepareFrame();
         game.StepFrames(1);
+        if (frame == 0 && boss) ToughenTheBoss(*boss);  // once it has measured itself against the plane
     }
 
     // Every tenth frame is also drawn, counted and refilled, untimed. Walking the whole scene every frame would leave
