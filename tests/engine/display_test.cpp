@@ -245,6 +245,14 @@ TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
     EXPECT_EQ(everything.LastFrame().glowingRectangles, -1);
     EXPECT_GT(sparing.LastFrame().glowingRectangles, 0);  // the glow is laid over the bright parts alone
     EXPECT_LT(sparing.LastFrame().pixels, pixels / 2);
+
+    // Repeats are drawn as plain pictures, which the plain shader rounds a little differently, but no more.
+    SpriteRenderer& tiled = AddBox({0.3f, -1}, {4, 7}, kGreen.WithAlpha(0.6f));
+    tiled.sprite = "road/dust";
+    tiled.material = {.tiling = {1.7f, 2.4f}, .offset = {0.3f, -0.6f}};
+    const auto [differing, steps] = Differences(Picture(sparing), Picture(everything));
+    EXPECT_LT(differing, 20);
+    EXPECT_LE(steps, 1);
 }
 
 // A window taller than a phone's screen costs a software renderer no more than the phone's screen: the picture is

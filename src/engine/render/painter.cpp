@@ -13,8 +13,10 @@ constexpr float kGhostOpacity = 0.55f;
 constexpr float kInvisible = 1.0f / 512;
 // A stretched sprite is made for its longer side, but at most this much finer than its shorter side needs.
 constexpr float kMostOversampling = 1.5f;
-// When sparing the renderer, pictures that cover more pixels than this are drawn cell by cell.
+// When sparing the renderer, pictures that cover more pixels than this are drawn cell by cell, and pictures that
+// repeat at most this many times a plain quad for each repeat.
 constexpr float kAreaWorthCells = 20000;
+constexpr float kMostPlainRepeats = 256;
 
 glm::vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -71,8 +73,9 @@ struct Painter::Shading {
         effects = {saturation, std::max(material.opacity, 1.0f), material.radialFill, material.radialStartAngle / 360};
         if (material.shineOn) shine = {Rgb(material.shineColor) * material.shineColor.a, material.shineLocation};
         repeats = material.tiling != Vec2(1) || material.offset != Vec2(0);
-        needsEffects = repeats || saturation != 1 || material.opacity > 1 || material.radialFill < 1 ||
-                       (material.shineOn && material.shineLocation > 0 && material.shineLocation < 1);
+        effectsBesidesRepeats = saturation != 1 || material.opacity > 1 || material.radialFill < 1 ||
+                                (material.shineOn && material.shineLocation > 0 && material.shineLocation < 1);
+        needsEffects = repeats || effectsBesidesRepeats;
     }
 
     const Material& material;
@@ -83,6 +86,7 @@ struct Painter::Shading {
     glm::vec4 shine;
     glm::vec4 effects;
     bool repeats;
+    bool effectsBesidesRepeats;
     bool needsEffects;
 };
 
@@ -227,8 +231,41 @@ void Painter::EmitSparingly(const Patch& patch, const Shading& shading, const st
         Emit(patch, shading, points);
     } else if (!shading.repeats) {
         EmitFilled(patch, shading, points);
+    } else if (!shading.effectsBesidesRepeats && patch.extent.x != 0) {
+        EmitRepeats(patch, shading, points);
     } else {
         Emit(patch, shading, points);
+    }
+}
+
+// Each repeat of the picture as the plain shader draws it: the effects shader's only task would be to wrap the
+// texture around, at several times the price of a pixel.
+void Painter::EmitRepeats(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {
+    const Material& material = shading.material;
+    const Vec2 low = points[0].source * material.tiling + material.offset;
+    const Vec2 high = points[2].source * material.tiling + material.offset;
+    const Vec2 repeats = glm::ceil(high) - glm::floor(low);
+    if (!(low.x < high.x && low.y < high.y && repeats.x * repeats.y <= kMostPlainRepeats))
+        return Emit(patch, shading, points);
+
+    const Pixels first(glm::floor(low)), end(glm::ceil(high));
+    const auto fraction = [&](int axis, int line) {
+        return line == first[axis] ? 0.0f
+               : line == end[axis] ? 1.0f
+                                   : (static_cast<float>(line) - low[axis]) / (high[axis] - low[axis]);
+    };
+    Shading plain = shading;
+    plain.repeats = plain.needsEffects = false;
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            std::array<Point, 4> repeat =
+                Point::Part(points, {fraction(0, x), fraction(1, y)}, {fraction(0, x + 1), fraction(1, y + 1)});
+            const Vec2 from{x == first.x ? low.x - x : 0, y == first.y ? low.y - y : 0};
+            const Vec2 to{x + 1 == end.x ? high.x - x : 1, y + 1 == end.y ? high.y - y : 1};
+            const Corners source = CornersOf({from, to});
+            for (int i = 0; i < 4; ++i) repeat[i].source = source[i];
+            EmitFilled(patch, plain, repeat);
+        }
     }
 }
 

@@ -24,8 +24,8 @@ public:
 
     QuadBatch batch;
     std::unordered_map<int, const Texture*> cameraPictures;  // by the sprite's id
-    // Draws only the parts of large pictures that show anything: what spares a software renderer costs a GPU more
-    // vertices than it saves.
+    // Draws only the parts of large pictures that show anything, and repeats pictures without the effects shader:
+    // what spares a software renderer costs a GPU more vertices than it saves.
     bool sparing = false;
 
 private:
@@ -38,6 +38,7 @@ private:
                Bounds local, Bounds source);
     Vec2 PixelSize(const std::array<Point, 4>& upright) const;
     void EmitSparingly(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
+    void EmitRepeats(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void EmitFilled(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void EmitClipped(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void Emit(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
