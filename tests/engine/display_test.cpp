@@ -69,6 +69,20 @@ protected:
         return testing::AssertionFailure() << seen.ToHex() << " in place of " << expected.ToHex();
     }
 
+    // How many pixels of two pictures differ, and by how many steps of a channel at most.
+    static std::pair<int, int> Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int pixels = 0, steps = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            int most = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(
+                    most, std::abs(static_cast<int>(a[i] >> shift & 255) - static_cast<int>(b[i] >> shift & 255)));
+            pixels += most > 0;
+            steps = std::max(steps, most);
+        }
+        return {pixels, steps};
+    }
+
     OffscreenContext context{kWidth, kHeight};
     Display display;
     Engine engine;
@@ -222,10 +236,23 @@ TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
     AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
     AddBox({0.5f, 1}, {3, 3}, kRed.WithAlpha(0.4f)).sprite = "ui/nebula";
     AddBox({-1, -2}, {1, 1}, kWhite).material = {.radialFill = 0.7f};
+    // Large pictures that are mostly empty are drawn only where they show anything, in pieces that meet without a seam.
+    AddBox({-1.5f, 2}, {5, 5}, kWhite.WithAlpha(0.8f)).sprite = "road/dust";
+    AddBox({1, 2}, {3.5f, 4}, kBlue.WithAlpha(0.7f)).sprite = "ui/outline";  // a nine-slice
     const std::vector<std::uint32_t> expected = Picture(everything);
+    const double pixels = everything.LastFrame().pixels;
     EXPECT_EQ(Picture(sparing), expected);
     EXPECT_EQ(everything.LastFrame().glowingRectangles, -1);
     EXPECT_GT(sparing.LastFrame().glowingRectangles, 0);  // the glow is laid over the bright parts alone
+    EXPECT_LT(sparing.LastFrame().pixels, pixels / 2);
+
+    // Repeats are drawn as plain pictures, which the plain shader rounds a little differently, but no more.
+    SpriteRenderer& tiled = AddBox({0.3f, -1}, {4, 7}, kGreen.WithAlpha(0.6f));
+    tiled.sprite = "road/dust";
+    tiled.material = {.tiling = {1.7f, 2.4f}, .offset = {0.3f, -0.6f}};
+    const auto [differing, steps] = Differences(Picture(sparing), Picture(everything));
+    EXPECT_LT(differing, 20);
+    EXPECT_LE(steps, 1);
 }
 
 // A window taller than a phone's screen costs a software renderer no more than the phone's screen: the picture is

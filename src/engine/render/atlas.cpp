@@ -78,11 +78,11 @@ Patch Atlas::Of(Sprite sprite, float scale) {
     if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
 
     sprites[key] = White(nullptr);  // stays if the file is broken, which is then reported once and not at every frame
-    const Patch patch = Rasterise(sprite, std::exp2(step / kStepsPerDoubling));
+    const Patch patch = Rasterise(key, sprite, std::exp2(step / kStepsPerDoubling));
     return sprites[key] = patch;
 }
 
-Patch Atlas::Rasterise(Sprite sprite, float scale) {
+Patch Atlas::Rasterise(std::uint64_t key, Sprite sprite, float scale) {
     const Vec2 own = sprite.Size();
     const Pixels asked = glm::max(Pixels(glm::round(own * scale)), 1);
     const Surface surface = LoadSvg(SpriteLibrary::FileOf(sprite.Name()), asked);
@@ -103,7 +103,9 @@ Patch Atlas::Rasterise(Sprite sprite, float scale) {
             bordered.push_back(texel);
         }
     }
-    return Store(size, bordered);
+    Patch patch = Store(size, bordered);
+    patch.occupancy = &occupancies.insert_or_assign(key, Occupancy(size, bordered)).first->second;
+    return patch;
 }
 
 Patch Atlas::OfGlyph(std::uint64_t key, const Bitmap& bitmap) {
@@ -139,6 +141,7 @@ Patch Atlas::Store(Pixels size, const std::vector<Texel>& bordered) {
             for (Page& page : pages) page.Empty();
             sprites.clear();
             glyphs.clear();
+            occupancies.clear();
         }
     }
 }

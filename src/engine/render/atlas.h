@@ -8,12 +8,14 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
+#include "engine/render/occupancy.h"
 
 // Where a picture lies in a texture.
 struct Patch {
     const Texture* texture = nullptr;
-    Vec2 corner;  // the picture's bottom left
-    Vec2 extent;  // from there to its top right
+    Vec2 corner;                           // the picture's bottom left
+    Vec2 extent;                           // from there to its top right
+    const Occupancy* occupancy = nullptr;  // for a sprite, until the atlas is emptied
 };
 
 // Textures that hold the sprites and glyphs drawn so far. When they are full they are emptied, and fill again with
@@ -45,11 +47,12 @@ private:
         std::vector<Shelf> shelves;
     };
 
-    Patch Rasterise(Sprite sprite, float scale);
+    Patch Rasterise(std::uint64_t key, Sprite sprite, float scale);
     Patch Store(Pixels size, const std::vector<Texel>& bordered);
 
     std::function<void()> beforeEmptying;
     std::deque<Page> pages;
     std::unordered_map<std::uint64_t, Patch> sprites;
     std::unordered_map<std::uint64_t, Patch> glyphs;
+    std::unordered_map<std::uint64_t, Occupancy> occupancies;  // by the sprites' keys
 };

@@ -215,6 +215,7 @@ Display::Display(std::optional<bool> software) : pipeline(std::make_unique<Pipel
     glDisable(GL_DITHER);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     pipeline->software = software.value_or(renderer && SoftwareRenderer::Names(renderer));
+    pipeline->painter.sparing = pipeline->software;
 }
 
 Display::~Display() = default;
@@ -231,6 +232,7 @@ void Display::Draw(int width, int height) {
     }
     pipeline->passes = pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
     pipeline->presentedRectangles = -1;
+    pipeline->painter.batch.pixelsDrawn = 0;
 
     pipeline->Sort();
     for (Camera* camera : PerLaunch<RendererRegistry>().cameras)
@@ -273,6 +275,6 @@ void Display::WritePng(const std::string& path) {
 
 Display::Statistics Display::LastFrame() const {
     const QuadBatch& batch = pipeline->painter.batch;
-    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn, pipeline->drawn,
-            pipeline->presentedRectangles};
+    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn,
+            pipeline->drawn, pipeline->presentedRectangles,      batch.pixelsDrawn};
 }

@@ -13,6 +13,10 @@ constexpr float kGhostOpacity = 0.55f;
 constexpr float kInvisible = 1.0f / 512;
 // A stretched sprite is made for its longer side, but at most this much finer than its shorter side needs.
 constexpr float kMostOversampling = 1.5f;
+// When sparing the renderer, pictures that cover more pixels than this are drawn cell by cell, and pictures that
+// repeat at most this many times a plain quad for each repeat.
+constexpr float kAreaWorthCells = 20000;
+constexpr float kMostPlainRepeats = 256;
 
 glm::vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -69,8 +73,9 @@ struct Painter::Shading {
         effects = {saturation, std::max(material.opacity, 1.0f), material.radialFill, material.radialStartAngle / 360};
         if (material.shineOn) shine = {Rgb(material.shineColor) * material.shineColor.a, material.shineLocation};
         repeats = material.tiling != Vec2(1) || material.offset != Vec2(0);
-        needsEffects = repeats || saturation != 1 || material.opacity > 1 || material.radialFill < 1 ||
-                       (material.shineOn && material.shineLocation > 0 && material.shineLocation < 1);
+        effectsBesidesRepeats = saturation != 1 || material.opacity > 1 || material.radialFill < 1 ||
+                                (material.shineOn && material.shineLocation > 0 && material.shineLocation < 1);
+        needsEffects = repeats || effectsBesidesRepeats;
     }
 
     const Material& material;
@@ -81,6 +86,7 @@ struct Painter::Shading {
     glm::vec4 shine;
     glm::vec4 effects;
     bool repeats;
+    bool effectsBesidesRepeats;
     bool needsEffects;
 };
 
@@ -94,7 +100,32 @@ struct Painter::Point {
         return {glm::mix(position, other.position, t), glm::mix(local, other.local, t),
                 glm::mix(source, other.source, t), glm::mix(color, other.color, t)};
     }
+
+    // The part of an upright quad between two fractions of it. Each coordinate of a corner comes from one fraction
+    // alone, so parts cut at the same fraction meet exactly, and the fractions 0 and 1 give the quad's own corners.
+    static std::array<Point, 4> Part(const std::array<Point, 4>& quad, Vec2 from, Vec2 to) {
+        const auto at = [&](Vec2 fraction) {
+            const auto of = [&](auto member) {
+                return Within(std::array{quad[0].*member, quad[1].*member, quad[2].*member, quad[3].*member}, fraction);
+            };
+            return Point{{glm::mix(quad[0].position.x, quad[1].position.x, fraction.x),
+                          glm::mix(quad[0].position.y, quad[3].position.y, fraction.y)},
+                         of(&Point::local),
+                         of(&Point::source),
+                         of(&Point::color)};
+        };
+        return {at(from), at({to.x, from.y}), at(to), at({from.x, to.y})};
+    }
 };
+
+namespace {
+
+bool IsUpright(const Corners& corners) {
+    return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+           corners[1].x == corners[2].x;
+}
+
+}  // namespace
 
 void Painter::Begin(Bounds newView, Pixels size) {
     view = steadyView = newView;
@@ -181,8 +212,93 @@ void Painter::Piece(const Patch& patch, const Shading& shading, const Corners& c
 
     if (clip && !std::ranges::all_of(points, [this](const Point& point) { return clip->Contains(point.position); })) {
         EmitClipped(patch, shading, points);
+    } else if (sparing) {
+        EmitSparingly(patch, shading, points);
     } else {
         Emit(patch, shading, points);
+    }
+}
+
+Vec2 Painter::PixelSize(const std::array<Point, 4>& upright) const {
+    return glm::abs(upright[2].position - upright[0].position) * pixelsPerUnit;
+}
+
+// Only a large upright quad is worth cutting, and its parts meet without a seam.
+void Painter::EmitSparingly(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {
+    const Vec2 pixels = PixelSize(points);
+    const bool large = pixels.x * pixels.y > kAreaWorthCells;
+    if (!large || !IsUpright({points[0].position, points[1].position, points[2].position, points[3].position})) {
+        Emit(patch, shading, points);
+    } else if (!shading.repeats) {
+        EmitFilled(patch, shading, points);
+    } else if (!shading.effectsBesidesRepeats && patch.extent.x != 0) {
+        EmitRepeats(patch, shading, points);
+    } else {
+        Emit(patch, shading, points);
+    }
+}
+
+// Each repeat of the picture as the plain shader draws it: the effects shader's only task would be to wrap the
+// texture around, at several times the price of a pixel.
+void Painter::EmitRepeats(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {
+    const Material& material = shading.material;
+    const Vec2 low = points[0].source * material.tiling + material.offset;
+    const Vec2 high = points[2].source * material.tiling + material.offset;
+    const Vec2 repeats = glm::ceil(high) - glm::floor(low);
+    if (!(low.x < high.x && low.y < high.y && repeats.x * repeats.y <= kMostPlainRepeats))
+        return Emit(patch, shading, points);
+
+    const Pixels first(glm::floor(low)), end(glm::ceil(high));
+    const auto fraction = [&](int axis, int line) {
+        return line == first[axis] ? 0.0f
+               : line == end[axis] ? 1.0f
+                                   : (static_cast<float>(line) - low[axis]) / (high[axis] - low[axis]);
+    };
+    Shading plain = shading;
+    plain.repeats = plain.needsEffects = false;
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            std::array<Point, 4> repeat =
+                Point::Part(points, {fraction(0, x), fraction(1, y)}, {fraction(0, x + 1), fraction(1, y + 1)});
+            const Vec2 from{x == first.x ? low.x - x : 0, y == first.y ? low.y - y : 0};
+            const Vec2 to{x + 1 == end.x ? high.x - x : 1, y + 1 == end.y ? high.y - y : 1};
+            const Corners source = CornersOf({from, to});
+            for (int i = 0; i < 4; ++i) repeat[i].source = source[i];
+            EmitFilled(patch, plain, repeat);
+        }
+    }
+}
+
+// Only the cells of the picture that hold anything, in a few pieces.
+void Painter::EmitFilled(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {
+    const Occupancy* occupancy = patch.occupancy;
+    const Vec2 low = points[0].source, high = points[2].source;
+    const Vec2 pixels = PixelSize(points);
+    if (!occupancy || !(pixels.x * pixels.y > kAreaWorthCells) ||
+        !(low.x >= 0 && low.y >= 0 && low.x < high.x && low.y < high.y && high.x <= 1 && high.y <= 1))
+        return Emit(patch, shading, points);
+
+    Occupancy::Box range;
+    Vec2 cellPixels;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float cellsPerFraction = static_cast<float>(occupancy->Texels()[axis]) / Occupancy::kCell;
+        const int cells = occupancy->Cells()[axis];
+        const int first = range.min[axis] = ClampInt(FloorToInt(low[axis] * cellsPerFraction), 0, cells - 1);
+        const int end = range.max[axis] = ClampInt(CeilToInt(high[axis] * cellsPerFraction), first + 1, cells);
+        cellPixels[axis] = pixels[axis] / ((high[axis] - low[axis]) * cellsPerFraction);
+        lines[axis].clear();
+        for (int line = first; line <= end; ++line) {
+            const float at = (static_cast<float>(line) / cellsPerFraction - low[axis]) / (high[axis] - low[axis]);
+            lines[axis].push_back(line == first ? 0.0f : line == end ? 1.0f : at);
+        }
+    }
+
+    const std::vector<Occupancy::Box>& boxes = occupancy->Cover(range, cellPixels);
+    if (boxes.size() == 1 && boxes[0] == range) return Emit(patch, shading, points);
+    for (const Occupancy::Box& box : boxes) {
+        const Pixels from = box.min - range.min, to = box.max - range.min;
+        Emit(patch, shading,
+             Point::Part(points, {lines[0][from.x], lines[1][from.y]}, {lines[0][to.x], lines[1][to.y]}));
     }
 }
 

@@ -24,6 +24,9 @@ public:
 
     QuadBatch batch;
     std::unordered_map<int, const Texture*> cameraPictures;  // by the sprite's id
+    // Draws only the parts of large pictures that show anything, and repeats pictures without the effects shader:
+    // what spares a software renderer costs a GPU more vertices than it saves.
+    bool sparing = false;
 
 private:
     struct Shading;
@@ -33,6 +36,10 @@ private:
     Patch PatchOf(Sprite sprite, float scale);
     void Piece(const Patch& patch, const Shading& shading, const Corners& corners, const std::array<Color, 4>& colors,
                Bounds local, Bounds source);
+    Vec2 PixelSize(const std::array<Point, 4>& upright) const;
+    void EmitSparingly(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
+    void EmitRepeats(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
+    void EmitFilled(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void EmitClipped(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void Emit(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
 
@@ -40,4 +47,5 @@ private:
     Bounds steadyView;
     Bounds view;
     float pixelsPerUnit = 1;
+    std::vector<float> lines[2];  // between the cells that a picture is drawn in, across and up
 };

@@ -100,6 +100,7 @@ QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, fl
     if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
     if (needsEffects && !effects) effects = MapToWrite<QuadEffects>(effectsBuffer);
     const int quad = quads++;
+    pixelsDrawn += pixelArea;
     plainArea = needsEffects ? 0 : plainArea + pixelArea;
     if (!needsEffects) return {&vertices[quad * 4], nullptr};
 

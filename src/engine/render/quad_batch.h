@@ -43,6 +43,7 @@ public:
 
     int drawCalls = 0;
     int quadsDrawn = 0;
+    double pixelsDrawn = 0;  // the area of the quads added
 
 private:
     void GiveNoEffects(int firstQuad, int endQuad);
