@@ -8,8 +8,8 @@
 
 namespace {
 
-// Enough to draw a frame of the heaviest fight well within a sixtieth of a second, at little cost in waiting.
-constexpr unsigned kThreads = 3;
+// Two share the drawing of a frame almost perfectly; a third takes hardly less time and a quarter more work.
+constexpr unsigned kThreads = 2;
 
 }  // namespace
 
