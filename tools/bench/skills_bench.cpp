@@ -159,11 +159,17 @@ void HeaviestFight(benchmark::State& state) {
     std::vector<double> milliseconds, cpuMilliseconds;
     std::int64_t projectiles = 0;
     int drawCalls = 0;
+    std::vector<double> drawnFrames;  // the wall time of a frame played and drawn
+    double screensDrawn = 0;          // the area of the quads handed to GL, in whole screens
     for (auto _ : state) {
         if (milliseconds.size() % kFramesBetweenDrawings == 0) {
+            const auto drawingStart = std::chrono::steady_clock::now();
             game.Running().GetEngine().Step(Time::kFixedStep, [&] { display.Draw(kWidth, kHeight); });
             display.Finish();  // so that no drawing overlaps the next, timed frame
+            drawnFrames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawingStart).count());
             drawCalls = std::max(drawCalls, display.LastFrame().drawCalls);
+            screensDrawn += display.LastFrame().pixels / (kWidth * kHeight);
             projectiles += Projectiles();
             prepareFrame();
         }
@@ -190,6 +196,10 @@ void HeaviestFight(benchmark::State& state) {
     state.counters["p99 cpu ms"] = Percentile99(cpuMilliseconds);
     state.counters["projectiles"] = meanProjectiles;
     state.counters["most draw calls"] = drawCalls;
+    state.counters["screens drawn"] = screensDrawn / Count(drawnFrames);
+    std::ranges::sort(drawnFrames);
+    state.counters["drawn frame median ms"] = drawnFrames.at(drawnFrames.size() / 2);
+    state.counters["drawn frame p90 ms"] = drawnFrames.at(drawnFrames.size() * 9 / 10);
     state.counters["objects"] = Scenes::ObjectCount();
     if (state.range(0) > 1 && Usual().milliseconds > 0) {
         state.counters["times the cost"] = mean / Usual().milliseconds;
