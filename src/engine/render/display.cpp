@@ -61,12 +61,13 @@ struct Display::Pipeline {
     View& ViewOf(Camera& camera, Pixels size);
     void DrawScene(const View& view);
     void DrawCamera(Camera& camera);
-    void DrawIntoWindow() const;
+    Pixels DrawIntoWindow() const;  // gives the corner of the game's part
     void PresentWhereItGlows(const View& view);
 
     Painter painter;
     BloomShaders bloomShaders;
     Shader present{"pass.vert", "present.frag"};
+    Shader presentEnlarged{"pass.vert", "present_enlarged.frag"};
     std::list<View> views;
     std::vector<Turn> turns;
     Pixels window;
@@ -177,38 +178,44 @@ void Display::Pipeline::DrawCamera(Camera& camera) {
     DrawScene(view);
     passes += view.bloom.Spread(view.scene, BloomLook::Of(camera), bloomShaders) + 1;
 
+    const Shader* shader = &present;
     if (view.picture) {
         view.picture->DrawInto();
+        present.Set("corner", Vec2(0));
     } else if (software && drawn == screen) {
         return PresentWhereItGlows(view);
+    } else if (drawn == screen) {
+        present.Set("corner", Vec2(DrawIntoWindow()));
     } else {
         DrawIntoWindow();
+        shader = &presentEnlarged;
     }
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
-    present.Cover();
+    shader->Cover();
 }
 
 // Where no glow falls, the window shows the scene as it is, so a software renderer copies it there and lays the glow
 // over the rest alone.
 void Display::Pipeline::PresentWhereItGlows(const View& view) {
     view.bloom.Glow().Read(glowPixels);
-    DrawIntoWindow();
-    const Pixels corner = (window - screen) / 2;
+    const Pixels corner = DrawIntoWindow();
     view.scene.CopyIntoWindow(corner);
     const std::vector<glm::ivec4> rectangles = GlowingRectangles(glowPixels, view.bloom.Glow().Size(), corner, screen);
     presentedRectangles = Count(rectangles);
+    present.Set("corner", Vec2(corner));
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
     present.Cover(rectangles);
 }
 
-void Display::Pipeline::DrawIntoWindow() const {
+Pixels Display::Pipeline::DrawIntoWindow() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     const Pixels corner = (window - screen) / 2;
     glViewport(corner.x, corner.y, screen.x, screen.y);
+    return corner;
 }
 
 Display::Display(std::optional<bool> software) : pipeline(std::make_unique<Pipeline>()) {
