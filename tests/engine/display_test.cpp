@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
@@ -287,6 +288,54 @@ TEST(TallWindowTest, ASoftwareRendererDrawsAPhonesPictureAndEnlargesIt) {
         EXPECT_EQ(colorAt(kWindow.x / 2 + 80, kWindow.y / 2), kBlue.ToHex()) << software;
         EXPECT_EQ(colorAt(10, kWindow.y / 2), kBlack.ToHex()) << software;  // the letterbox
     }
+}
+
+// A nebula that moves only when it is told to.
+struct Drifting : Backdrop {
+    Vec2 travel;
+
+    void Draw(DrawList& list) override {
+        const Vec2 low = travel - Vec2(1.5f, 2), high = travel + Vec2(2.5f, 2);
+        list.Picture("ui/nebula", {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, color, material);
+    }
+    Vec2 Travel() const override { return travel; }
+};
+
+TEST_F(DisplayTest, ASoftwareRendererKeepsTheBackdropUntilItChangesEnoughToShow) {
+    Display sparing(true), everything(false);
+    camera.Object().Add<BloomVolume>();
+    camera.background = kBlue.Scaled(0.2f);
+    Drifting& nebula = SceneObject::Create("Nebula").Add<Drifting>();
+    AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
+    const struct {
+        const char* name;
+        Vec2 travel;
+        Color color;
+        int drawn;  // on the sparing display
+    } steps[] = {
+        {"first frame", {0, 0}, kRed.WithAlpha(0.4f), 1},
+        {"standing still", {0, 0}, kRed.WithAlpha(0.4f), 0},
+        {"a hundredth of a pixel", {0, 0.0002f}, kRed.WithAlpha(0.4f), 0},
+        {"nearly two pixels", {0.03f, -0.02f}, kRed.WithAlpha(0.4f), 1},
+        {"another colour", {0.03f, -0.02f}, kWhite.WithAlpha(0.4f), 1},
+    };
+    for (const auto& [name, travel, color, drawn] : steps) {
+        nebula.travel = travel;
+        nebula.color = color;
+        const std::vector<std::uint32_t> expected = Picture(everything);
+        const std::vector<std::uint32_t> spared = Picture(sparing);
+        EXPECT_EQ(sparing.LastFrame().backdropsDrawn, drawn) << name;
+        EXPECT_EQ(everything.LastFrame().backdropsDrawn, 0) << name;
+        if (drawn) {
+            EXPECT_TRUE(spared == expected) << name;
+        }
+    }
+
+    // Under anything else it is drawn with the rest in every frame.
+    AddBox({0, 0}, {20, 20}, kBlack.WithAlpha(0.5f)).sortingLayer = SortingLayer{0};
+    nebula.sortingLayer = SortingLayer{1};
+    EXPECT_TRUE(Picture(sparing) == Picture(everything));
+    EXPECT_EQ(sparing.LastFrame().backdropsDrawn, 0);
 }
 
 TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {

@@ -3,6 +3,7 @@
 #include "content/widgets/palette.h"
 #include "core/layers.h"
 #include "engine/math/random.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 
@@ -17,17 +18,28 @@ Corners Around(Vec2 center, Vec2 extents) {
     return {center - extents, center + flipped, center + extents, center - flipped};
 }
 
-// Everything in it follows from the time alone, so it costs nothing until it is drawn and never jumps at a reload.
-class Sky : public Renderer {
+// Everything in the sky follows from the time alone, so it costs nothing until it is drawn and never jumps at a reload.
+// The two nebulae sway so slowly that one picture of them serves for many frames; `color` tints the upper one.
+class Nebulae : public Backdrop {
 public:
-    Color haze;
+    void Draw(DrawList& list) override {
+        const Vec2 sway = Travel();
+        list.Picture(nebula, Around({-1.7f + sway.x, 2.8f}, {2.7f, 3.0f}), color.WithAlpha(0.17f), material);
+        list.Picture(nebula, Around({2.1f, -1.6f + sway.y}, {2.6f, 3.1f}), Color::Hex(0x8A3DFF, 0.2f), material);
+    }
 
+    // The upper one sways across, the lower one up and down.
+    Vec2 Travel() const override { return Vec2(std::sin(Time::UnscaledNow() * 0.11f) * 0.3f); }
+
+private:
+    Sprite nebula = "ui/nebula";
+};
+
+// Fall and twinkle.
+class Stars : public Renderer {
+public:
     void Draw(DrawList& list) override {
         const float time = Time::UnscaledNow();
-        const float sway = std::sin(time * 0.11f) * 0.3f;
-        list.Picture(nebula, Around({-1.7f + sway, 2.8f}, {2.7f, 3.0f}), haze.WithAlpha(0.17f), material);
-        list.Picture(nebula, Around({2.1f, -1.6f + sway}, {2.6f, 3.1f}), Color::Hex(0x8A3DFF, 0.2f), material);
-
         RandomGenerator layout(7);
         for (int i = 0; i < kStarCount; ++i) {
             const float nearness = std::pow(layout.Value(), 3.0f);
@@ -41,17 +53,19 @@ public:
     }
 
 private:
-    Sprite nebula = "ui/nebula";
     Sprite star = "ui/disc";
 };
 
 }  // namespace
 
 void AddSky(SceneObject& parent, Color haze) {
-    Sky& sky = parent.AddChild("Sky").Add<Sky>();
-    sky.sortingLayer = SortingLayers::Background;
-    sky.sortingOrder = -100;
-    sky.haze = haze;
+    SceneObject& sky = parent.AddChild("Sky");
+    Nebulae& nebulae = sky.Add<Nebulae>();
+    nebulae.color = haze;
+    Stars& stars = sky.Add<Stars>();
+    nebulae.sortingLayer = stars.sortingLayer = SortingLayers::Background;
+    nebulae.sortingOrder = -101;
+    stars.sortingOrder = -100;
 }
 
 SceneObject& BuildCameraAndSky() {

@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <list>
 #include <stdexcept>
 #include <tuple>
 
 #include "engine/input/input.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -19,6 +21,34 @@
 #include "engine/ui/canvas.h"
 
 namespace {
+
+// How far a backdrop may lag behind its true place before it is drawn anew.
+constexpr float kBackdropLag = 0.25f;  // pixels
+
+// What a camera's picture of its backdrop shows.
+struct BackdropLook {
+    struct Part {
+        const Renderer* renderer;
+        std::uint64_t arrival;
+        Vec2 place;  // in the view, in world units
+        Color color;
+        Material material;
+    };
+
+    Vec2 viewSize;
+    Color background;
+    std::vector<Part> parts;
+
+    // Whether a picture drawn with this look can stand for `now`, whose places may differ by up to `lag`.
+    bool StandsFor(const BackdropLook& now, float lag) const {
+        const auto same = [lag](const Part& drawn, const Part& part) {
+            return drawn.renderer == part.renderer && drawn.arrival == part.arrival &&
+                   glm::all(glm::lessThanEqual(glm::abs(drawn.place - part.place), Vec2(lag))) &&
+                   drawn.color == part.color && drawn.material == part.material;
+        };
+        return viewSize == now.viewSize && background == now.background && std::ranges::equal(parts, now.parts, same);
+    }
+};
 
 // The textures of one camera.
 struct View {
@@ -33,6 +63,8 @@ struct View {
     Bloom bloom;
     std::optional<RenderTarget> picture;
     int pictureId = 0;
+    std::optional<RenderTarget> backdrop;  // on a software renderer, while the camera has a backdrop
+    BackdropLook backdropLook;             // what it shows
 };
 
 // A renderer's place in the order of drawing.
@@ -59,7 +91,9 @@ bool IsOnScreenCanvas(const SceneObject& object) {
 struct Display::Pipeline {
     void Sort();
     View& ViewOf(Camera& camera, Pixels size);
-    void DrawScene(const View& view);
+    void DrawScene(View& view);
+    std::size_t CopyBackdrop(View& view, Vec2 shake);
+    void DrawTurn(const Turn& turn, const Camera& camera, Vec2 shake);
     void DrawCamera(Camera& camera);
     Pixels DrawIntoWindow() const;  // gives the corner of the game's part
     void PresentWhereItGlows(const View& view);
@@ -74,6 +108,7 @@ struct Display::Pipeline {
     Pixels screen;  // the game's part of the window
     Pixels drawn;   // the size of the game's picture, which a software renderer draws no larger than a phone's screen
     int passes = 0;
+    int backdropsDrawn = 0;
     bool software = false;
     std::vector<std::uint32_t> glowPixels;
     int presentedRectangles = 0;
@@ -157,19 +192,60 @@ View& Display::Pipeline::ViewOf(Camera& camera, Pixels size) {
     return view;
 }
 
-void Display::Pipeline::DrawScene(const View& view) {
+void Display::Pipeline::DrawScene(View& view) {
     const Camera& camera = *view.camera;
     const Vec2 shake = camera.ShakeOffset();
-    view.scene.Clear(camera.background);
-    painter.Begin(camera.View(), view.scene.Size());
-    for (const Turn& turn : turns) {
-        if (turn.onScreenCanvas && !camera.IsMain()) continue;
-        painter.SetShake(turn.layer < camera.firstSteadyLayer ? shake : Vec2(0));
-        painter.alpha = 1;
-        painter.clip.reset();
-        Faults::Guard(typeid(*turn.renderer), [&] { turn.renderer->Draw(painter); });
+    std::size_t first = 0;
+    if (software) {
+        first = CopyBackdrop(view, shake);
+    } else {
+        view.scene.Clear(camera.background);
     }
+    painter.Begin(camera.View(), view.scene.Size());
+    for (std::size_t i = first; i < turns.size(); ++i) DrawTurn(turns[i], camera, shake);
     painter.End();
+}
+
+// Fills the scene with the camera's background and the backdrops that it draws first, copied from the picture that
+// keeps them, and gives their number. Only a change that shows draws the picture anew, so that a slow sway costs a
+// copy in most frames and the full drawing in a few.
+std::size_t Display::Pipeline::CopyBackdrop(View& view, Vec2 shake) {
+    const Camera& camera = *view.camera;
+    const Bounds sight = camera.View();
+    BackdropLook look{sight.Size(), camera.background, {}};
+    for (const Turn& turn : turns) {
+        const auto* backdrop = static_cast<const Backdrop*>(ComponentQuery::For<Backdrop>().Match(*turn.renderer));
+        if (!backdrop) break;
+        const Vec2 shaken = turn.layer < camera.firstSteadyLayer ? shake : Vec2(0);
+        look.parts.push_back(
+            {backdrop, turn.arrival, backdrop->Travel() - sight.min - shaken, backdrop->color, backdrop->material});
+    }
+    if (look.parts.empty()) {
+        view.backdrop.reset();
+        view.scene.Clear(camera.background);
+        return 0;
+    }
+
+    const float lag = kBackdropLag * sight.Size().y / view.scene.Size().y;
+    if (!view.backdrop || !view.backdropLook.StandsFor(look, lag)) {
+        if (!view.backdrop) view.backdrop.emplace(view.scene.Size());
+        view.backdrop->Clear(camera.background);
+        painter.Begin(sight, view.scene.Size());
+        for (std::size_t i = 0; i < look.parts.size(); ++i) DrawTurn(turns[i], camera, shake);
+        painter.End();
+        view.backdropLook = std::move(look);
+        ++backdropsDrawn;
+    }
+    view.backdrop->CopyInto(view.scene);
+    return view.backdropLook.parts.size();
+}
+
+void Display::Pipeline::DrawTurn(const Turn& turn, const Camera& camera, Vec2 shake) {
+    if (turn.onScreenCanvas && !camera.IsMain()) return;
+    painter.SetShake(turn.layer < camera.firstSteadyLayer ? shake : Vec2(0));
+    painter.alpha = 1;
+    painter.clip.reset();
+    Faults::Guard(typeid(*turn.renderer), [&] { turn.renderer->Draw(painter); });
 }
 
 void Display::Pipeline::DrawCamera(Camera& camera) {
@@ -237,7 +313,8 @@ void Display::Draw(int width, int height) {
             static_cast<float>(SoftwareRenderer::kTallestScreen) / static_cast<float>(pipeline->screen.y);
         pipeline->drawn = glm::max(Pixels(glm::round(Vec2(pipeline->screen) * shrink)), 1);
     }
-    pipeline->passes = pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
+    pipeline->passes = pipeline->backdropsDrawn = 0;
+    pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
     pipeline->presentedRectangles = -1;
     pipeline->painter.batch.pixelsDrawn = 0;
 
@@ -282,6 +359,11 @@ void Display::WritePng(const std::string& path) {
 
 Display::Statistics Display::LastFrame() const {
     const QuadBatch& batch = pipeline->painter.batch;
-    return {batch.drawCalls, batch.drawCalls + pipeline->passes, batch.quadsDrawn,
-            pipeline->drawn, pipeline->presentedRectangles,      batch.pixelsDrawn};
+    return {.drawCalls = batch.drawCalls,
+            .totalDrawCalls = batch.drawCalls + pipeline->passes,
+            .quads = batch.quadsDrawn,
+            .picture = pipeline->drawn,
+            .glowingRectangles = pipeline->presentedRectangles,
+            .pixels = batch.pixelsDrawn,
+            .backdropsDrawn = pipeline->backdropsDrawn};
 }

@@ -17,6 +17,7 @@ public:
         Pixels picture;              // the size of the main camera's picture, before it is enlarged into the window
         int glowingRectangles = -1;  // where the glow was laid over a copy of the scene; -1: over all of it
         double pixels = 0;           // the area of the scene's quads
+        int backdropsDrawn = 0;      // pictures of a camera's backdrop drawn anew, on a software renderer
     };
 
     // Draws as the current context's renderer calls for, or as for a software renderer or a GPU if `software` says so.

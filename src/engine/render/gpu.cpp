@@ -92,6 +92,13 @@ void RenderTarget::Read(std::vector<std::uint32_t>& rgba) const {
     glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 
+void RenderTarget::CopyInto(const RenderTarget& target) const {
+    target.DrawInto();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+}
+
 Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile) : program(glCreateProgram()) {
     Compile(program, GL_VERTEX_SHADER, vertexFile);
     Compile(program, GL_FRAGMENT_SHADER, fragmentFile);

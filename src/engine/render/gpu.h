@@ -42,6 +42,7 @@ public:
     void Clear(Color color) const;                      // and draws into it from now on
     void CopyIntoWindow(Pixels corner) const;           // pixel for pixel, into the window's framebuffer
     void Read(std::vector<std::uint32_t>& rgba) const;  // a row at a time from the bottom, as RGBA bytes
+    void CopyInto(const RenderTarget& target) const;    // of the same size, which is drawn into from now on
 
 private:
     unsigned framebuffer = 0;

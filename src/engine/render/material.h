@@ -39,4 +39,6 @@ struct Material {
     // Repeats and scrolls the picture.
     Vec2 tiling{1, 1};
     Vec2 offset;
+
+    bool operator==(const Material&) const = default;
 };
