@@ -362,3 +362,30 @@ TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
 }
 
 }  // namespace
+
+// The window may change its size in any frame, down to a few pixels, where the glow has more texels than the screen has
+// pixels: the sparing display shows what the other one does at every size.
+TEST_F(DisplayTest, ASoftwareRendererShowsTheSamePictureWhateverTheWindowsSize) {
+    Display sparing(true), everything(false);
+    camera.Object().Add<BloomVolume>();
+    camera.background = kBlue.Scaled(0.2f);
+    Drifting& nebula = SceneObject::Create("Nebula").Add<Drifting>();
+    nebula.color = kRed.WithAlpha(0.4f);
+    AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
+    const Pixels sizes[] = {{1, 1}, {400, 100}, {7, 585}, {400, 585}, {2, 3}, {399, 584}};
+    for (int round = 0; round < 2; ++round) {
+        for (const Pixels& size : sizes) {
+            std::vector<std::uint32_t> a(kWidth * kHeight), b(kWidth * kHeight);
+            engine.Step(1.0f / 60, [&] { everything.Draw(size.x, size.y); });
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, a.data());
+            engine.Step(1.0f / 60, [&] { sparing.Draw(size.x, size.y); });
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, b.data());
+            EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+            int differ = 0;
+            for (int y = 0; y < size.y; ++y)
+                for (int x = 0; x < size.x; ++x) differ += a[y * kWidth + x] != b[y * kWidth + x];
+            EXPECT_EQ(differ, 0) << size.x << "x" << size.y;
+            nebula.travel.x += 0.001f;
+        }
+    }
+}

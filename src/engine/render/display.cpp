@@ -130,8 +130,10 @@ std::vector<glm::ivec4> GlowingRectangles(const std::vector<std::uint32_t>& glow
                 if (glow[static_cast<std::size_t>(y) * glowSize.x + x] & kColour) return true;
         return false;
     };
-    const auto onScreen = [&](int texel, int axis) {
-        return std::min(texel, glowSize[axis]) * screen[axis] / glowSize[axis];
+    // Rounded out, so that a pixel whose centre lies in a rectangle's texels is in the rectangle even where the glow
+    // has more texels than the screen has pixels.
+    const auto onScreen = [&](int texel, int axis, bool end) {
+        return (std::min(texel, glowSize[axis]) * screen[axis] + (end ? glowSize[axis] - 1 : 0)) / glowSize[axis];
     };
 
     // Runs of glowing tiles in each row, joined with the same run in the rows below.
@@ -154,8 +156,8 @@ std::vector<glm::ivec4> GlowingRectangles(const std::vector<std::uint32_t>& glow
         }
         for (const glm::ivec4& run : open) {
             if (std::ranges::none_of(row, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; })) {
-                const Pixels from(onScreen(run.x * kGlowTile, 0), onScreen(run.z * kGlowTile, 1));
-                const Pixels to(onScreen((run.y + 1) * kGlowTile, 0), onScreen((run.w + 1) * kGlowTile, 1));
+                const Pixels from(onScreen(run.x * kGlowTile, 0, false), onScreen(run.z * kGlowTile, 1, false));
+                const Pixels to(onScreen((run.y + 1) * kGlowTile, 0, true), onScreen((run.w + 1) * kGlowTile, 1, true));
                 rectangles.push_back({corner + from, to - from});
             }
         }
