@@ -256,6 +256,41 @@ TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
     EXPECT_LE(steps, 1);
 }
 
+// Large quads without a picture (veils, dimmers) are drawn without reading the white texel, in calls of their own,
+// and look the same, in the same order, whatever their colours and material.
+TEST_F(DisplayTest, ASoftwareRendererDrawsLargeQuadsWithoutAPictureWithoutReadingATexture) {
+    Display sparing(true), everything(false);
+    camera.Object().Add<BloomVolume>();
+    camera.background = kBlue.Scaled(0.2f);
+    AddBox({0.5f, 1}, {3, 3}, kRed.WithAlpha(0.4f)).sprite = "ui/nebula";
+    AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
+    SpriteRenderer& glowing = AddBox({-0.5f, -1}, {3, 2}, kRed.WithAlpha(0.6f));
+    glowing.material = {.glow = 40, .glowColor = kGreen};
+
+    SceneObject& screen = Canvas::CreateScreen("Screen", SortingLayer{1}).Object();
+    AddImage(screen, {1080, 2340}, kBlack.WithAlpha(0.5f));  // a popup's dimmer
+    AddImage(screen, {700, 900}, kWhite.WithAlpha(0.3f)).material = {.hitBlend = 0.4f, .hitColor = kGreen};
+    Image& turned = AddImage(screen, {600, 600}, kRed.WithAlpha(0.7f));
+    turned.material = {.additive = true};
+    turned.Object().SetAngle(30);
+    SceneObject& window = screen.AddChild("Window");
+    window.Add<UiRect>().SetSize({900, 500});
+    window.Add<ClipRect>();
+    AddImage(window, {1000, 450}, kBlue.WithAlpha(0.8f)).material = {.ghostBlend = 0.5f};
+    AddImage(screen, {40, 40}, kGreen);                          // too small for a call of its own
+    AddImage(screen, {300, 300}, kWhite).sprite = "icons/bolt";  // over the veil
+    SceneObject& veil = screen.AddChild("Veil");                 // the tutorial's, with a hole around the bolt
+    veil.Add<UiRect>().SetSize({1080, 2340});
+    CutOutMask& mask = veil.Add<CutOutMask>();
+    mask.color = Color::Hex(0x102030, 0.6f);
+    mask.hole = window.Get<UiRect>();
+
+    const std::vector<std::uint32_t> expected = Picture(everything);
+    EXPECT_EQ(Differences(Picture(sparing), expected), std::pair(0, 0));  // pixels, and steps of a channel
+    EXPECT_EQ(everything.LastFrame().solidQuads, 0);
+    EXPECT_EQ(sparing.LastFrame().solidQuads, 7);
+}
+
 // A window taller than a phone's screen costs a software renderer no more than the phone's screen: the picture is
 // drawn at that size and enlarged. A GPU draws it at the window's own size.
 TEST(TallWindowTest, ASoftwareRendererDrawsAPhonesPictureAndEnlargesIt) {

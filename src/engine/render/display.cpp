@@ -319,6 +319,7 @@ void Display::Draw(int width, int height) {
     pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
     pipeline->presentedRectangles = -1;
     pipeline->painter.batch.pixelsDrawn = 0;
+    pipeline->painter.batch.solidQuadsDrawn = 0;
 
     pipeline->Sort();
     for (Camera* camera : PerLaunch<RendererRegistry>().cameras)
@@ -367,5 +368,6 @@ Display::Statistics Display::LastFrame() const {
             .picture = pipeline->drawn,
             .glowingRectangles = pipeline->presentedRectangles,
             .pixels = batch.pixelsDrawn,
-            .backdropsDrawn = pipeline->backdropsDrawn};
+            .backdropsDrawn = pipeline->backdropsDrawn,
+            .solidQuads = batch.solidQuadsDrawn};
 }

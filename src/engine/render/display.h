@@ -18,6 +18,7 @@ public:
         int glowingRectangles = -1;  // where the glow was laid over a copy of the scene; -1: over all of it
         double pixels = 0;           // the area of the scene's quads
         int backdropsDrawn = 0;      // pictures of a camera's backdrop drawn anew, on a software renderer
+        int solidQuads = 0;          // large quads without a picture drawn without a texture, on a software renderer
     };
 
     // Draws as the current context's renderer calls for, or as for a software renderer or a GPU if `software` says so.

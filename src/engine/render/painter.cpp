@@ -17,6 +17,9 @@ constexpr float kMostOversampling = 1.5f;
 // repeat at most this many times a plain quad for each repeat.
 constexpr float kAreaWorthCells = 20000;
 constexpr float kMostPlainRepeats = 256;
+// And plain quads without a picture that cover more than this are drawn without reading the white texel, in a call of
+// their own: the tutorial's veil and the popups' dimmers.
+constexpr float kAreaWorthASolidCall = 20000;
 
 glm::vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -332,7 +335,10 @@ void Painter::Emit(const Patch& patch, const Shading& shading, const std::array<
     const bool repeats = shading.repeats && patch.extent.x != 0;
     const Vec2 center = view.Center(), toTarget = 1.0f / view.Extents();
 
-    const QuadBatch::Slot slot = batch.Add(*patch.texture, shading.needsEffects, area);
+    // Only the atlas's white has no extent.
+    const bool solid = sparing && patch.extent == Vec2(0) && !shading.needsEffects && area > kAreaWorthASolidCall;
+    const QuadBatch::Slot slot =
+        solid ? QuadBatch::Slot{batch.AddSolid(area), nullptr} : batch.Add(*patch.texture, shading.needsEffects, area);
     for (int i = 0; i < 4; ++i) {
         const Point& point = points[i];
         const float opacity = Clamp01(point.color.a * shading.opacity);

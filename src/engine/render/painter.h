@@ -24,8 +24,9 @@ public:
 
     QuadBatch batch;
     std::unordered_map<int, const Texture*> cameraPictures;  // by the sprite's id
-    // Draws only the parts of large pictures that show anything, and repeats pictures without the effects shader:
-    // what spares a software renderer costs a GPU more vertices than it saves.
+    // Draws only the parts of large pictures that show anything, repeats pictures without the effects shader, and
+    // large quads without a picture without reading a texel: what spares a software renderer costs a GPU more vertices
+    // and calls than it saves.
     bool sparing = false;
 
 private:

@@ -95,7 +95,8 @@ QuadBatch::~QuadBatch() {
 }
 
 QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, float pixelArea) {
-    if (&quadTexture != texture || quads == kMostQuads || (needsEffects && plainArea > kAreaWorthACall)) Flush();
+    if (solid || &quadTexture != texture || quads == kMostQuads || (needsEffects && plainArea > kAreaWorthACall))
+        Flush();
     texture = &quadTexture;
     if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
     if (needsEffects && !effects) effects = MapToWrite<QuadEffects>(effectsBuffer);
@@ -110,15 +111,35 @@ QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, fl
     return {&vertices[quad * 4], &effects[quad * 4]};
 }
 
+QuadVertex* QuadBatch::AddSolid(float pixelArea) {
+    if (!solid || quads == kMostQuads) Flush();
+    solid = true;
+    if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
+    const int quad = quads++;
+    pixelsDrawn += pixelArea;
+    return &vertices[quad * 4];
+}
+
 void QuadBatch::GiveNoEffects(int firstQuad, int endQuad) {
     std::fill(effects + firstQuad * 4, effects + endQuad * 4, kNoEffects);
 }
 
 void QuadBatch::Flush() {
     if (quads == 0) return;
-    texture->Bind();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (solid) {
+        Unmap(vertexBuffer);
+        vertices = nullptr;
+        Draw(solidShader, plainArray, 0, quads);
+        quadsDrawn += quads;
+        solidQuadsDrawn += quads;
+        quads = 0;
+        solid = false;
+        return;
+    }
+
+    texture->Bind();
 
     if (effectsEnd > 0 && plainArea <= kAreaWorthACall) {
         GiveNoEffects(effectsEnd, quads);

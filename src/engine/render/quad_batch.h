@@ -23,6 +23,8 @@ struct QuadEffects {
 // Few quads need the effects shader, and it costs a software renderer several times as much for a pixel. Plain quads
 // between them share their call, unless they cover so many pixels that a call of their own is cheaper. Only the quads
 // that the effects shader draws carry its values, in a second buffer: the plain ones stay less than half as large.
+// A software renderer pays for each texel read besides, so there large quads without a picture are drawn in calls of
+// their own that read none.
 class QuadBatch {
 public:
     // Where to write a quad's four vertices; `effects` only for a quad that needs them. They stay in place until the
@@ -38,12 +40,16 @@ public:
     ~QuadBatch();
 
     Slot Add(const Texture& texture, bool needsEffects, float pixelArea);
+    // A plain quad of the atlas's white, drawn as the plain shader draws it but without reading the texel. It is
+    // worth a call of its own only where it is large and texels are dear.
+    QuadVertex* AddSolid(float pixelArea);
     void Flush();
     const Texture* CurrentTexture() const { return texture; }
 
     int drawCalls = 0;
     int quadsDrawn = 0;
-    double pixelsDrawn = 0;  // the area of the quads added
+    int solidQuadsDrawn = 0;  // of them, without a texture
+    double pixelsDrawn = 0;   // the area of the quads added
 
 private:
     void GiveNoEffects(int firstQuad, int endQuad);
@@ -51,6 +57,7 @@ private:
 
     Shader plainShader{"quad_plain.vert", "quad_plain.frag"};
     Shader effectsShader{"quad_effects.vert", "quad_effects.frag"};
+    Shader solidShader{"quad_solid.vert", "quad_solid.frag"};
     unsigned plainArray = 0;    // reads the vertices
     unsigned effectsArray = 0;  // reads the vertices and their effects
     unsigned vertexBuffer = 0;
@@ -61,6 +68,7 @@ private:
     QuadEffects* effects = nullptr;  // mapped once one of them needs effects; for the quads before effectsEnd
     const Texture* texture = nullptr;
     int quads = 0;
+    bool solid = false;   // the quads waiting are all solid, and there is no texture
     int effectsEnd = 0;   // the quads from here on are all plain
     float plainArea = 0;  // and cover this many pixels
 };
