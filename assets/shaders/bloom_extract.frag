@@ -2,6 +2,7 @@
 uniform sampler2D source;
 uniform vec2 reach;
 uniform float threshold;
+uniform float upsideDown;
 
 in vec2 uv;
 out vec4 result;
@@ -10,7 +11,9 @@ const float kKnee = 0.2;
 const float kWhiteShare = 0.25;  // neon glows fully, white text only a little
 
 vec4 Light(vec2 offset) {
-    vec3 color = texture(source, uv + offset * reach).rgb;
+    vec2 at = uv + offset * reach;
+    if (upsideDown > 0.0) at.y = 1.0 - at.y;
+    vec3 color = texture(source, at).rgb;
     float high = max(color.r, max(color.g, color.b));
     float low = min(color.r, min(color.g, color.b));
     float bright = clamp((high - threshold) / (2.0 * kKnee) + 0.5, 0.0, 1.0);

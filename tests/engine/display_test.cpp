@@ -48,11 +48,11 @@ protected:
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
 
-    // The whole framebuffer, drawn by `with`.
-    std::vector<std::uint32_t> Picture(Display& with) {
-        engine.Step(1.0f / 60, [&] { with.Draw(kWidth, kHeight); });
-        std::vector<std::uint32_t> pixels(kWidth * kHeight);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The whole window, drawn by `with`.
+    std::vector<std::uint32_t> Picture(Display& with, Pixels window = {kWidth, kHeight}) {
+        engine.Step(1.0f / 60, [&] { with.Draw(window.x, window.y); });
+        std::vector<std::uint32_t> pixels(window.x * window.y);
+        glReadPixels(0, 0, window.x, window.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
 
@@ -246,6 +246,20 @@ TEST_F(DisplayTest, ASoftwareRendererIsSparedWithoutChangingThePicture) {
     EXPECT_EQ(everything.LastFrame().glowingRectangles, -1);
     EXPECT_GT(sparing.LastFrame().glowingRectangles, 0);  // the glow is laid over the bright parts alone
     EXPECT_LT(sparing.LastFrame().pixels, pixels / 2);
+    EXPECT_FALSE(sparing.LastFrame().upsideDown);
+
+    // A picture of an even height is drawn upside down, as the window keeps its rows, and copied there as it stands.
+    // No edge moves, not even the outline's one-pixel lines; the pictures and the glow are sampled at mirrored points,
+    // which rounds a step differently here and there. Only the hard edge where the radial fill starts may fall the
+    // other way, as it runs through the middle of a column of pixels here: half the box's height of them at most.
+    const Pixels even{kWidth, kHeight - 1};
+    const std::vector<std::uint32_t> turned = Picture(sparing, even), upright = Picture(everything, even);
+    EXPECT_EQ(sparing.LastFrame().upsideDown, CanDrawUpsideDown());
+    EXPECT_FALSE(everything.LastFrame().upsideDown);
+    EXPECT_LT(Differences(turned, upright).first, kWidth * kHeight / 100);
+    int farOff = 0;
+    for (std::size_t i = 0; i < turned.size(); ++i) farOff += Differences({turned[i]}, {upright[i]}).second > 2;
+    EXPECT_LE(farOff, kHeight / 10 / 2);
 
     // Repeats are drawn as plain pictures, which the plain shader rounds a little differently, but no more.
     SpriteRenderer& tiled = AddBox({0.3f, -1}, {4, 7}, kGreen.WithAlpha(0.6f));
@@ -399,7 +413,8 @@ TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
 }  // namespace
 
 // The window may change its size in any frame, down to a few pixels, where the glow has more texels than the screen has
-// pixels: the sparing display shows what the other one does at every size.
+// pixels: the sparing display shows what the other one does at every size. A picture of an even height is drawn upside
+// down and may round a step differently.
 TEST_F(DisplayTest, ASoftwareRendererShowsTheSamePictureWhateverTheWindowsSize) {
     Display sparing(true), everything(false);
     camera.Object().Add<BloomVolume>();
@@ -407,19 +422,21 @@ TEST_F(DisplayTest, ASoftwareRendererShowsTheSamePictureWhateverTheWindowsSize) 
     Drifting& nebula = SceneObject::Create("Nebula").Add<Drifting>();
     nebula.color = kRed.WithAlpha(0.4f);
     AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
-    const Pixels sizes[] = {{1, 1}, {400, 100}, {7, 585}, {400, 585}, {2, 3}, {399, 584}};
+    const Pixels sizes[] = {{1, 1}, {400, 100}, {7, 585}, {400, 585}, {2, 3}, {399, 584}, {300, 584}, {270, 584}};
     for (int round = 0; round < 2; ++round) {
         for (const Pixels& size : sizes) {
-            std::vector<std::uint32_t> a(kWidth * kHeight), b(kWidth * kHeight);
-            engine.Step(1.0f / 60, [&] { everything.Draw(size.x, size.y); });
-            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, a.data());
-            engine.Step(1.0f / 60, [&] { sparing.Draw(size.x, size.y); });
-            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, b.data());
+            const std::vector<std::uint32_t> expected = Picture(everything, size);
+            const std::vector<std::uint32_t> seen = Picture(sparing, size);
             EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
-            int differ = 0;
-            for (int y = 0; y < size.y; ++y)
-                for (int x = 0; x < size.x; ++x) differ += a[y * kWidth + x] != b[y * kWidth + x];
-            EXPECT_EQ(differ, 0) << size.x << "x" << size.y;
+            const auto [differing, steps] = Differences(seen, expected);
+            if (sparing.LastFrame().upsideDown) {
+                EXPECT_LT(differing, size.x * size.y / 50) << size.x << "x" << size.y;
+                EXPECT_LE(steps, 2) << size.x << "x" << size.y;
+            } else {
+                EXPECT_EQ(differing, 0) << size.x << "x" << size.y;
+            }
+            EXPECT_EQ(sparing.LastFrame().upsideDown, CanDrawUpsideDown() && sparing.LastFrame().picture.y % 2 == 0)
+                << size.x << "x" << size.y;
             nebula.travel.x += 0.001f;
         }
     }

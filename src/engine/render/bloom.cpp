@@ -41,7 +41,7 @@ Bloom::Bloom(Pixels size, int screenHeight) : glow(Shrunk(size, screenHeight / k
     for (float factor : {1, 1, 2, 2, 2}) chain.emplace_back(Shrunk(size, tightShrink * factor));
 }
 
-int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders) {
+int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders, bool sceneUpsideDown) {
     if (look.intensity <= 0) {
         glow.Clear(kTransparent);
         return 0;
@@ -51,6 +51,7 @@ int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShader
     scene.Bind();
     shaders.extract.Set("reach", 0.25f / Vec2(chain.front().Size()));
     shaders.extract.Set("threshold", look.threshold);
+    shaders.extract.Set("upsideDown", sceneUpsideDown ? 1.0f : 0.0f);
     shaders.extract.Cover();
 
     for (int i = 1; i < Count(chain); ++i) {

@@ -27,8 +27,8 @@ public:
     // `screenHeight` is in pixels: the glow is as wide a share of the screen on every screen and in every picture.
     Bloom(Pixels size, int screenHeight);
 
-    // Gives the number of draw calls.
-    int Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders);
+    // Gives the number of draw calls. A scene drawn upside down gives the glow the right way up.
+    int Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders, bool sceneUpsideDown = false);
     const RenderTarget& Glow() const { return glow; }
 
 private:

@@ -37,6 +37,7 @@ struct BackdropLook {
 
     Vec2 viewSize;
     Color background;
+    bool upsideDown;
     std::vector<Part> parts;
 
     // Whether a picture drawn with this look can stand for `now`, whose places may differ by up to `lag`.
@@ -46,13 +47,15 @@ struct BackdropLook {
                    glm::all(glm::lessThanEqual(glm::abs(drawn.place - part.place), Vec2(lag))) &&
                    drawn.color == part.color && drawn.material == part.material;
         };
-        return viewSize == now.viewSize && background == now.background && std::ranges::equal(parts, now.parts, same);
+        return viewSize == now.viewSize && background == now.background && upsideDown == now.upsideDown &&
+               std::ranges::equal(parts, now.parts, same);
     }
 };
 
 // The textures of one camera.
 struct View {
-    View(Camera& camera, Pixels size, int screenHeight) : camera(camera), scene(size), bloom(size, screenHeight) {
+    View(Camera& camera, Pixels size, int screenHeight, Texture::Order order)
+        : camera(camera), scene(size, Texture::Filter::Smooth, order), bloom(size, screenHeight) {
         if (camera.IsMain()) return;
         picture.emplace(size);
         pictureId = camera.Picture().Id();
@@ -65,6 +68,7 @@ struct View {
     int pictureId = 0;
     std::optional<RenderTarget> backdrop;  // on a software renderer, while the camera has a backdrop
     BackdropLook backdropLook;             // what it shows
+    bool upsideDown = false;               // with the window's order of rows, as the software renderer copies it
 };
 
 // A renderer's place in the order of drawing.
@@ -95,7 +99,7 @@ struct Display::Pipeline {
     std::size_t CopyBackdrop(View& view, Vec2 shake);
     void DrawTurn(const Turn& turn, const Camera& camera, Vec2 shake);
     void DrawCamera(Camera& camera);
-    Pixels DrawIntoWindow() const;  // gives the corner of the game's part
+    Pixels DrawIntoWindow(bool clear = true) const;  // gives the corner of the game's part
     void PresentWhereItGlows(const View& view);
 
     Painter painter;
@@ -110,6 +114,9 @@ struct Display::Pipeline {
     int passes = 0;
     int backdropsDrawn = 0;
     bool software = false;
+    bool canDrawUpsideDown = false;
+    bool upsideDown = false;                             // the main camera's scene in the last frame
+    Texture::Order windowsOrder = Texture::Order::Rgba;  // for the main camera's scene, on a software renderer
     std::vector<std::uint32_t> glowPixels;
     int presentedRectangles = 0;
 };
@@ -189,7 +196,8 @@ View& Display::Pipeline::ViewOf(Camera& camera, Pixels size) {
     for (View& view : views)
         if (view.camera.Get() == &camera) return view;
 
-    View& view = views.emplace_back(camera, size, drawn.y);
+    const Texture::Order order = software && camera.IsMain() ? windowsOrder : Texture::Order::Rgba;
+    View& view = views.emplace_back(camera, size, drawn.y, order);
     if (view.picture) painter.cameraPictures[view.pictureId] = &*view.picture;
     return view;
 }
@@ -203,9 +211,11 @@ void Display::Pipeline::DrawScene(View& view) {
     } else {
         view.scene.Clear(camera.background);
     }
+    if (view.upsideDown) DrawUpsideDown(true);
     painter.Begin(camera.View(), view.scene.Size());
     for (std::size_t i = first; i < turns.size(); ++i) DrawTurn(turns[i], camera, shake);
     painter.End();
+    if (view.upsideDown) DrawUpsideDown(false);
 }
 
 // Fills the scene with the camera's background and the backdrops that it draws first, copied from the picture that
@@ -214,7 +224,7 @@ void Display::Pipeline::DrawScene(View& view) {
 std::size_t Display::Pipeline::CopyBackdrop(View& view, Vec2 shake) {
     const Camera& camera = *view.camera;
     const Bounds sight = camera.View();
-    BackdropLook look{sight.Size(), camera.background, {}};
+    BackdropLook look{sight.Size(), camera.background, view.upsideDown, {}};
     for (const Turn& turn : turns) {
         const auto* backdrop = static_cast<const Backdrop*>(ComponentQuery::For<Backdrop>().Match(*turn.renderer));
         if (!backdrop) break;
@@ -230,11 +240,13 @@ std::size_t Display::Pipeline::CopyBackdrop(View& view, Vec2 shake) {
 
     const float lag = kBackdropLag * sight.Size().y / view.scene.Size().y;
     if (!view.backdrop || !view.backdropLook.StandsFor(look, lag)) {
-        if (!view.backdrop) view.backdrop.emplace(view.scene.Size());
+        if (!view.backdrop) view.backdrop.emplace(view.scene.Size(), Texture::Filter::Smooth, view.scene.KeptAs());
         view.backdrop->Clear(camera.background);
+        if (view.upsideDown) DrawUpsideDown(true);
         painter.Begin(sight, view.scene.Size());
         for (std::size_t i = 0; i < look.parts.size(); ++i) DrawTurn(turns[i], camera, shake);
         painter.End();
+        if (view.upsideDown) DrawUpsideDown(false);
         view.backdropLook = std::move(look);
         ++backdropsDrawn;
     }
@@ -253,8 +265,13 @@ void Display::Pipeline::DrawTurn(const Turn& turn, const Camera& camera, Vec2 sh
 void Display::Pipeline::DrawCamera(Camera& camera) {
     const Pixels pictureSize(glm::round(camera.pictureSize * (drawn.y / kScreenSize.y)));
     View& view = ViewOf(camera, camera.IsMain() ? drawn : glm::max(pictureSize, 1));
+    // A software renderer copies the scene into the window as it stands if it keeps its rows as the window does. The
+    // rows of an even height pair up as they do the other way up, for the slopes that the effects shader takes of 2 x 2
+    // pixels, so that no edge moves.
+    view.upsideDown = software && canDrawUpsideDown && !view.picture && drawn == screen && drawn.y % 2 == 0;
+    if (camera.IsMain()) upsideDown = view.upsideDown;
     DrawScene(view);
-    passes += view.bloom.Spread(view.scene, BloomLook::Of(camera), bloomShaders) + 1;
+    passes += view.bloom.Spread(view.scene, BloomLook::Of(camera), bloomShaders, view.upsideDown) + 1;
 
     const Shader* shader = &present;
     if (view.picture) {
@@ -274,23 +291,26 @@ void Display::Pipeline::DrawCamera(Camera& camera) {
 }
 
 // Where no glow falls, the window shows the scene as it is, so a software renderer copies it there and lays the glow
-// over the rest alone.
+// over the rest alone. The picture fills the window, unless it is letterboxed.
 void Display::Pipeline::PresentWhereItGlows(const View& view) {
+    const Pixels glowSize = view.bloom.Glow().Size();
     view.bloom.Glow().Read(glowPixels);
-    const Pixels corner = DrawIntoWindow();
-    view.scene.CopyIntoWindow(corner);
-    const std::vector<glm::ivec4> rectangles = GlowingRectangles(glowPixels, view.bloom.Glow().Size(), corner, screen);
+    const Pixels corner = DrawIntoWindow(screen != window);
+    view.scene.CopyIntoWindow(corner, view.upsideDown);
+    const std::vector<glm::ivec4> rectangles = GlowingRectangles(glowPixels, glowSize, corner, screen);
     presentedRectangles = Count(rectangles);
     present.Set("corner", Vec2(corner));
+    present.Set("upsideDown", view.upsideDown ? 1.0f : 0.0f);
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
     present.Cover(rectangles);
+    present.Set("upsideDown", 0.0f);
 }
 
-Pixels Display::Pipeline::DrawIntoWindow() const {
+Pixels Display::Pipeline::DrawIntoWindow(bool clear) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clear) glClear(GL_COLOR_BUFFER_BIT);
     const Pixels corner = (window - screen) / 2;
     glViewport(corner.x, corner.y, screen.x, screen.y);
     return corner;
@@ -301,6 +321,10 @@ Display::Display(std::optional<bool> software) : pipeline(std::make_unique<Pipel
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     pipeline->software = software.value_or(renderer && SoftwareRenderer::Names(renderer));
     pipeline->painter.sparing = pipeline->software;
+    if (pipeline->software) {
+        pipeline->canDrawUpsideDown = CanDrawUpsideDown();
+        pipeline->windowsOrder = RenderTarget::WindowsOrder();
+    }
 }
 
 Display::~Display() = default;
@@ -318,6 +342,7 @@ void Display::Draw(int width, int height) {
     pipeline->passes = pipeline->backdropsDrawn = 0;
     pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
     pipeline->presentedRectangles = -1;
+    pipeline->upsideDown = false;
     pipeline->painter.batch.pixelsDrawn = 0;
     pipeline->painter.batch.solidQuadsDrawn = 0;
 
@@ -369,5 +394,6 @@ Display::Statistics Display::LastFrame() const {
             .glowingRectangles = pipeline->presentedRectangles,
             .pixels = batch.pixelsDrawn,
             .backdropsDrawn = pipeline->backdropsDrawn,
-            .solidQuads = batch.solidQuadsDrawn};
+            .solidQuads = batch.solidQuadsDrawn,
+            .upsideDown = pipeline->upsideDown};
 }

@@ -1,10 +1,13 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/assets.h"
 
@@ -12,6 +15,30 @@ namespace {
 
 constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n#line 1\n";
 constexpr int kLongestLog = 1024;
+// Of the extensions that let a texture keep its bytes as BGRA, and that turn the picture upside down.
+constexpr GLenum kBgra = 0x80E1;
+constexpr GLenum kLowerLeft = 0x8CA1, kUpperLeft = 0x8CA2, kDepthAsUsual = 0x935E;
+
+bool HasExtension(std::string_view name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions) return false;
+    for (std::string_view rest = extensions; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+using ClipControl = void (*)(GLenum origin, GLenum depth);
+
+// The same for every context of the process, which all come from one driver.
+ClipControl TheClipControl() {
+    static const auto clipControl = HasExtension("GL_EXT_clip_control")
+                                        ? reinterpret_cast<ClipControl>(SDL_GL_GetProcAddress("glClipControlEXT"))
+                                        : nullptr;
+    return clipControl;
+}
 
 void Compile(GLuint program, GLenum stage, std::string_view file) {
     const std::string name = fmt::format("shaders/{}", file);
@@ -33,10 +60,14 @@ void Compile(GLuint program, GLenum stage, std::string_view file) {
 
 }  // namespace
 
-Texture::Texture(Pixels size, Filter filter) : size(size) {
+Texture::Texture(Pixels size, Filter filter, Order order) : size(size), order(order) {
     glGenTextures(1, &texture);
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    if (order == Order::Bgra) {
+        glTexImage2D(GL_TEXTURE_2D, 0, kBgra, size.x, size.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    }
     for (GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, use, filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
@@ -56,7 +87,7 @@ void Texture::Write(Pixels corner, Pixels extent, const void* rgba) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-RenderTarget::RenderTarget(Pixels size, Filter filter) : Texture(size, filter) {
+RenderTarget::RenderTarget(Pixels size, Filter filter, Order order) : Texture(size, filter, order) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -78,11 +109,17 @@ void RenderTarget::Clear(Color color) const {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void RenderTarget::CopyIntoWindow(Pixels corner) const {
+Texture::Order RenderTarget::WindowsOrder() {
+    return HasExtension("GL_EXT_texture_format_BGRA8888") ? Order::Bgra : Order::Rgba;
+}
+
+void RenderTarget::CopyIntoWindow(Pixels corner, bool upsideDown) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const Pixels end = corner + Size();
-    glBlitFramebuffer(0, 0, Size().x, Size().y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int bottom = upsideDown ? Size().y : 0;
+    glBlitFramebuffer(0, bottom, Size().x, Size().y - bottom, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -97,6 +134,15 @@ void RenderTarget::CopyInto(const RenderTarget& target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+}
+
+bool CanDrawUpsideDown() {
+    return TheClipControl() != nullptr;
+}
+
+void DrawUpsideDown(bool upsideDown) {
+    if (const ClipControl clipControl = TheClipControl())
+        clipControl(upsideDown ? kUpperLeft : kLowerLeft, kDepthAsUsual);
 }
 
 Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile) : program(glCreateProgram()) {

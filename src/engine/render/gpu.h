@@ -11,17 +11,20 @@
 
 using Pixels = glm::ivec2;
 
-// RGBA, 8 bits a channel, premultiplied.
+// 8 bits a channel, premultiplied; read and written as RGBA, whatever order it keeps them in.
 class Texture {
 public:
     enum class Filter { Smooth, Nearest };
+    // How the texture keeps a texel's bytes. Only a render target may keep them as BGRA, the order of most windows.
+    enum class Order { Rgba, Bgra };
 
-    explicit Texture(Pixels size, Filter filter = Filter::Smooth);
+    explicit Texture(Pixels size, Filter filter = Filter::Smooth, Order order = Order::Rgba);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
     Pixels Size() const { return size; }
+    Order KeptAs() const { return order; }
     void Bind(int unit = 0) const;
     void Write(Pixels corner, Pixels extent, const void* rgba);
 
@@ -30,23 +33,35 @@ protected:
 
 private:
     Pixels size;
+    Order order;
 };
 
 // A texture that can be drawn into.
 class RenderTarget : public Texture {
 public:
-    explicit RenderTarget(Pixels size, Filter filter = Filter::Smooth);
+    explicit RenderTarget(Pixels size, Filter filter = Filter::Smooth, Order order = Order::Rgba);
     ~RenderTarget();
 
+    // The order in which windows keep a pixel's bytes, BGRA nearly everywhere, if a render target can keep them so too.
+    // GL does not tell it: a window that differs takes a drawing of the copy, as it would anyway.
+    static Order WindowsOrder();
+
     void DrawInto() const;
-    void Clear(Color color) const;                      // and draws into it from now on
-    void CopyIntoWindow(Pixels corner) const;           // pixel for pixel, into the window's framebuffer
+    void Clear(Color color) const;  // and draws into it from now on
+    // Pixel for pixel, into the window's framebuffer. A target drawn upside down, as windows keep their rows, and in
+    // the window's order of bytes is a plain copy for a software renderer; any other takes a drawing of its size.
+    void CopyIntoWindow(Pixels corner, bool upsideDown) const;
     void Read(std::vector<std::uint32_t>& rgba) const;  // a row at a time from the bottom, as RGBA bytes
     void CopyInto(const RenderTarget& target) const;    // of the same size, which is drawn into from now on
 
 private:
     unsigned framebuffer = 0;
 };
+
+// Whether the renderer can draw into render targets upside down, in the order in which the window keeps its rows, and
+// with the window's rule for the pixels on an edge, so that nothing moves by a pixel.
+bool CanDrawUpsideDown();
+void DrawUpsideDown(bool upsideDown);  // from now on, where it can
 
 // Two files of assets/shaders. Their samplers are `source`, on unit 0, and `second`, on unit 1.
 class Shader {
