@@ -387,6 +387,55 @@ TEST_F(DisplayTest, ASoftwareRendererKeepsTheBackdropUntilItChangesEnoughToShow)
     EXPECT_EQ(sparing.LastFrame().backdropsDrawn, 0);
 }
 
+// A window of a phone's size and wider or taller ones share the picture's size on a software renderer: the first is
+// drawn upside down and copied as it stands, the taller one enlarged from a picture the right way up. Whatever the last
+// frame left in the window, and whichever way the kept backdrop was drawn, each frame looks as if it were the first.
+TEST(TallWindowTest, ASoftwareRendererShowsNothingOfTheLastFrameWhenTheWindowChanges) {
+    constexpr Pixels kLargest{700, 1400};
+    OffscreenContext context{kLargest.x, kLargest.y};
+    Engine engine;
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.background = kBlue.Scaled(0.2f);
+    Drifting& nebula = SceneObject::Create("Nebula").Add<Drifting>();
+    nebula.travel = {0.5f, 1.5f};
+    nebula.color = kRed.WithAlpha(0.6f);
+    SceneObject& object = SceneObject::Create("Box");
+    object.SetPosition({1, -2});
+    SpriteRenderer& box = object.Add<SpriteRenderer>();
+    box.size = Vec2(1);
+    box.color = kGreen;
+
+    const auto picture = [&](Display& display, Pixels window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(1, 0, 1, 1);  // what the last frame may have left
+        glClear(GL_COLOR_BUFFER_BIT);
+        engine.Step(1.0f / 60, [&] { display.Draw(window.x, window.y); });
+        std::vector<std::uint32_t> pixels(window.x * window.y);
+        glReadPixels(0, 0, window.x, window.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const struct {
+        Pixels window;
+        bool upsideDown;
+    } frames[] = {
+        {{540, SoftwareRenderer::kTallestScreen}, true},
+        {{600, SoftwareRenderer::kTallestScreen}, true},  // letterboxed
+        {kLargest, false},                                // letterboxed and enlarged
+        {{540, SoftwareRenderer::kTallestScreen}, true},
+    };
+    Display display(true);
+    for (const auto& [window, upsideDown] : frames) {
+        const std::vector<std::uint32_t> seen = picture(display, window);
+        EXPECT_EQ(display.LastFrame().picture, Pixels(540, SoftwareRenderer::kTallestScreen));
+        EXPECT_EQ(display.LastFrame().upsideDown, upsideDown && CanDrawUpsideDown()) << window.x << "x" << window.y;
+        Display first(true);
+        EXPECT_TRUE(seen == picture(first, window)) << window.x << "x" << window.y;
+        if (window.x > 540) {
+            EXPECT_EQ(seen[window.y / 2 * window.x] & 0xFFFFFF, 0u) << window.x << "x" << window.y;  // the letterbox
+        }
+    }
+}
+
 TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
     // Each of these takes a page of its own. Only the first and the last are solid.
     struct HugeGlyphs : Renderer {
