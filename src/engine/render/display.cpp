@@ -105,6 +105,7 @@ struct Display::Pipeline {
     Painter painter;
     BloomShaders bloomShaders;
     Shader present{"pass.vert", "present.frag"};
+    Shader presentRectangles{"rectangles.vert", "present.frag"};
     Shader presentEnlarged{"pass.vert", "present_enlarged.frag"};
     std::list<View> views;
     std::vector<Turn> turns;
@@ -123,7 +124,7 @@ struct Display::Pipeline {
 
 namespace {
 
-constexpr int kGlowTile = 8;  // glow texels a side
+constexpr int kGlowTile = 2;  // glow texels a side: the tighter, the fewer pixels laid over for more rectangles
 
 // The rectangles of the screen, as corner and extent in the window, whose pixels take any light from the glow. Its
 // texture is smaller than the screen and read smoothly, so a pixel also takes light from the texels beside its own.
@@ -299,12 +300,12 @@ void Display::Pipeline::PresentWhereItGlows(const View& view) {
     view.scene.CopyIntoWindow(corner, view.upsideDown);
     const std::vector<glm::ivec4> rectangles = GlowingRectangles(glowPixels, glowSize, corner, screen);
     presentedRectangles = Count(rectangles);
-    present.Set("corner", Vec2(corner));
-    present.Set("upsideDown", view.upsideDown ? 1.0f : 0.0f);
+    presentRectangles.Set("corner", Vec2(corner));
+    presentRectangles.Set("extent", Vec2(screen));
+    presentRectangles.Set("upsideDown", view.upsideDown ? 1.0f : 0.0f);
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
-    present.Cover(rectangles);
-    present.Set("upsideDown", 0.0f);
+    presentRectangles.Cover(rectangles);
 }
 
 Pixels Display::Pipeline::DrawIntoWindow(bool clear) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/numbers.h"
 #include "engine/storage/assets.h"
 
 namespace {
@@ -161,6 +162,10 @@ Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile) : pro
 }
 
 Shader::~Shader() {
+    if (rectangleArray) {
+        glDeleteBuffers(1, &rectangleBuffer);
+        glDeleteVertexArrays(1, &rectangleArray);
+    }
     glDeleteProgram(program);
 }
 
@@ -191,10 +196,27 @@ void Shader::Cover() const {
 }
 
 void Shader::Cover(const std::vector<glm::ivec4>& rectangles) const {
-    glEnable(GL_SCISSOR_TEST);
-    for (const glm::ivec4& rectangle : rectangles) {
-        glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
-        Cover();
+    if (rectangles.empty()) return;
+    if (!rectangleArray) {
+        glGenVertexArrays(1, &rectangleArray);
+        glGenBuffers(1, &rectangleBuffer);
+        glBindVertexArray(rectangleArray);
+        glBindBuffer(GL_ARRAY_BUFFER, rectangleBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
     }
-    glDisable(GL_SCISSOR_TEST);
+    rectangleCorners.clear();
+    for (const glm::ivec4& rectangle : rectangles) {
+        const Vec2 low(rectangle.x, rectangle.y), high(rectangle.x + rectangle.z, rectangle.y + rectangle.w);
+        for (const Vec2& corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
+            rectangleCorners.push_back(corner);
+    }
+    Use();
+    glDisable(GL_BLEND);
+    glBindVertexArray(rectangleArray);
+    glBindBuffer(GL_ARRAY_BUFFER, rectangleBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rectangleCorners.size() * sizeof(Vec2)),
+                 rectangleCorners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, Count(rectangleCorners));
+    glBindVertexArray(0);
 }

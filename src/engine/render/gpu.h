@@ -78,9 +78,13 @@ public:
 
     // Replaces every pixel of the viewport; for shaders made with pass.vert.
     void Cover() const;
-    // Replaces only the pixels of these rectangles of the window, given as corner and extent.
+    // Replaces only the pixels of these rectangles of the target, given as corner and extent, in one call; for shaders
+    // made with rectangles.vert, whose `corner` and `extent` must say where the viewport lies.
     void Cover(const std::vector<glm::ivec4>& rectangles) const;
 
 private:
     unsigned program = 0;
+    mutable unsigned rectangleArray = 0;  // made when it first covers rectangles
+    mutable unsigned rectangleBuffer = 0;
+    mutable std::vector<Vec2> rectangleCorners;
 };
