@@ -31,6 +31,10 @@ bool HasExtension(std::string_view name) {
     return false;
 }
 
+void ForgetErrors() {
+    while (glGetError() != GL_NO_ERROR) continue;
+}
+
 using ClipControl = void (*)(GLenum origin, GLenum depth);
 
 // The same for every context of the process, which all come from one driver.
@@ -111,7 +115,16 @@ void RenderTarget::Clear(Color color) const {
 }
 
 Texture::Order RenderTarget::WindowsOrder() {
-    return HasExtension("GL_EXT_texture_format_BGRA8888") ? Order::Bgra : Order::Rgba;
+    if (!HasExtension("GL_EXT_texture_format_BGRA8888")) return Order::Rgba;
+    // The extension lets a texture keep BGRA, but not every renderer draws into one.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const RenderTarget trial(Pixels(1), Filter::Nearest, Order::Bgra);
+    trial.DrawInto();
+    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (!drawable) ForgetErrors();  // that the trial's clear raised
+    return drawable ? Order::Bgra : Order::Rgba;
 }
 
 void RenderTarget::CopyIntoWindow(Pixels corner, bool upsideDown) const {
