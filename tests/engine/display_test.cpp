@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -300,9 +301,62 @@ TEST_F(DisplayTest, ASoftwareRendererDrawsLargeQuadsWithoutAPictureWithoutReadin
     mask.hole = window.Get<UiRect>();
 
     const std::vector<std::uint32_t> expected = Picture(everything);
-    EXPECT_EQ(Differences(Picture(sparing), expected), std::pair(0, 0));  // pixels, and steps of a channel
+    // Only the bolt, which is drawn only where it holds anything, may round a step differently here and there.
+    const auto [differing, steps] = Differences(Picture(sparing), expected);
+    EXPECT_LT(differing, 10);
+    EXPECT_LE(steps, 1);
     EXPECT_EQ(everything.LastFrame().solidQuads, 0);
     EXPECT_EQ(sparing.LastFrame().solidQuads, 7);
+}
+
+// Small pictures are drawn only over their texels that hold anything, and the neighbours that the samples blend with
+// them: thin sparks turned every way, flipped, cut by their material, with effects that depend on where a pixel lies in
+// the whole picture. The parts interpolate the corners' values a little differently, which rounds a step differently
+// here and there, but a cut too close would leave out a streak's edge, and a ribbon that is no parallelogram would
+// bend.
+TEST_F(DisplayTest, ASoftwareRendererDrawsSmallPicturesOnlyWhereTheyHoldAnything) {
+    Display sparing(true), everything(false);
+    camera.background = kBlue.Scaled(0.2f);
+    for (int i = 0; i < 60; ++i) {
+        const float width = 0.1f + 0.04f * static_cast<float>(i % 9);  // 6 to 25 pixels across
+        const Color color = Color::FromHsv({static_cast<float>(i) / 60, 0.6f, 1}).WithAlpha(0.9f);
+        SpriteRenderer& spark =
+            AddBox({-2 + 0.36f * static_cast<float>(i % 12), -4 + 1.1f * static_cast<float>(i / 12)},
+                   {width, width * 1.6f}, color);
+        spark.sprite = i % 4 == 3 ? "effects/dash" : "effects/spark";  // hard edges all round, or a fading tail
+        spark.Object().SetAngle(static_cast<float>(i) * 37.3f);
+        spark.flipX = i % 3 == 0;
+        spark.flipY = i % 5 == 0;
+        spark.material = {
+            .additive = i % 4 == 1, .hitBlend = i % 7 == 2 ? 0.5f : 0, .clipDown = i % 11 == 3 ? 0.3f : 0};
+    }
+    AddBox({-1, 2}, {1.5f, 2.4f}, kWhite).sprite = "effects/spark";  // upright, and in the plain shader
+    SpriteRenderer& filling = AddBox({1, 2}, {1.4f, 2.2f}, kGreen);
+    filling.sprite = "effects/spark";
+    filling.Object().SetAngle(25);
+    filling.material = {.shineOn = true, .shineLocation = 0.5f, .shineColor = kRed, .radialFill = 0.6f};
+    SpriteRenderer& dash = AddBox({0, -1.5f}, {1.8f, 1.8f}, kWhite.WithAlpha(0.6f));
+    dash.sprite = "effects/dash";
+    dash.Object().SetAngle(100);
+    SpriteRenderer& glow = AddBox({0, 0.5f}, {1.2f, 1.2f}, kRed.WithAlpha(0.7f));
+    glow.sprite = "effects/glow";
+    glow.Object().SetAngle(30);
+    LineRenderer& bent = SceneObject::Create("Bent").Add<LineRenderer>();
+    bent.points = {{-2, 3.2f}, {0, 4.6f}, {2, 3.2f}};
+    bent.width = 1.2f;
+    bent.sprite = "effects/spark";
+    bent.color = kWhite.WithAlpha(0.8f);
+
+    const std::vector<std::uint32_t> expected = Picture(everything);
+    const double pixels = everything.LastFrame().pixels;
+    const std::vector<std::uint32_t> spared = Picture(sparing);
+    EXPECT_LT(Differences(spared, expected).first, 40);
+    // A part's sides lie on the whole quad's own to within the renderer's grid of vertices, so a pixel whose centre
+    // lies on a side, within a hard edge of the picture, may fall the other way.
+    int farOff = 0;
+    for (std::size_t i = 0; i < spared.size(); ++i) farOff += Differences({spared[i]}, {expected[i]}).second > 2;
+    EXPECT_LE(farOff, 2);
+    EXPECT_LT(sparing.LastFrame().pixels, pixels * 0.6);
 }
 
 // A window taller than a phone's screen costs a software renderer no more than the phone's screen: the picture is

@@ -34,6 +34,24 @@ TEST(OccupancyTest, ACellHoldsWhatItsSamplesReach) {
     }
 }
 
+// The texels that samples blending anything lie in: those that hold something, and one more on each side.
+TEST(OccupancyTest, KnowsTheTexelsThatItsSamplesBlend) {
+    const struct {
+        Pixels size;
+        std::vector<Pixels> lit;
+        Box texels;
+    } cases[] = {
+        {{32, 32}, {{5, 9}}, {{4, 8}, {7, 11}}},
+        {{32, 32}, {{0, 0}}, {{0, 0}, {2, 2}}},
+        {{32, 20}, {{31, 19}, {30, 18}}, {{29, 17}, {32, 20}}},
+        {{16, 16}, {{6, 1}, {9, 14}, {7, 5}}, {{5, 0}, {11, 16}}},
+        {{3, 40}, {{1, 20}}, {{0, 19}, {3, 22}}},
+        {{20, 20}, {}, {}},
+    };
+    for (const auto& [size, lit, texels] : cases)
+        EXPECT_EQ(Picture(size, lit).Used(), texels) << size.x << " x " << size.y;
+}
+
 TEST(OccupancyTest, CoversFarPartsApartAndNothingOfAnEmptyPicture) {
     const Occupancy twoSpecks = Picture({64, 64}, {{2, 2}, {61, 61}});
     EXPECT_EQ(twoSpecks.Cover({{0, 0}, {8, 8}}, Vec2(8)), (std::vector<Box>{{{0, 0}, {1, 1}}, {{7, 7}, {8, 8}}}));

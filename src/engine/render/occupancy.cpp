@@ -46,14 +46,23 @@ Occupancy::Occupancy(Pixels size, const std::vector<Texel>& bordered)
     // lie on either side of it: the cell reaches one texel past its sides.
     const int stride = size.x + 2;
     std::vector<bool> reached(cells.x * (size.y + 2));  // the cells across that each bordered row reaches
+    Pixels lowest(stride, size.y + 2), highest(-1);     // of the texels that are not clear, bordered
     for (int y = 0; y < size.y + 2; ++y) {
         for (int x = 0; x < stride; ++x) {
             if (bordered[y * stride + x] == Texel{}) continue;
+            lowest = glm::min(lowest, Pixels(x, y));
+            highest = glm::max(highest, Pixels(x, y));
             // Bordered column x is the picture's column x - 1.
             const int from = std::max((x - kReach - 1) / kCell, 0),
                       to = std::min((x - 1 + kReach) / kCell, cells.x - 1);
             for (int column = from; column <= to; ++column) reached[y * cells.x + column] = true;
         }
+    }
+    if (highest.x >= 0) {
+        // Bordered column x is the picture's column x - 1, and bordered row y its row size.y - y from the bottom; the
+        // texels that the samples blend reach one past them.
+        used = {{std::max(lowest.x - 1 - kReach, 0), std::max(size.y - highest.y - kReach, 0)},
+                {std::min(highest.x + kReach, size.x), std::min(size.y - lowest.y + 1 + kReach, size.y)}};
     }
     for (int row = 0; row < cells.y; ++row) {
         // Bordered row size.y - r holds the picture's row r from the bottom.

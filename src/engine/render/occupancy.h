@@ -25,6 +25,9 @@ public:
 
     Pixels Texels() const { return size; }
     Pixels Cells() const { return cells; }
+    // The texels, with rows from the bottom, that hold every sample that blends a texel that is not fully transparent:
+    // those texels and one more on each side, within the picture. Empty if the picture is.
+    Box Used() const { return used; }
 
     // Boxes that hold every filled cell of `within` once, chosen for the least work of a software renderer when a
     // cell covers `cellPixels` of the screen: each piece costs its area, and some more along its sides. Unless that
@@ -45,6 +48,7 @@ private:
 
     Pixels size;
     Pixels cells;
+    Box used;
     std::vector<int> sums;  // of the filled cells below and left of each corner between cells
     // The last few, as pictures are drawn the same from frame to frame, and a part of one that scrolls keeps the same
     // filled cells for a while.

@@ -20,6 +20,10 @@ constexpr float kMostPlainRepeats = 256;
 // And plain quads without a picture that cover more than this are drawn without reading the white texel, in a call of
 // their own: the tutorial's veil and the popups' dimmers.
 constexpr float kAreaWorthASolidCall = 20000;
+// Other quads are drawn only where their pictures hold anything, if that leaves out enough of them, and if they are
+// parallelograms to within this many pixels.
+constexpr float kMostKeptByATrim = 0.8f;
+constexpr float kMostSkew = 1.0f / 64;
 
 glm::vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -33,6 +37,17 @@ glm::vec4 Rgba(Color color) {
 template <class T>
 T Within(const std::array<T, 4>& corners, Vec2 at) {
     return glm::mix(glm::mix(corners[0], corners[1], at.x), glm::mix(corners[3], corners[2], at.x), at.y);
+}
+
+bool IsUpright(const Corners& corners) {
+    return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+           corners[1].x == corners[2].x;
+}
+
+// Whether a quad's values change evenly from side to side: then each half of it shows them as the whole does.
+template <class T>
+bool IsEven(const std::array<T, 4>& corners) {
+    return corners[0] + corners[2] == corners[1] + corners[3];
 }
 
 Corners CornersOf(Bounds bounds) {
@@ -104,31 +119,23 @@ struct Painter::Point {
                 glm::mix(source, other.source, t), glm::mix(color, other.color, t)};
     }
 
-    // The part of an upright quad between two fractions of it. Each coordinate of a corner comes from one fraction
-    // alone, so parts cut at the same fraction meet exactly, and the fractions 0 and 1 give the quad's own corners.
+    // The part of a quad between two fractions of it, which is exact for a parallelogram. Each coordinate of a corner
+    // of an upright quad comes from one fraction alone, so parts cut at the same fraction meet exactly; the fractions
+    // 0 and 1 give the quad's own corners.
     static std::array<Point, 4> Part(const std::array<Point, 4>& quad, Vec2 from, Vec2 to) {
+        const bool upright = IsUpright({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
         const auto at = [&](Vec2 fraction) {
             const auto of = [&](auto member) {
                 return Within(std::array{quad[0].*member, quad[1].*member, quad[2].*member, quad[3].*member}, fraction);
             };
-            return Point{{glm::mix(quad[0].position.x, quad[1].position.x, fraction.x),
-                          glm::mix(quad[0].position.y, quad[3].position.y, fraction.y)},
-                         of(&Point::local),
-                         of(&Point::source),
-                         of(&Point::color)};
+            return Point{upright ? Vec2{glm::mix(quad[0].position.x, quad[1].position.x, fraction.x),
+                                        glm::mix(quad[0].position.y, quad[3].position.y, fraction.y)}
+                                 : of(&Point::position),
+                         of(&Point::local), of(&Point::source), of(&Point::color)};
         };
         return {at(from), at({to.x, from.y}), at(to), at({from.x, to.y})};
     }
 };
-
-namespace {
-
-bool IsUpright(const Corners& corners) {
-    return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
-           corners[1].x == corners[2].x;
-}
-
-}  // namespace
 
 void Painter::Begin(Bounds newView, Pixels size) {
     view = steadyView = newView;
@@ -226,12 +233,12 @@ Vec2 Painter::PixelSize(const std::array<Point, 4>& upright) const {
     return glm::abs(upright[2].position - upright[0].position) * pixelsPerUnit;
 }
 
-// Only a large upright quad is worth cutting, and its parts meet without a seam.
+// Only a large upright quad is worth cutting into pieces, and its parts meet without a seam. Others are trimmed.
 void Painter::EmitSparingly(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {
     const Vec2 pixels = PixelSize(points);
     const bool large = pixels.x * pixels.y > kAreaWorthCells;
     if (!large || !IsUpright({points[0].position, points[1].position, points[2].position, points[3].position})) {
-        Emit(patch, shading, points);
+        EmitTrimmed(patch, shading, points);
     } else if (!shading.repeats) {
         EmitFilled(patch, shading, points);
     } else if (!shading.effectsBesidesRepeats && patch.extent.x != 0) {
@@ -303,6 +310,42 @@ void Painter::EmitFilled(const Patch& patch, const Shading& shading, const std::
         Emit(patch, shading,
              Point::Part(points, {lines[0][from.x], lines[1][from.y]}, {lines[0][to.x], lines[1][to.y]}));
     }
+}
+
+// Only the part of a parallelogram that samples the texels of its picture that hold anything, or their neighbours:
+// sparks and streaks are thin, and the rest of their quads would add nothing.
+void Painter::EmitTrimmed(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {
+    const Occupancy* occupancy = patch.occupancy;
+    if (!occupancy || shading.repeats) return Emit(patch, shading, points);
+    const auto all = [&](auto member) {
+        return std::array{points[0].*member, points[1].*member, points[2].*member, points[3].*member};
+    };
+    // Each side of the picture runs along one side of the quad, within the picture, and nothing else changes unevenly.
+    const Corners sources = all(&Point::source);
+    const Vec2 low = sources[0], high = sources[2];
+    if (!(sources[1].y == low.y && sources[3].x == low.x && sources[1].x == high.x && sources[3].y == high.y &&
+          low.x != high.x && low.y != high.y && glm::all(glm::greaterThanEqual(glm::min(low, high), Vec2(0))) &&
+          glm::all(glm::lessThanEqual(glm::max(low, high), Vec2(1))) && IsEven(all(&Point::local)) &&
+          IsEven(all(&Point::color))))
+        return Emit(patch, shading, points);
+    const Corners positions = all(&Point::position);
+    const Vec2 skew = (positions[0] + positions[2] - positions[1] - positions[3]) * pixelsPerUnit;
+    if (!(glm::dot(skew, skew) <= kMostSkew * kMostSkew)) return Emit(patch, shading, points);
+
+    const Occupancy::Box used = occupancy->Used();
+    if (used.min.x >= used.max.x) return;  // a clear picture
+    Vec2 from, to;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float texels = static_cast<float>(occupancy->Texels()[axis]);
+        const float a = (used.min[axis] / texels - low[axis]) / (high[axis] - low[axis]);
+        const float b = (used.max[axis] / texels - low[axis]) / (high[axis] - low[axis]);
+        from[axis] = Clamp01(std::min(a, b));
+        to[axis] = Clamp01(std::max(a, b));
+    }
+    const Vec2 kept = to - from;
+    if (!(kept.x > 0 && kept.y > 0)) return;  // only clear texels
+    if (kept.x * kept.y > kMostKeptByATrim) return Emit(patch, shading, points);
+    Emit(patch, shading, Point::Part(points, from, to));
 }
 
 void Painter::EmitClipped(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points) {

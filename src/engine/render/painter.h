@@ -24,7 +24,7 @@ public:
 
     QuadBatch batch;
     std::unordered_map<int, const Texture*> cameraPictures;  // by the sprite's id
-    // Draws only the parts of large pictures that show anything, repeats pictures without the effects shader, and
+    // Draws only the parts of pictures that show anything, repeats pictures without the effects shader, and
     // large quads without a picture without reading a texel: what spares a software renderer costs a GPU more vertices
     // and calls than it saves.
     bool sparing = false;
@@ -41,6 +41,7 @@ private:
     void EmitSparingly(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void EmitRepeats(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void EmitFilled(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
+    void EmitTrimmed(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void EmitClipped(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void Emit(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
 
