@@ -137,9 +137,15 @@ void ColliderSet::Refresh(ColliderEntry& entry) {
         entry.carrier = entry.body ? &entry.body->Object() : &object;
         entry.localShape.Clear();
         collider.Describe(entry.localShape);
+        entry.isCircle = entry.localShape.IsCircleAbout(entry.offset);
+        if (entry.isCircle) entry.circleRadius = entry.localShape.Pieces().front().radius;
     }
     ++versions[entry.layer];
     entry.poseVersion = poseVersion;
     entry.position = object.Position();
-    entry.shape.Place(entry.localShape, entry.offset, object);
+    if (entry.isCircle) {
+        entry.shape.PlaceCircle(entry.circleRadius, object);
+    } else {
+        entry.shape.Place(entry.localShape, entry.offset, object);
+    }
 }

@@ -17,25 +17,31 @@ void ForEachLayer(LayerMask mask, Visit visit) {
 }
 
 // What physics knows of one enabled collider. Each step walks the entries in slot order and reads only what is here
-// and the pose of the collider's object; the collider itself is read again only when the entry is stale. What every
-// pass reads comes first, and the outline that the shape is placed from last.
-struct ColliderEntry {
+// and the pose of the collider's object; the collider itself is read again only when the entry is stale. A step moves
+// a thousand bullets, often right after a drawing has pushed their entries out of the cache: so an entry begins on a
+// cache line of its own: what placing a moved circle reads and writes fills its first two lines, what a contact reads
+// besides the third, and the outline that the shape is placed from comes last.
+struct alignas(64) ColliderEntry {
     bool TakesPart() const { return !shape.Empty() && (!body || body->simulated); }
 
-    Ref<Collider> collider;
-    Ref<Body> body;
-    const SceneObject* object = nullptr;   // the collider's, which outlives it
-    const SceneObject* carrier = nullptr;  // the object of its body, or its own; only ever compared
-    std::uint32_t serial = 0;              // new each time the collider is enabled; 0 in a free slot
+    Shape shape;
+    const SceneObject* object = nullptr;  // the collider's, which outlives it
     std::uint32_t poseVersion = 0;
-    int layer = 0;
-    int indexInLayer = 0;
+    std::uint32_t serial = 0;  // new each time the collider is enabled; 0 in a free slot
+    // The radius of the outline when it is a single circle about the object's own point, as on nearly every bullet:
+    // such a shape is placed without reading the outline.
+    float circleRadius = 0;
+    std::uint8_t layer = 0;
+    bool isCircle = false;
     bool stale = true;  // its outline, its body and the settings below have yet to be read
     bool isTrigger = false;
+    Vec3 position;  // of the collider's object, where the shape was last placed
+    int indexInLayer = 0;
+    Ref<Body> body;
+    Ref<Collider> collider;
+    const SceneObject* carrier = nullptr;  // the object of its body, or its own; only ever compared
     LayerMask touches;
     Vec2 offset;
-    Vec3 position;  // of the collider's object, where the shape was last placed
-    Shape shape;
     Shape localShape;
 };
 

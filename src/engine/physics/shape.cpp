@@ -199,7 +199,7 @@ void Shape::AddPolygon(std::span<const Vec2> outline) {
 void Shape::Place(const Shape& local, Vec2 offset, const SceneObject& object) {
     // A circle about the object's own point, as on nearly every bullet, needs no turning: PlaceCircle makes what
     // PlacePieces would, without the setup that other shapes need.
-    if (local.pieces.size() == 1 && local.pieces[0].count == 1 && local.pieces[0].points[0] + offset == Vec2()) {
+    if (local.IsCircleAbout(offset)) {
         PlaceCircle(local.pieces[0].radius, object);
     } else {
         PlacePieces(local, offset, object);

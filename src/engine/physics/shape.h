@@ -76,6 +76,12 @@ public:
 
     // Becomes `local`, shifted by `offset`, as it lies in the flat world when `object` carries it.
     void Place(const Shape& local, Vec2 offset, const SceneObject& object);
+    // Whether it is a single circle that `offset` shifts onto the point of the object that carries it. Such a shape
+    // is placed by PlaceCircle with its radius, which is what Place does with it.
+    bool IsCircleAbout(Vec2 offset) const {
+        return pieces.size() == 1 && pieces[0].count == 1 && pieces[0].points[0] + offset == Vec2();
+    }
+    void PlaceCircle(float localRadius, const SceneObject& object);
 
     std::span<const ShapePiece> Pieces() const { return {pieces.begin(), pieces.end()}; }
     bool Empty() const { return pieces.empty(); }
@@ -90,7 +96,6 @@ public:
 
 private:
     void Add(const ShapePiece& piece);
-    void PlaceCircle(float localRadius, const SceneObject& object);
     void PlacePieces(const Shape& local, Vec2 offset, const SceneObject& object);
 
     Bounds bounds;  // before the pieces, so that a test of the bounds and of a lone piece reads one cache line
