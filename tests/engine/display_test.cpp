@@ -42,9 +42,9 @@ protected:
         return image;
     }
 
-    void Draw() {
+    void Draw(Pixels window = {kWidth, kHeight}) {
         const int faults = Faults::Count();
-        engine.Step(1.0f / 60, [this] { display.Draw(kWidth, kHeight); });
+        engine.Step(1.0f / 60, [&] { display.Draw(window.x, window.y); });
         EXPECT_EQ(Faults::Count(), faults);
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
@@ -57,15 +57,15 @@ protected:
         return pixels;
     }
 
-    static Color ColorAt(Vec2 world) {
-        const Pixels pixel(Vec2(kWidth, kHeight) / 2.0f + world * (kHeight / 10.0f));
+    static Color ColorAt(Vec2 world, Pixels window = {kWidth, kHeight}) {
+        const Pixels pixel(Vec2(window) / 2.0f + world * (static_cast<float>(window.y) / 10.0f));
         std::uint8_t rgba[4];
         glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f};
     }
 
-    static testing::AssertionResult Shows(Vec2 world, Color expected) {
-        const Color seen = ColorAt(world);
+    static testing::AssertionResult Shows(Vec2 world, Color expected, Pixels window = {kWidth, kHeight}) {
+        const Color seen = ColorAt(world, window);
         if (Distance({seen.r, seen.g, seen.b}, {expected.r, expected.g, expected.b}) < 0.03f)
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << seen.ToHex() << " in place of " << expected.ToHex();
@@ -180,6 +180,7 @@ TEST_F(DisplayTest, ACanvasClipsAndFadesTurnedImagesInOneCall) {
     EXPECT_EQ(display.LastFrame().drawCalls, 1);
 }
 
+// Also under a main scene that a software renderer draws upside down, in a window of an even height.
 TEST_F(DisplayTest, ACameraPictureIsUprightLeavesOutTheScreenAndFreezesWhenDisabled) {
     Camera& second = SceneObject::Create("Second").Add<Camera>();
     second.pictureSize = {468, 468};
@@ -190,14 +191,20 @@ TEST_F(DisplayTest, ACameraPictureIsUprightLeavesOutTheScreenAndFreezesWhenDisab
     SceneObject& screen = Canvas::CreateScreen("Screen", SortingLayer{1}).Object();
     AddImage(screen, {1080, 2340}, kWhite);
     AddImage(screen, second.pictureSize, kWhite).sprite = second.Picture();
-    Draw();
-    EXPECT_TRUE(Shows({0, 0.5f}, kRed));
-    EXPECT_TRUE(Shows({0, -0.5f}, kBlue));
+    for (const Pixels& window : {Pixels(kWidth, kHeight), Pixels(kWidth, kHeight - 1)}) {
+        second.SetEnabled(true);
+        box.color = kRed;
+        Draw(window);
+        EXPECT_EQ(display.LastFrame().upsideDown,
+                  display.SparesTheRenderer() && CanDrawUpsideDown() && window.y % 2 == 0);
+        EXPECT_TRUE(Shows({0, 0.5f}, kRed, window)) << window.y;
+        EXPECT_TRUE(Shows({0, -0.5f}, kBlue, window)) << window.y;
 
-    second.SetEnabled(false);
-    box.color = kGreen;
-    Draw();
-    EXPECT_TRUE(Shows({0, 0.5f}, kRed));
+        second.SetEnabled(false);
+        box.color = kGreen;
+        Draw(window);
+        EXPECT_TRUE(Shows({0, 0.5f}, kRed, window)) << window.y;
+    }
 }
 
 TEST_F(DisplayTest, SpritesWithDifferentMaterialsShareOneCall) {
