@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
@@ -446,6 +448,75 @@ TEST_F(DisplayTest, ASoftwareRendererKeepsTheBackdropUntilItChangesEnoughToShow)
     nebula.sortingLayer = SortingLayer{1};
     EXPECT_TRUE(Picture(sparing) == Picture(everything));
     EXPECT_EQ(sparing.LastFrame().backdropsDrawn, 0);
+}
+
+// From one frame to the next, a software renderer draws anew only the cells of the scene where its quads differ, or
+// where another camera's picture shows, and each frame looks as the first frame of another display would.
+TEST_F(DisplayTest, ASoftwareRendererDrawsAnewOnlyWhatChanged) {
+    camera.Object().Add<BloomVolume>();
+    camera.background = kBlue.Scaled(0.2f);
+    Drifting& nebula = SceneObject::Create("Nebula").Add<Drifting>();
+    nebula.color = kRed.WithAlpha(0.4f);
+    SpriteRenderer& moving = AddBox({-1, -2}, {0.4f, 0.4f}, kGreen);
+    SpriteRenderer& under = AddBox({1, 1}, {1, 1}, kWhite);
+    under.sprite = "ui/card";  // a nine-slice
+    SpriteRenderer& fill = AddBox({-1, 2}, {1, 1}, kWhite);
+    fill.material = {.radialFill = 0.5f};                                     // by the effects shader
+    SpriteRenderer& veil = AddBox({0, 0}, {20, 20}, kBlack.WithAlpha(0.5f));  // without a picture, cut to the cells
+    veil.sortingOrder = 10;
+    SpriteRenderer& over = AddBox({1.3f, 1.3f}, {0.6f, 0.6f}, kRed);
+    over.sortingOrder = 20;
+    SpriteRenderer& beside = AddBox({1.6f, 1.3f}, {0.6f, 0.6f}, kGreen);
+    beside.sortingOrder = 21;
+
+    Camera& second = SceneObject::Create("Second").Add<Camera>();
+    second.pictureSize = {200, 200};
+    second.halfHeight = 1;
+    second.Object().SetPosition({0, 40});
+    SpriteRenderer& seenBySecond = AddBox({0, 40}, {1, 1}, kRed);
+    SceneObject& screen = Canvas::CreateScreen("Screen", SortingLayer{1}).Object();
+    AddImage(screen, second.pictureSize, kWhite).sprite = second.Picture();
+    second.SetEnabled(false);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        double fewest, most;  // of the scene's pixels drawn anew
+    } steps[] = {
+        {"the first frame", [] {}, 1, 1},
+        {"nothing changes", [] {}, 0, 0},
+        {"a box moves",
+         [&] {
+             moving.Object().SetPosition({-0.9f, -2.03f});
+         },
+         0.001, 0.02},
+        {"a picture under the veil changes colour", [&] { under.color = kGreen; }, 0.01, 0.06},
+        {"the radial fill grows", [&] { fill.material.radialFill = 0.8f; }, 0.01, 0.06},
+        {"a box goes", [&] { moving.SetEnabled(false); }, 0.001, 0.02},
+        {"two boxes change places in the order", [&] { std::swap(over.sortingOrder, beside.sortingOrder); }, 1, 1},
+        {"another camera starts to draw", [&] { second.SetEnabled(true); }, 0.01, 0.1},
+        {"what the other camera sees moves",
+         [&] {
+             seenBySecond.Object().SetPosition({0.2f, 40});
+         },
+         0.01, 0.1},
+        {"the backdrop moves",
+         [&] {
+             nebula.travel = {0.3f, 0};
+         },
+         1, 1},
+    };
+    Display sparing(true);
+    for (const auto& [name, change, fewest, most] : steps) {
+        change();
+        const std::vector<std::uint32_t> seen = Picture(sparing);
+        const double drawnAnew = sparing.LastFrame().drawnAnew;
+        EXPECT_GE(drawnAnew, fewest) << name;
+        EXPECT_LE(drawnAnew, most) << name;
+        Display first(true);
+        EXPECT_TRUE(seen == Picture(first)) << name;
+        EXPECT_EQ(first.LastFrame().drawnAnew, 1) << name;
+    }
 }
 
 // A window of a phone's size and wider or taller ones share the picture's size on a software renderer: the first is

@@ -148,10 +148,14 @@ void DrawnFrameOfTheMenu(benchmark::State& state) {
     game.Step(3);
     display.Draw(kWidth, kHeight);  // fills the atlas
 
-    double processorMilliseconds = 0;
-    for (auto _ : state) DrawAFrame(game, display, processorMilliseconds);
+    double processorMilliseconds = 0, drawnAnew = 0;
+    for (auto _ : state) {
+        DrawAFrame(game, display, processorMilliseconds);
+        drawnAnew += display.LastFrame().drawnAnew;
+    }
     CountProcessorTime(state, processorMilliseconds);
     state.counters["software renderer"] = display.SparesTheRenderer();
+    state.counters["share drawn anew"] = drawnAnew / static_cast<double>(state.iterations());
 }
 BENCHMARK(DrawnFrameOfTheMenu)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

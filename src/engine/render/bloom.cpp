@@ -41,18 +41,33 @@ Bloom::Bloom(Pixels size, int screenHeight) : glow(Shrunk(size, screenHeight / k
     for (float factor : {1, 1, 2, 2, 2}) chain.emplace_back(Shrunk(size, tightShrink * factor));
 }
 
-int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders, bool sceneUpsideDown) {
+int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShaders& shaders, bool sceneUpsideDown,
+                  const std::vector<glm::ivec4>* changed) {
     if (look.intensity <= 0) {
         glow.Clear(kTransparent);
+        extracted.reset();
+        shown.reset();
         return 0;
     }
 
+    const Pixels size = chain.front().Size();
+    const Extracted now{look.threshold, sceneUpsideDown, scene.Size()};
+    if (changed && extracted == now && look == shown) {
+        rectangles = ExtractedFrom(*changed, scene.Size());
+        if (rectangles.empty()) return 0;  // the glow stays as it is
+    } else {
+        rectangles.assign(1, {0, 0, size});
+    }
+    extracted = now;
+    shown = look;
     chain.front().DrawInto();
     scene.Bind();
-    shaders.extract.Set("reach", 0.25f / Vec2(chain.front().Size()));
+    shaders.extract.Set("corner", Vec2(0));
+    shaders.extract.Set("extent", Vec2(size));
+    shaders.extract.Set("reach", 0.25f / Vec2(size));
     shaders.extract.Set("threshold", look.threshold);
     shaders.extract.Set("upsideDown", sceneUpsideDown ? 1.0f : 0.0f);
-    shaders.extract.Cover();
+    shaders.extract.Cover(rectangles);
 
     for (int i = 1; i < Count(chain); ++i) {
         chain[i].DrawInto();
@@ -67,4 +82,22 @@ int Bloom::Spread(const Texture& scene, const BloomLook& look, const BloomShader
     shaders.combine.Set("strength", look.tint.Scaled(look.intensity));
     shaders.combine.Cover();
     return Count(chain) + 1;
+}
+
+// The texels of the first texture that take light from the rectangles of the scene: each reads the scene around its
+// own place, a texel of the scene to each side with smooth samples, which also read the texels beside those.
+std::vector<glm::ivec4> Bloom::ExtractedFrom(const std::vector<glm::ivec4>& changed, Pixels scene) const {
+    constexpr int kSceneReach = 2;
+    const Pixels size = chain.front().Size();
+    std::vector<glm::ivec4> texels;
+    texels.reserve(changed.size());
+    for (const glm::ivec4& rectangle : changed) {
+        const Vec2 from = Vec2(Pixels(rectangle.x, rectangle.y) - kSceneReach) * Vec2(size) / Vec2(scene);
+        const Vec2 to =
+            Vec2(Pixels(rectangle.x + rectangle.z, rectangle.y + rectangle.w) + kSceneReach) * Vec2(size) / Vec2(scene);
+        const Pixels first = glm::max(Pixels(glm::floor(from)) - 1, 0);
+        const Pixels end = glm::min(Pixels(glm::ceil(to)) + 1, size);
+        if (glm::all(glm::lessThan(first, end))) texels.push_back({first, end - first});
+    }
+    return texels;
 }

@@ -13,6 +13,7 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer_registry.h"
 #include "engine/render/software_renderer.h"
@@ -24,6 +25,8 @@ namespace {
 
 // How far a backdrop may lag behind its true place before it is drawn anew.
 constexpr float kBackdropLag = 0.25f;  // pixels
+// Beyond this share of the picture changed, drawing all of it costs less than leaving out the rest.
+constexpr double kMostDrawnAnew = 0.6;
 
 // What a camera's picture of its backdrop shows.
 struct BackdropLook {
@@ -69,6 +72,7 @@ struct View {
     std::optional<RenderTarget> backdrop;  // on a software renderer, while the camera has a backdrop
     BackdropLook backdropLook;             // what it shows
     bool upsideDown = false;               // with the window's order of rows, as the software renderer copies it
+    Damage damage;                         // since the last frame, for the main camera on a software renderer
 };
 
 // A renderer's place in the order of drawing.
@@ -96,7 +100,8 @@ struct Display::Pipeline {
     void Sort();
     View& ViewOf(Camera& camera, Pixels size);
     void DrawScene(View& view);
-    std::size_t CopyBackdrop(View& view, Vec2 shake);
+    std::size_t KeepBackdrop(View& view, Vec2 shake, bool& drawnAnew);
+    const std::vector<glm::ivec4>* DrawRecorded(View& view, bool backdropDrawnAnew);
     void DrawTurn(const Turn& turn, const Camera& camera, Vec2 shake);
     void DrawCamera(Camera& camera);
     Pixels DrawIntoWindow(bool clear = true) const;  // gives the corner of the game's part
@@ -107,6 +112,7 @@ struct Display::Pipeline {
     Shader present{"pass.vert", "present.frag"};
     Shader presentRectangles{"rectangles.vert", "present.frag"};
     Shader presentEnlarged{"pass.vert", "present_enlarged.frag"};
+    Shader restore{"quad_solid.vert", "restore.frag"};
     std::list<View> views;
     std::vector<Turn> turns;
     Pixels window;
@@ -120,6 +126,10 @@ struct Display::Pipeline {
     Texture::Order windowsOrder = Texture::Order::Rgba;  // for the main camera's scene, on a software renderer
     std::vector<std::uint32_t> glowPixels;
     int presentedRectangles = 0;
+    const std::vector<glm::ivec4>* lastChanges = nullptr;  // of the scene last drawn, if it was drawn only there
+    double drawnAnew = 1;                                  // the share of the main camera's scene
+    int atlasEmptyings = 0;                                // when the main camera's scene was last recorded
+    std::vector<QuadVertex> restored;                      // quads of the scene's rectangles that are drawn anew
 };
 
 namespace {
@@ -207,22 +217,116 @@ void Display::Pipeline::DrawScene(View& view) {
     const Camera& camera = *view.camera;
     const Vec2 shake = camera.ShakeOffset();
     std::size_t first = 0;
+    bool backdropDrawnAnew = false;
     if (software) {
-        first = CopyBackdrop(view, shake);
+        first = KeepBackdrop(view, shake, backdropDrawnAnew);
     } else {
         view.scene.Clear(camera.background);
     }
+    // The main camera's scene over a backdrop is compared with the last frame before it is drawn.
+    const bool compares = software && camera.IsMain() && view.backdrop;
+    if (view.backdrop && !compares) view.backdrop->CopyInto(view.scene);
     if (view.upsideDown) DrawUpsideDown(true);
+    if (compares) {
+        painter.batch.Record();
+        // The atlas may have to be emptied before all of it is recorded: then all that it has is drawn, as it is.
+        painter.beforeEmptyingAtlas = [this, &view] {
+            view.backdrop->CopyInto(view.scene);
+            painter.batch.DrawRecorded();
+            view.damage.Forget();
+        };
+    }
     painter.Begin(camera.View(), view.scene.Size());
     for (std::size_t i = first; i < turns.size(); ++i) DrawTurn(turns[i], camera, shake);
     painter.End();
+    const std::vector<glm::ivec4>* changed = nullptr;
+    if (compares) {
+        painter.beforeEmptyingAtlas = nullptr;
+        changed = painter.batch.Records() ? DrawRecorded(view, backdropDrawnAnew) : nullptr;
+        if (!changed) drawnAnew = 1;
+    }
     if (view.upsideDown) DrawUpsideDown(false);
+    lastChanges = changed;
 }
 
-// Fills the scene with the camera's background and the backdrops that it draws first, copied from the picture that
-// keeps them, and gives their number. Only a change that shows draws the picture anew, so that a slow sway costs a
-// copy in most frames and the full drawing in a few.
-std::size_t Display::Pipeline::CopyBackdrop(View& view, Vec2 shake) {
+// Draws the scene that was recorded where it differs from the last frame's, and gives the rectangles drawn anew; or
+// draws all of it, and gives none.
+const std::vector<glm::ivec4>* Display::Pipeline::DrawRecorded(View& view, bool backdropDrawnAnew) {
+    QuadBatch& batch = painter.batch;
+    const Pixels size = view.scene.Size();
+    view.damage.Compare(batch, size, [this](const Texture* texture) {
+        return std::ranges::any_of(painter.cameraPictures,
+                                   [&](const auto& picture) { return picture.second == texture; });
+    });
+    const bool atlasEmptied = atlasEmptyings != painter.AtlasEmptyings();
+    atlasEmptyings = painter.AtlasEmptyings();
+    const Damage& damage = view.damage;
+    if (backdropDrawnAnew || atlasEmptied || damage.All() || damage.Share() > kMostDrawnAnew) {
+        view.backdrop->CopyInto(view.scene);
+        batch.DrawRecorded();
+        return nullptr;
+    }
+    drawnAnew = damage.Share();
+    if (damage.Rectangles().empty()) {
+        batch.DrawRecorded([](const QuadBatch::Call&, int, std::vector<QuadVertex>&) {});
+        return &damage.Rectangles();
+    }
+
+    // The rectangles drawn anew take the backdrop's pixels back, and their depth: only pixels of that depth are drawn.
+    const auto toTarget = [&](Pixels pixel) { return Vec2(pixel) / Vec2(size) * 2.0f - 1.0f; };
+    restored.clear();
+    for (const glm::ivec4& rectangle : damage.Rectangles()) {
+        const Vec2 low = toTarget({rectangle.x, rectangle.y}),
+                   high = toTarget({rectangle.x + rectangle.z, rectangle.y + rectangle.w});
+        for (const Vec2& corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+            restored.push_back({.position = corner, .uv = {}, .multiply = {}, .add = {}});
+    }
+    view.scene.DrawIntoWithDepth();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_BLEND);
+    view.backdrop->Bind();
+    batch.DrawWith(restore, restored);
+    glDepthFunc(GL_EQUAL);
+    glDepthMask(GL_FALSE);
+
+    // Quads that lie on no rectangle are left out, and large quads of one colour are cut to the rectangles.
+    const std::vector<QuadVertex>& vertices = batch.RecordedVertices();
+    batch.DrawRecorded([&](const QuadBatch::Call& call, int quad, std::vector<QuadVertex>& into) {
+        const QuadVertex* corners = &vertices[static_cast<std::size_t>(quad) * 4];
+        const glm::vec4 box = Damage::BoxOf(corners, size);
+        if (!damage.Touches(box)) return;
+        const bool oneColour = std::all_of(corners + 1, corners + 4, [&](const QuadVertex& corner) {
+            return corner.multiply == corners[0].multiply && corner.add == corners[0].add;
+        });
+        const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+        const bool upright =
+            a.x != c.x && a.y != c.y &&
+            ((b == Vec2(c.x, a.y) && d == Vec2(a.x, c.y)) || (b == Vec2(a.x, c.y) && d == Vec2(c.x, a.y)));
+        const Vec2 low = glm::min(a, c), high = glm::max(a, c);
+        if (!call.solid || !oneColour || !upright) {
+            into.insert(into.end(), corners, corners + 4);
+            return;
+        }
+        for (std::size_t i = 0; i < restored.size(); i += 4) {
+            const Vec2 from = glm::max(low, restored[i].position), to = glm::min(high, restored[i + 2].position);
+            if (from.x >= to.x || from.y >= to.y) continue;
+            for (const Vec2& corner : {from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)})
+                into.push_back({.position = corner, .uv = {}, .multiply = corners[0].multiply, .add = corners[0].add});
+        }
+    });
+    glDisable(GL_DEPTH_TEST);
+    view.scene.DrawInto();
+    return &damage.Rectangles();
+}
+
+// Keeps the camera's background and the backdrops that it draws first in a picture of their own, which fills the scene
+// in place of a clear, and gives their number. Only a change that shows draws the picture anew, so that a slow sway
+// costs a copy in most frames and the full drawing in a few. Without backdrops, it clears the scene.
+std::size_t Display::Pipeline::KeepBackdrop(View& view, Vec2 shake, bool& drawnAnew) {
     const Camera& camera = *view.camera;
     const Bounds sight = camera.View();
     BackdropLook look{sight.Size(), camera.background, view.upsideDown, {}};
@@ -250,8 +354,8 @@ std::size_t Display::Pipeline::CopyBackdrop(View& view, Vec2 shake) {
         if (view.upsideDown) DrawUpsideDown(false);
         view.backdropLook = std::move(look);
         ++backdropsDrawn;
+        drawnAnew = true;
     }
-    view.backdrop->CopyInto(view.scene);
     return view.backdropLook.parts.size();
 }
 
@@ -272,7 +376,7 @@ void Display::Pipeline::DrawCamera(Camera& camera) {
     view.upsideDown = software && canDrawUpsideDown && !view.picture && drawn == screen && drawn.y % 2 == 0;
     if (camera.IsMain()) upsideDown = view.upsideDown;
     DrawScene(view);
-    passes += view.bloom.Spread(view.scene, BloomLook::Of(camera), bloomShaders, view.upsideDown) + 1;
+    passes += view.bloom.Spread(view.scene, BloomLook::Of(camera), bloomShaders, view.upsideDown, lastChanges) + 1;
 
     const Shader* shader = &present;
     if (view.picture) {
@@ -343,6 +447,7 @@ void Display::Draw(int width, int height) {
     pipeline->passes = pipeline->backdropsDrawn = 0;
     pipeline->painter.batch.drawCalls = pipeline->painter.batch.quadsDrawn = 0;
     pipeline->presentedRectangles = -1;
+    pipeline->drawnAnew = 1;
     pipeline->upsideDown = false;
     pipeline->painter.batch.pixelsDrawn = 0;
     pipeline->painter.batch.solidQuadsDrawn = 0;
@@ -396,5 +501,6 @@ Display::Statistics Display::LastFrame() const {
             .pixels = batch.pixelsDrawn,
             .backdropsDrawn = pipeline->backdropsDrawn,
             .solidQuads = batch.solidQuadsDrawn,
-            .upsideDown = pipeline->upsideDown};
+            .upsideDown = pipeline->upsideDown,
+            .drawnAnew = pipeline->drawnAnew};
 }

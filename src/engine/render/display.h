@@ -20,6 +20,7 @@ public:
         int backdropsDrawn = 0;      // pictures of a camera's backdrop drawn anew, on a software renderer
         int solidQuads = 0;          // large quads without a picture drawn without a texture, on a software renderer
         bool upsideDown = false;     // the scene was drawn as the window keeps its rows, and copied there as it stands
+        double drawnAnew = 1;        // the share of the main camera's scene drawn, where the rest is as it was
     };
 
     // Draws as the current context's renderer calls for, or as for a software renderer or a GPU if `software` says so.

@@ -100,11 +100,29 @@ RenderTarget::RenderTarget(Pixels size, Filter filter, Order order) : Texture(si
 }
 
 RenderTarget::~RenderTarget() {
+    if (framebufferWithDepth) {
+        glDeleteFramebuffers(1, &framebufferWithDepth);
+        glDeleteRenderbuffers(1, &depth);
+    }
     glDeleteFramebuffers(1, &framebuffer);
 }
 
 void RenderTarget::DrawInto() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, Size().x, Size().y);
+}
+
+void RenderTarget::DrawIntoWithDepth() const {
+    if (!framebufferWithDepth) {
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, Size().x, Size().y);
+        glGenFramebuffers(1, &framebufferWithDepth);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
     glViewport(0, 0, Size().x, Size().y);
 }
 

@@ -47,6 +47,8 @@ public:
     static Order WindowsOrder();
 
     void DrawInto() const;
+    // Draws into it with a depth buffer of its own besides, made at the first call, to leave out pixels by their depth.
+    void DrawIntoWithDepth() const;
     void Clear(Color color) const;  // and draws into it from now on
     // Pixel for pixel, into the window's framebuffer. A target drawn upside down, as windows keep their rows, and in
     // the window's order of bytes is a plain copy for a software renderer; any other takes a drawing of its size.
@@ -56,6 +58,8 @@ public:
 
 private:
     unsigned framebuffer = 0;
+    mutable unsigned framebufferWithDepth = 0;
+    mutable unsigned depth = 0;
 };
 
 // Whether the renderer can draw into render targets upside down, in the order in which the window keeps its rows, and

@@ -23,6 +23,9 @@ public:
     float PixelsPerUnit() const override { return pixelsPerUnit; }
 
     QuadBatch batch;
+    // What to do before the atlas is emptied, while the batch records, to draw what it has recorded.
+    std::function<void()> beforeEmptyingAtlas;
+    int AtlasEmptyings() const { return atlasEmptyings; }
     std::unordered_map<int, const Texture*> cameraPictures;  // by the sprite's id
     // Draws only the parts of pictures that show anything, repeats pictures without the effects shader, and
     // large quads without a picture without reading a texel: what spares a software renderer costs a GPU more vertices
@@ -45,7 +48,12 @@ private:
     void EmitClipped(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
     void Emit(const Patch& patch, const Shading& shading, const std::array<Point, 4>& points);
 
-    Atlas atlas{[this] { batch.Flush(); }};
+    Atlas atlas{[this] {
+        batch.Flush();
+        if (batch.Records() && beforeEmptyingAtlas) beforeEmptyingAtlas();
+        ++atlasEmptyings;
+    }};
+    int atlasEmptyings = 0;
     Bounds steadyView;
     Bounds view;
     float pixelsPerUnit = 1;

@@ -98,34 +98,75 @@ QuadBatch::Slot QuadBatch::Add(const Texture& quadTexture, bool needsEffects, fl
     if (solid || &quadTexture != texture || quads == kMostQuads || (needsEffects && plainArea > kAreaWorthACall))
         Flush();
     texture = &quadTexture;
-    if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
-    if (needsEffects && !effects) effects = MapToWrite<QuadEffects>(effectsBuffer);
+    if (!recording && !vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
+    if (!recording && needsEffects && !effects) effects = MapToWrite<QuadEffects>(effectsBuffer);
     const int quad = quads++;
     pixelsDrawn += pixelArea;
     plainArea = needsEffects ? 0 : plainArea + pixelArea;
-    if (!needsEffects) return {&vertices[quad * 4], nullptr};
+    if (!needsEffects) return {VerticesOf(quad), nullptr};
 
     // The plain quads since the last effects quad are drawn with it.
     GiveNoEffects(effectsEnd, quad);
     effectsEnd = quads;
-    return {&vertices[quad * 4], &effects[quad * 4]};
+    return {VerticesOf(quad), EffectsOf(quad)};
 }
 
 QuadVertex* QuadBatch::AddSolid(float pixelArea) {
     if (!solid || quads == kMostQuads) Flush();
     solid = true;
-    if (!vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
+    if (!recording && !vertices) vertices = MapToWrite<QuadVertex>(vertexBuffer);
     const int quad = quads++;
     pixelsDrawn += pixelArea;
-    return &vertices[quad * 4];
+    return VerticesOf(quad);
+}
+
+// Of the quads waiting, counted from the first of them.
+QuadVertex* QuadBatch::VerticesOf(int quad) {
+    if (!recording) return &vertices[quad * 4];
+    const std::size_t end = static_cast<std::size_t>(firstRecorded + quad + 1) * 4;
+    if (recordedVertices.size() < end) {
+        recordedVertices.resize(end);
+        recordedEffects.resize(end);
+    }
+    return &recordedVertices[end - 4];
+}
+
+QuadEffects* QuadBatch::EffectsOf(int quad) {
+    return recording ? &recordedEffects[static_cast<std::size_t>(firstRecorded + quad) * 4] : &effects[quad * 4];
 }
 
 void QuadBatch::GiveNoEffects(int firstQuad, int endQuad) {
-    std::fill(effects + firstQuad * 4, effects + endQuad * 4, kNoEffects);
+    if (firstQuad < endQuad)
+        std::fill(EffectsOf(firstQuad), EffectsOf(firstQuad) + (endQuad - firstQuad) * 4, kNoEffects);
+}
+
+void QuadBatch::Record() {
+    Flush();
+    recording = true;
+    calls.clear();
+    recordedVertices.clear();
+    recordedEffects.clear();
+    firstRecorded = 0;
 }
 
 void QuadBatch::Flush() {
     if (quads == 0) return;
+    if (recording) {
+        if (!solid && effectsEnd > 0 && plainArea <= kAreaWorthACall) {
+            GiveNoEffects(effectsEnd, quads);
+            effectsEnd = quads;
+        }
+        calls.push_back(
+            {solid ? nullptr : texture, solid, firstRecorded, firstRecorded + effectsEnd, firstRecorded + quads});
+        firstRecorded += quads;
+        quadsDrawn += quads;
+        if (solid) solidQuadsDrawn += quads;
+        texture = nullptr;
+        quads = effectsEnd = 0;
+        plainArea = 0;
+        solid = false;
+        return;
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (solid) {
@@ -158,6 +199,53 @@ void QuadBatch::Flush() {
     texture = nullptr;
     quads = effectsEnd = 0;
     plainArea = 0;
+}
+
+void QuadBatch::DrawRecorded(const Substitute& quadsOf) {
+    Flush();
+    recording = false;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Call& call : calls) {
+        if (!call.solid) call.texture->Bind();
+        const auto draw = [&](const Shader& shader, unsigned array, int first, int end, bool withEffects) {
+            copies.clear();
+            copiedEffects.clear();
+            for (int quad = first; quad < end; ++quad) {
+                const std::size_t before = copies.size();
+                if (quadsOf) {
+                    quadsOf(call, quad, copies);
+                } else {
+                    copies.insert(copies.end(), &recordedVertices[quad * 4], &recordedVertices[quad * 4] + 4);
+                }
+                // Only a quad drawn whole keeps its effects, which are given for its corners.
+                if (withEffects && copies.size() > before)
+                    copiedEffects.insert(copiedEffects.end(), &recordedEffects[quad * 4],
+                                         &recordedEffects[quad * 4] + 4);
+            }
+            DrawCopies(shader, array, copies, copiedEffects);
+        };
+        draw(effectsShader, effectsArray, call.first, call.effectsEnd, true);
+        draw(call.solid ? solidShader : plainShader, plainArray, call.effectsEnd, call.end, false);
+    }
+}
+
+void QuadBatch::DrawWith(const Shader& shader, std::span<const QuadVertex> quads) {
+    DrawCopies(shader, plainArray, quads, {});
+}
+
+void QuadBatch::DrawCopies(const Shader& shader, unsigned array, std::span<const QuadVertex> quads,
+                           std::span<const QuadEffects> quadEffects) {
+    for (std::size_t first = 0; first < quads.size(); first += kMostQuads * 4) {
+        const std::size_t count = std::min<std::size_t>(quads.size() - first, kMostQuads * 4);
+        std::copy_n(quads.begin() + first, count, MapToWrite<QuadVertex>(vertexBuffer));
+        Unmap(vertexBuffer);
+        if (!quadEffects.empty()) {
+            std::copy_n(quadEffects.begin() + first, count, MapToWrite<QuadEffects>(effectsBuffer));
+            Unmap(effectsBuffer);
+        }
+        Draw(shader, array, 0, static_cast<int>(count / 4));
+    }
 }
 
 void QuadBatch::Draw(const Shader& shader, unsigned array, int firstQuad, int endQuad) {
