@@ -483,7 +483,17 @@ TEST_F(DisplayTest, ASoftwareRendererDrawsAnewOnlyWhatChanged) {
         std::function<void()> change;
         double fewest, most;  // of the scene's pixels drawn anew
     } steps[] = {
-        {"the first frame", [] {}, 1, 1},
+        {"the first frame",
+         [&] {
+             moving.SetEnabled(true);
+             moving.Object().SetPosition({-1, -2});
+             under.color = kWhite;
+             fill.material.radialFill = 0.5f;
+             second.SetEnabled(false);
+             seenBySecond.Object().SetPosition({0, 40});
+             nebula.travel = {};
+         },
+         1, 1},
         {"nothing changes", [] {}, 0, 0},
         {"a box moves",
          [&] {
@@ -506,16 +516,20 @@ TEST_F(DisplayTest, ASoftwareRendererDrawsAnewOnlyWhatChanged) {
          },
          1, 1},
     };
-    Display sparing(true);
-    for (const auto& [name, change, fewest, most] : steps) {
-        change();
-        const std::vector<std::uint32_t> seen = Picture(sparing);
-        const double drawnAnew = sparing.LastFrame().drawnAnew;
-        EXPECT_GE(drawnAnew, fewest) << name;
-        EXPECT_LE(drawnAnew, most) << name;
-        Display first(true);
-        EXPECT_TRUE(seen == Picture(first)) << name;
-        EXPECT_EQ(first.LastFrame().drawnAnew, 1) << name;
+    // A picture of an even height is drawn upside down, and its backdrop read so.
+    for (const Pixels& window : {Pixels(kWidth, kHeight), Pixels(kWidth, kHeight - 1)}) {
+        Display sparing(true);
+        for (const auto& [name, change, fewest, most] : steps) {
+            change();
+            const std::vector<std::uint32_t> seen = Picture(sparing, window);
+            const double drawnAnew = sparing.LastFrame().drawnAnew;
+            EXPECT_GE(drawnAnew, fewest) << name << " " << window.y;
+            EXPECT_LE(drawnAnew, most) << name << " " << window.y;
+            Display first(true);
+            EXPECT_TRUE(seen == Picture(first, window)) << name << " " << window.y;
+            EXPECT_EQ(first.LastFrame().drawnAnew, 1) << name;
+        }
+        EXPECT_EQ(sparing.LastFrame().upsideDown, CanDrawUpsideDown() && window.y % 2 == 0);
     }
 }
 
