@@ -112,7 +112,6 @@ struct Display::Pipeline {
     Shader present{"pass.vert", "present.frag"};
     Shader presentRectangles{"rectangles.vert", "present.frag"};
     Shader presentEnlarged{"pass.vert", "present_enlarged.frag"};
-    Shader restore{"quad_solid.vert", "restore.frag"};
     std::list<View> views;
     std::vector<Turn> turns;
     Pixels window;
@@ -272,12 +271,14 @@ const std::vector<glm::ivec4>* Display::Pipeline::DrawRecorded(View& view, bool 
         return &damage.Rectangles();
     }
 
-    // The rectangles drawn anew take the backdrop's pixels back, and their depth: only pixels of that depth are drawn.
+    // The rectangles drawn anew take the backdrop's pixels back, and a depth of their own: only pixels of that depth
+    // are drawn.
+    view.backdrop->CopyInto(view.scene, damage.Rectangles(), view.upsideDown);
     const auto toTarget = [&](Pixels pixel) { return Vec2(pixel) / Vec2(size) * 2.0f - 1.0f; };
     restored.clear();
     for (const glm::ivec4& rectangle : damage.Rectangles()) {
-        const Vec2 low = toTarget({rectangle.x, rectangle.y}),
-                   high = toTarget({rectangle.x + rectangle.z, rectangle.y + rectangle.w});
+        const Vec2 low = toTarget({rectangle.x, rectangle.y});
+        const Vec2 high = toTarget({rectangle.x + rectangle.z, rectangle.y + rectangle.w});
         for (const Vec2& corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
             restored.push_back({.position = corner, .uv = {}, .multiply = {}, .add = {}});
     }
@@ -287,9 +288,9 @@ const std::vector<glm::ivec4>* Display::Pipeline::DrawRecorded(View& view, bool 
     glClearDepthf(1);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_ALWAYS);
-    glDisable(GL_BLEND);
-    view.backdrop->Bind();
-    batch.DrawWith(restore, restored);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    batch.DrawSolid(restored);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_EQUAL);
     glDepthMask(GL_FALSE);
 

@@ -168,6 +168,18 @@ void RenderTarget::CopyInto(const RenderTarget& target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
 }
 
+void RenderTarget::CopyInto(const RenderTarget& target, const std::vector<glm::ivec4>& rectangles,
+                            bool upsideDown) const {
+    target.DrawInto();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    for (const glm::ivec4& rectangle : rectangles) {
+        const int bottom = upsideDown ? Size().y - rectangle.y - rectangle.w : rectangle.y;
+        glBlitFramebuffer(rectangle.x, bottom, rectangle.x + rectangle.z, bottom + rectangle.w, rectangle.x, bottom,
+                          rectangle.x + rectangle.z, bottom + rectangle.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+}
+
 bool CanDrawUpsideDown() {
     return TheClipControl() != nullptr;
 }

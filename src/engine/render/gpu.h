@@ -55,6 +55,8 @@ public:
     void CopyIntoWindow(Pixels corner, bool upsideDown) const;
     void Read(std::vector<std::uint32_t>& rgba) const;  // a row at a time from the bottom, as RGBA bytes
     void CopyInto(const RenderTarget& target) const;    // of the same size, which is drawn into from now on
+    // Only these rectangles, as corner and extent in pixels from the bottom left or, `upsideDown`, from the top left.
+    void CopyInto(const RenderTarget& target, const std::vector<glm::ivec4>& rectangles, bool upsideDown) const;
 
 private:
     unsigned framebuffer = 0;

@@ -230,8 +230,8 @@ void QuadBatch::DrawRecorded(const Substitute& quadsOf) {
     }
 }
 
-void QuadBatch::DrawWith(const Shader& shader, std::span<const QuadVertex> quads) {
-    DrawCopies(shader, plainArray, quads, {});
+void QuadBatch::DrawSolid(std::span<const QuadVertex> quads) {
+    DrawCopies(solidShader, plainArray, quads, {});
 }
 
 void QuadBatch::DrawCopies(const Shader& shader, unsigned array, std::span<const QuadVertex> quads,

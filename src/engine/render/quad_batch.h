@@ -76,8 +76,8 @@ public:
     // those of parts of it. By default, its own.
     using Substitute = std::function<void(const Call& call, int quad, std::vector<QuadVertex>& into)>;
     void DrawRecorded(const Substitute& quadsOf = nullptr);
-    // Draws quads of the solid shader's vertices with another shader, made with quad_solid.vert.
-    void DrawWith(const Shader& shader, std::span<const QuadVertex> quads);
+    // Draws quads with the solid shader, now.
+    void DrawSolid(std::span<const QuadVertex> quads);
 
     int drawCalls = 0;
     int quadsDrawn = 0;
