@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/math/numbers.h"
+#include "engine/render/joined_runs.h"
 
 namespace {
 
@@ -165,26 +166,7 @@ void Damage::Join() {
         const Pixels to = glm::min(Pixels(run.y + 1, run.w + 1) * kCell, size);
         return glm::ivec4(from, to - from);
     };
-    std::vector<glm::ivec4> open, row;
-    for (int y = 0; y <= cells.y; ++y) {
-        row.clear();
-        for (int x = 0; y < cells.y && x < cells.x; ++x) {
-            if (!changed[static_cast<std::size_t>(y) * cells.x + x]) continue;
-            if (!row.empty() && row.back().y == x - 1) {
-                row.back().y = x;
-            } else {
-                row.push_back({x, x, y, y});
-            }
-        }
-        for (glm::ivec4& run : row) {
-            const auto below =
-                std::ranges::find_if(open, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; });
-            if (below != open.end()) run.z = below->z;
-        }
-        for (const glm::ivec4& run : open)
-            if (std::ranges::none_of(row, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; }))
-                rectangles.push_back(inPixels(run));
-        open.swap(row);
-        for (glm::ivec4& run : open) run.w = y;
-    }
+    for (const glm::ivec4& run :
+         JoinedRuns(cells, [&](int x, int y) { return changed[static_cast<std::size_t>(y) * cells.x + x] != 0; }))
+        rectangles.push_back(inPixels(run));
 }

@@ -14,6 +14,7 @@
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
 #include "engine/render/damage.h"
+#include "engine/render/joined_runs.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer_registry.h"
 #include "engine/render/software_renderer.h"
@@ -153,33 +154,11 @@ std::vector<glm::ivec4> GlowingRectangles(const std::vector<std::uint32_t>& glow
         return (std::min(texel, glowSize[axis]) * screen[axis] + (end ? glowSize[axis] - 1 : 0)) / glowSize[axis];
     };
 
-    // Runs of glowing tiles in each row, joined with the same run in the rows below.
     std::vector<glm::ivec4> rectangles;
-    std::vector<glm::ivec4> open;  // by first and last tile, and first and last row
-    for (int tileY = 0; tileY <= tiles.y; ++tileY) {
-        std::vector<glm::ivec4> row;
-        for (int tileX = 0; tileY < tiles.y && tileX < tiles.x; ++tileX) {
-            if (!glows(tileX, tileY)) continue;
-            if (!row.empty() && row.back().y == tileX - 1) {
-                row.back().y = tileX;
-            } else {
-                row.push_back({tileX, tileX, tileY, tileY});
-            }
-        }
-        for (glm::ivec4& run : row) {
-            const auto above =
-                std::ranges::find_if(open, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; });
-            if (above != open.end()) run.z = above->z;
-        }
-        for (const glm::ivec4& run : open) {
-            if (std::ranges::none_of(row, [&](const glm::ivec4& r) { return r.x == run.x && r.y == run.y; })) {
-                const Pixels from(onScreen(run.x * kGlowTile, 0, false), onScreen(run.z * kGlowTile, 1, false));
-                const Pixels to(onScreen((run.y + 1) * kGlowTile, 0, true), onScreen((run.w + 1) * kGlowTile, 1, true));
-                rectangles.push_back({corner + from, to - from});
-            }
-        }
-        open = std::move(row);
-        for (glm::ivec4& run : open) run.w = tileY;
+    for (const glm::ivec4& run : JoinedRuns(tiles, glows)) {
+        const Pixels from(onScreen(run.x * kGlowTile, 0, false), onScreen(run.z * kGlowTile, 1, false));
+        const Pixels to(onScreen((run.y + 1) * kGlowTile, 0, true), onScreen((run.w + 1) * kGlowTile, 1, true));
+        rectangles.push_back({corner + from, to - from});
     }
     return rectangles;
 }
