@@ -44,9 +44,10 @@ protected:
         return image;
     }
 
-    void Draw(Pixels window = {kWidth, kHeight}) {
+    void Draw(Pixels window = {kWidth, kHeight}) { Draw(display, window); }
+    void Draw(Display& with, Pixels window = {kWidth, kHeight}) {
         const int faults = Faults::Count();
-        engine.Step(1.0f / 60, [&] { display.Draw(window.x, window.y); });
+        engine.Step(1.0f / 60, [&] { with.Draw(window.x, window.y); });
         EXPECT_EQ(Faults::Count(), faults);
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
@@ -596,8 +597,16 @@ TEST_F(DisplayTest, AFullAtlasStartsAgainWithoutSpoilingTheFrame) {
     };
     SceneObject::Create("Glyphs").Add<HugeGlyphs>();
     AddBox({-1, 0}, {1, 1}, kGreen).sprite = "ui/solid";
-    for (int frame = 0; frame < 2; ++frame) {
-        Draw();
+    // Over a backdrop, a software renderer keeps the scene's quads before it draws them: those kept when the atlas is
+    // emptied are drawn before it is.
+    Display sparing(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 2) {
+            Drifting& nebula = SceneObject::Create("Nebula").Add<Drifting>();
+            nebula.color = kBlack.WithAlpha(0.5f);
+            nebula.sortingOrder = -1;
+        }
+        Draw(frame < 2 ? display : sparing);
         EXPECT_TRUE(Shows({0.5f, -3.5f}, kRed));
         EXPECT_TRUE(Shows({0.5f, 2.5f}, kBlack));
         EXPECT_TRUE(Shows({0.5f, 3.5f}, kRed));
