@@ -239,7 +239,8 @@ const std::vector<glm::ivec4>* Display::Pipeline::DrawRecorded(View& view, bool 
     const bool atlasEmptied = atlasEmptyings != painter.AtlasEmptyings();
     atlasEmptyings = painter.AtlasEmptyings();
     const Damage& damage = view.damage;
-    if (backdropDrawnAnew || atlasEmptied || damage.All() || damage.Share() > kMostDrawnAnew) {
+    if (backdropDrawnAnew || atlasEmptied || damage.All() || damage.Share() > kMostDrawnAnew ||
+        !view.scene.TakesDepth()) {
         view.backdrop->CopyInto(view.scene);
         batch.DrawRecorded();
         return nullptr;

@@ -112,16 +112,24 @@ void RenderTarget::DrawInto() const {
     glViewport(0, 0, Size().x, Size().y);
 }
 
+bool RenderTarget::TakesDepth() const {
+    if (framebufferWithDepth) return takesDepth;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, Size().x, Size().y);
+    glGenFramebuffers(1, &framebufferWithDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    takesDepth = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (!takesDepth) ForgetErrors();
+    return takesDepth;
+}
+
 void RenderTarget::DrawIntoWithDepth() const {
-    if (!framebufferWithDepth) {
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, Size().x, Size().y);
-        glGenFramebuffers(1, &framebufferWithDepth);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebufferWithDepth);
     glViewport(0, 0, Size().x, Size().y);
 }

@@ -47,9 +47,11 @@ public:
     static Order WindowsOrder();
 
     void DrawInto() const;
-    // Draws into it with a depth buffer of its own besides, made at the first call, to leave out pixels by their depth.
-    void DrawIntoWithDepth() const;
-    void Clear(Color color) const;  // and draws into it from now on
+    // Whether it can be drawn into with a depth buffer of its own besides, to leave out pixels by their depth; the
+    // first call makes the buffer.
+    bool TakesDepth() const;
+    void DrawIntoWithDepth() const;  // where it takes depth
+    void Clear(Color color) const;   // and draws into it from now on
     // Pixel for pixel, into the window's framebuffer. A target drawn upside down, as windows keep their rows, and in
     // the window's order of bytes is a plain copy for a software renderer; any other takes a drawing of its size.
     void CopyIntoWindow(Pixels corner, bool upsideDown) const;
@@ -62,6 +64,7 @@ private:
     unsigned framebuffer = 0;
     mutable unsigned framebufferWithDepth = 0;
     mutable unsigned depth = 0;
+    mutable bool takesDepth = false;
 };
 
 // Whether the renderer can draw into render targets upside down, in the order in which the window keeps its rows, and
