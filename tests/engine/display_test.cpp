@@ -408,7 +408,8 @@ struct Drifting : Backdrop {
     Vec2 travel;
 
     void Draw(DrawList& list) override {
-        const Vec2 low = travel - Vec2(1.5f, 2), high = travel + Vec2(2.5f, 2);
+        const Vec2 place = Place(list);
+        const Vec2 low = place - Vec2(1.5f, 2), high = place + Vec2(2.5f, 2);
         list.Picture("ui/nebula", {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, color, material);
     }
     Vec2 Travel() const override { return travel; }
@@ -532,6 +533,33 @@ TEST_F(DisplayTest, ASoftwareRendererDrawsAnewOnlyWhatChanged) {
         }
         EXPECT_EQ(sparing.LastFrame().upsideDown, CanDrawUpsideDown() && window.y % 2 == 0);
     }
+}
+
+// A backdrop over other renderers is drawn with them, where it was drawn last until its move shows: then its quads stay
+// the same, and so does the picture.
+TEST_F(DisplayTest, ASoftwareRendererHoldsABackdropOverOthersUntilItsMoveShows) {
+    camera.background = kBlue.Scaled(0.2f);
+    Drifting& under = SceneObject::Create("Nebula").Add<Drifting>();
+    under.color = kRed.WithAlpha(0.4f);
+    AddBox({0, 0}, {2.2f, 0.7f}, kGreen);
+    Drifting& over = SceneObject::Create("Haze").Add<Drifting>();
+    over.color = kWhite.WithAlpha(0.3f);
+    over.sortingLayer = SortingLayer{1};
+    const float pixel = 10.0f / kHeight;  // in world units
+    Display sparing(true);
+    const std::vector<std::uint32_t> first = Picture(sparing);
+    over.travel = {0.2f * pixel, 0};
+    EXPECT_TRUE(Picture(sparing) == first);
+    EXPECT_EQ(sparing.LastFrame().drawnAnew, 0);
+    EXPECT_EQ(sparing.LastFrame().backdropsDrawn, 0);
+
+    over.travel = {3 * pixel, 0};
+    const std::vector<std::uint32_t> moved = Picture(sparing);
+    EXPECT_GT(sparing.LastFrame().drawnAnew, 0.2);
+    Display fresh(true);
+    EXPECT_TRUE(moved == Picture(fresh));
+    Display gpu(false);
+    EXPECT_EQ(Differences(moved, Picture(gpu)).first, 0);
 }
 
 // A window of a phone's size and wider or taller ones share the picture's size on a software renderer: the first is

@@ -23,7 +23,7 @@ Corners Around(Vec2 center, Vec2 extents) {
 class Nebulae : public Backdrop {
 public:
     void Draw(DrawList& list) override {
-        const Vec2 sway = Travel();
+        const Vec2 sway = Place(list);
         list.Picture(nebula, Around({-1.7f + sway.x, 2.8f}, {2.7f, 3.0f}), color.WithAlpha(0.17f), material);
         list.Picture(nebula, Around({2.1f, -1.6f + sway.y}, {2.6f, 3.1f}), Color::Hex(0x8A3DFF, 0.2f), material);
     }

@@ -24,8 +24,6 @@
 
 namespace {
 
-// How far a backdrop may lag behind its true place before it is drawn anew.
-constexpr float kBackdropLag = 0.25f;  // pixels
 // Beyond this share of the picture changed, drawing all of it costs less than leaving out the rest.
 constexpr double kMostDrawnAnew = 0.6;
 
@@ -215,8 +213,10 @@ void Display::Pipeline::DrawScene(View& view) {
         };
     }
     painter.Begin(camera.View(), view.scene.Size());
+    painter.holdsBackdrops = compares;
     for (std::size_t i = first; i < turns.size(); ++i) DrawTurn(turns[i], camera, shake);
     painter.End();
+    painter.holdsBackdrops = false;
     const std::vector<glm::ivec4>* changed = nullptr;
     if (compares) {
         painter.beforeEmptyingAtlas = nullptr;
@@ -324,7 +324,7 @@ std::size_t Display::Pipeline::KeepBackdrop(View& view, Vec2 shake, bool& drawnA
         return 0;
     }
 
-    const float lag = kBackdropLag * sight.Size().y / view.scene.Size().y;
+    const float lag = Backdrop::kLag * sight.Size().y / view.scene.Size().y;
     if (!view.backdrop || !view.backdropLook.StandsFor(look, lag)) {
         if (!view.backdrop) view.backdrop.emplace(view.scene.Size(), Texture::Filter::Smooth, view.scene.KeptAs());
         view.backdrop->Clear(camera.background);

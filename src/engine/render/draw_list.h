@@ -46,4 +46,6 @@ public:
     // Set by a canvas for what it draws next.
     float alpha = 1;
     std::optional<Bounds> clip;  // in the world
+    // Set by a display that draws anew only what changed: backdrops may then lag a little (see Backdrop::Place).
+    bool holdsBackdrops = false;
 };
