@@ -11,7 +11,7 @@
 // shows, or changed its colour or its material. Nothing else of its look may change.
 class Backdrop : public Renderer {
 public:
-    static constexpr float kLag = 0.25f;  // pixels that a backdrop may lag behind its true place
+    static constexpr float kLag = 1.0f;  // pixels that a backdrop may lag behind its true place
 
     // How far its picture has moved from where it started, in world units.
     virtual Vec2 Travel() const = 0;
