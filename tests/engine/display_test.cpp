@@ -592,15 +592,23 @@ TEST(TallWindowTest, ASoftwareRendererShowsNothingOfTheLastFrameWhenTheWindowCha
     const struct {
         Pixels window;
         bool upsideDown;
+        Vec2 box;
+        int enlargedRectangles;  // -1: not enlarged; 1: all of it
     } frames[] = {
-        {{540, SoftwareRenderer::kTallestScreen}, true},
-        {{600, SoftwareRenderer::kTallestScreen}, true},  // letterboxed
-        {kLargest, false},                                // letterboxed and enlarged
-        {{540, SoftwareRenderer::kTallestScreen}, true},
+        {{540, SoftwareRenderer::kTallestScreen}, true, {1, -2}, -1},
+        {{600, SoftwareRenderer::kTallestScreen}, true, {1, -2}, -1},  // letterboxed
+        {kLargest, false, {1, -2}, 1},                                 // letterboxed and enlarged
+        {kLargest, false, {-1, -2}, 2},                                // enlarged only where the box was and is
+        {kLargest, false, {-1, -2}, 0},
+        {{540, SoftwareRenderer::kTallestScreen}, true, {-1, -2}, -1},
     };
     Display display(true);
-    for (const auto& [window, upsideDown] : frames) {
+    for (const auto& [window, upsideDown, at, enlargedRectangles] : frames) {
+        object.SetPosition(at);
         const std::vector<std::uint32_t> seen = picture(display, window);
+        if (enlargedRectangles >= 0) {
+            EXPECT_EQ(display.LastFrame().glowingRectangles, enlargedRectangles) << at.x;
+        }
         EXPECT_EQ(display.LastFrame().picture, Pixels(540, SoftwareRenderer::kTallestScreen));
         EXPECT_EQ(display.LastFrame().upsideDown, upsideDown && CanDrawUpsideDown()) << window.x << "x" << window.y;
         Display first(true);

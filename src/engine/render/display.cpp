@@ -68,10 +68,12 @@ struct View {
     Bloom bloom;
     std::optional<RenderTarget> picture;
     int pictureId = 0;
-    std::optional<RenderTarget> backdrop;  // on a software renderer, while the camera has a backdrop
-    BackdropLook backdropLook;             // what it shows
-    bool upsideDown = false;               // with the window's order of rows, as the software renderer copies it
-    Damage damage;                         // since the last frame, for the main camera on a software renderer
+    std::optional<RenderTarget> backdrop;     // on a software renderer, while the camera has a backdrop
+    BackdropLook backdropLook;                // what it shows
+    bool upsideDown = false;                  // with the window's order of rows, as the software renderer copies it
+    Damage damage;                            // since the last frame, for the main camera on a software renderer
+    std::optional<RenderTarget> enlarged;     // the scene with its glow, as a window larger than a phone's shows it
+    std::vector<std::uint32_t> enlargedGlow;  // the glow that it shows
 };
 
 // A renderer's place in the order of drawing.
@@ -105,12 +107,13 @@ struct Display::Pipeline {
     void DrawCamera(Camera& camera);
     Pixels DrawIntoWindow(bool clear = true) const;  // gives the corner of the game's part
     void PresentWhereItGlows(const View& view);
+    void PresentEnlarged(View& view);
 
     Painter painter;
     BloomShaders bloomShaders;
     Shader present{"pass.vert", "present.frag"};
     Shader presentRectangles{"rectangles.vert", "present.frag"};
-    Shader presentEnlarged{"pass.vert", "present_enlarged.frag"};
+    Shader presentEnlarged{"rectangles.vert", "present_enlarged.frag"};
     std::list<View> views;
     std::vector<Turn> turns;
     Pixels window;
@@ -365,11 +368,10 @@ void Display::Pipeline::DrawCamera(Camera& camera) {
         present.Set("corner", Vec2(0));
     } else if (software && drawn == screen) {
         return PresentWhereItGlows(view);
-    } else if (drawn == screen) {
-        present.Set("corner", Vec2(DrawIntoWindow()));
+    } else if (drawn != screen) {
+        return PresentEnlarged(view);
     } else {
-        DrawIntoWindow();
-        shader = &presentEnlarged;
+        present.Set("corner", Vec2(DrawIntoWindow()));
     }
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
@@ -391,6 +393,47 @@ void Display::Pipeline::PresentWhereItGlows(const View& view) {
     view.scene.Bind();
     view.bloom.Glow().Bind(1);
     presentRectangles.Cover(rectangles);
+}
+
+// A software renderer draws no more than a phone's screen, and enlarges it into a larger window: into a picture of the
+// window's size, and only where the scene or its glow changed since the last frame, which is then copied into the
+// window as it stands.
+void Display::Pipeline::PresentEnlarged(View& view) {
+    const Pixels glowSize = view.bloom.Glow().Size();
+    view.bloom.Glow().Read(glowPixels);
+    std::vector<glm::ivec4> rectangles;
+    if (view.enlarged && view.enlarged->Size() == screen && lastChanges &&
+        view.enlargedGlow.size() == glowPixels.size()) {
+        constexpr std::uint32_t kColour = 0x00FFFFFF;  // the glow's alpha says nothing of its light
+        for (std::size_t i = 0; i < glowPixels.size(); ++i)
+            view.enlargedGlow[i] = (view.enlargedGlow[i] ^ glowPixels[i]) & kColour;
+        rectangles = GlowingRectangles(view.enlargedGlow, glowSize, Pixels(0), screen);
+        // Each pixel of the window reads the scene smoothly around its own place in it.
+        const Vec2 scale = Vec2(screen) / Vec2(drawn);
+        for (const glm::ivec4& changed : *lastChanges) {
+            const Pixels from = glm::max(Pixels(glm::floor(Vec2(Pixels(changed) - 1) * scale)) - 1, 0);
+            const Pixels to = glm::min(
+                Pixels(glm::ceil(Vec2(Pixels(changed.x + changed.z, changed.y + changed.w) + 1) * scale)) + 1, screen);
+            if (glm::all(glm::lessThan(from, to))) rectangles.push_back({from, to - from});
+        }
+    } else {
+        if (!view.enlarged || view.enlarged->Size() != screen)
+            view.enlarged.emplace(screen, Texture::Filter::Nearest, windowsOrder);
+        rectangles.assign(1, {0, 0, screen});
+    }
+    view.enlargedGlow = glowPixels;
+    presentedRectangles = Count(rectangles);
+
+    view.enlarged->DrawInto();
+    DrawUpsideDown(canDrawUpsideDown);
+    presentEnlarged.Set("corner", Vec2(0));
+    presentEnlarged.Set("extent", Vec2(screen));
+    presentEnlarged.Set("upsideDown", canDrawUpsideDown ? 1.0f : 0.0f);
+    view.scene.Bind();
+    view.bloom.Glow().Bind(1);
+    presentEnlarged.Cover(rectangles);
+    DrawUpsideDown(false);
+    view.enlarged->CopyIntoWindow(DrawIntoWindow(screen != window), canDrawUpsideDown);
 }
 
 Pixels Display::Pipeline::DrawIntoWindow(bool clear) const {
