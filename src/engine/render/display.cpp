@@ -103,6 +103,7 @@ struct Display::Pipeline {
     void DrawScene(View& view);
     std::size_t KeepBackdrop(View& view, Vec2 shake, bool& drawnAnew);
     const std::vector<glm::ivec4>* DrawRecorded(View& view, bool backdropDrawnAnew);
+    void DrawWhole(View& view);
     void DrawTurn(const Turn& turn, const Camera& camera, Vec2 shake);
     void DrawCamera(Camera& camera);
     Pixels DrawIntoWindow(bool clear = true) const;  // gives the corner of the game's part
@@ -210,8 +211,7 @@ void Display::Pipeline::DrawScene(View& view) {
         painter.batch.Record();
         // The atlas may have to be emptied before all of it is recorded: then all that it has is drawn, as it is.
         painter.beforeEmptyingAtlas = [this, &view] {
-            view.backdrop->CopyInto(view.scene);
-            painter.batch.DrawRecorded();
+            DrawWhole(view);
             view.damage.Forget();
         };
     }
@@ -244,8 +244,7 @@ const std::vector<glm::ivec4>* Display::Pipeline::DrawRecorded(View& view, bool 
     const Damage& damage = view.damage;
     if (backdropDrawnAnew || atlasEmptied || damage.All() || damage.Share() > kMostDrawnAnew ||
         !view.scene.TakesDepth()) {
-        view.backdrop->CopyInto(view.scene);
-        batch.DrawRecorded();
+        DrawWhole(view);
         return nullptr;
     }
     drawnAnew = damage.Share();
@@ -305,6 +304,15 @@ const std::vector<glm::ivec4>* Display::Pipeline::DrawRecorded(View& view, bool 
     glDisable(GL_DEPTH_TEST);
     view.scene.DrawInto();
     return &damage.Rectangles();
+}
+
+// Draws all that was recorded over the backdrop. A software renderer draws a target without a depth buffer otherwise
+// where a tile holds only upright rectangles, which rounds a step differently here and there: so the scene is always
+// drawn with the depth buffer that a frame drawn only where it changed needs, whether or not it tests it.
+void Display::Pipeline::DrawWhole(View& view) {
+    view.backdrop->CopyInto(view.scene);
+    if (view.scene.TakesDepth()) view.scene.DrawIntoWithDepth();
+    painter.batch.DrawRecorded();
 }
 
 // Keeps the camera's background and the backdrops that it draws first in a picture of their own, which fills the scene
