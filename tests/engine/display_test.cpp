@@ -600,7 +600,8 @@ TEST(TallWindowTest, ASoftwareRendererShowsNothingOfTheLastFrameWhenTheWindowCha
         {kLargest, false, {1, -2}, 1},                                 // letterboxed and enlarged
         {kLargest, false, {-1, -2}, 2},                                // enlarged only where the box was and is
         {kLargest, false, {-1, -2}, 0},
-        {{540, SoftwareRenderer::kTallestScreen}, true, {-1, -2}, -1},
+        {{540, SoftwareRenderer::kTallestScreen}, true, {1, -2}, -1},  // the box moves while it is not enlarged
+        {kLargest, false, {1, -2}, 1},
     };
     Display display(true);
     for (const auto& [window, upsideDown, at, enlargedRectangles] : frames) {

@@ -375,6 +375,7 @@ void Display::Pipeline::DrawCamera(Camera& camera) {
         view.picture->DrawInto();
         present.Set("corner", Vec2(0));
     } else if (software && drawn == screen) {
+        view.enlarged.reset();  // it misses what changes now, should the window grow again
         return PresentWhereItGlows(view);
     } else if (drawn != screen) {
         return PresentEnlarged(view);
